@@ -1,0 +1,85 @@
+// The view state's defaults and its per-frame step. Every constant is single precision, as the
+// animation has always computed it; changing a literal to double changes the frames.
+#include "engine/view_state.h"
+
+void ConstructViewState(ViewState& vs)
+{
+    ResetCamera(vs);
+    vs.m_housingAlpha = 1.0f;
+    vs.m_intakeAlpha = 1.0f;
+    vs.m_exhaustAlpha = 1.0f;
+    vs.m_showStrokes = 0;
+    vs.m_showExhaustFlow = 1;
+    vs.m_showIntakeFlow = 1;
+    vs.m_speed = 0.0f;
+    vs.m_rotorAngle = 0.0f;
+    vs.m_showHousing = 1;
+    vs.m_showCenterHousing = 1;
+    vs.m_showExhaust = 1;
+    vs.m_showIntake = 1;
+    vs.m_spinDir = 0;
+    vs.m_spinStep = 0.0f;
+    vs.m_gaugeHighlight = 0;
+    vs.m_showAngles = 0;
+    vs.m_accelMode = 0;
+}
+
+void ResetCamera(ViewState& vs)
+{
+    vs.m_viewPitch = 20.0f;
+    vs.m_viewYaw = -65.0f;
+    vs.m_viewDistance = 160.0f;
+    vs.m_viewPanX = 8.0f;
+}
+
+void ClampCamera(ViewState& vs)
+{
+    if (vs.m_viewDistance > 285.0f)
+        vs.m_viewDistance = 285.0f;
+    else if (vs.m_viewDistance < 85.0f)
+        vs.m_viewDistance = 85.0f;
+
+    if (vs.m_viewPitch < -90.0f)
+        vs.m_viewPitch = -90.0f;
+    else if (vs.m_viewPitch > 90.0f)
+        vs.m_viewPitch = 90.0f;
+
+    // One wrap step only: a yaw more than a turn out comes back over several calls.
+    if (vs.m_viewYaw < 0.0f)
+        vs.m_viewYaw += 360.0f;
+    else if (vs.m_viewYaw > 360.0f)
+        vs.m_viewYaw -= 360.0f;
+}
+
+void AdvanceFrame(ViewState& vs)
+{
+    // The speed never exceeds 73, so one subtraction suffices; exactly 360 stays 360.
+    vs.m_rotorAngle += vs.m_speed;
+    if (vs.m_rotorAngle > 360.0f)
+        vs.m_rotorAngle -= 360.0f;
+
+    // In accelerator mode the engine falls back towards idle by itself and settles at 6.1 to 6.5.
+    if (vs.m_accelMode == 1) {
+        if (vs.m_speed > 35.5f)
+            vs.m_speed -= 1.1f;
+        else if (vs.m_speed > 12.0f)
+            vs.m_speed -= 0.7f;
+        else if (vs.m_speed > 6.5f)
+            vs.m_speed -= 0.4f;
+    }
+
+    if (vs.m_spinDir != 0) {
+        vs.m_viewYaw += static_cast<float>(vs.m_spinDir) * vs.m_spinStep;
+        if (vs.m_viewYaw > 360.0f)
+            vs.m_viewYaw -= 360.0f;
+        else if (vs.m_viewYaw < 0.0f)
+            vs.m_viewYaw += 360.0f;
+    }
+}
+
+void DeriveShaftAngle(ViewState& vs)
+{
+    vs.m_shaftAngle = 3.0f * vs.m_rotorAngle;
+    while (vs.m_shaftAngle > 360.0f)
+        vs.m_shaftAngle -= 360.0f;
+}
