@@ -1,0 +1,13 @@
+// The whole engine, once per painted frame: both rotor banks, the shaft and rotors in their 1:3
+// relation, the stroke display when it is on, then housings and manifolds by their flags.
+#pragma once
+
+#include "engine/view_state.h"
+#include "render/draw_part.h"
+
+// Clear, camera, scene, glFinish, then the frame advance. Model-view is the identity before
+// and after.
+void RenderFrame(ViewState& vs);
+void DrawScene(ViewState& vs);
+// Both rotors at rotor angle rho (degrees), on the eccentric, the rear one 180 degrees apart.
+void DrawRotors(float rho, const FrameAlphas& alphas);
