@@ -1,0 +1,19 @@
+// The texture atlas: image.dat decoded byte by byte into the view's texel buffer and handed to GL
+// as the default 2-D texture with a full mipmap chain. Decoding is separate from GL so that it can
+// be fed any file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/view_state.h"
+
+// Reads the atlas layout from a byte stream: a 56-byte header, then 512 rows of 512 texels in
+// red, blue, green order. Every byte past the end (or after a read error) counts as 255; a null
+// stream gives a white, opaque atlas. Columns 320 to 384 take their alpha from the blue byte.
+void DecodeTextureAtlas(std::FILE* in, uint8_t* texels);
+
+// Opens path, decodes it into vs.m_texture and loads it into the current context's default
+// texture (mipmaps, repeat wrap, GL_MODULATE), leaving texturing disabled. Returns false, with the
+// system's reason in *reason, when the file cannot be opened; nothing is loaded then.
+bool LoadTextureAtlas(ViewState& vs, const char* path, std::string* reason);
