@@ -1,0 +1,36 @@
+// A headless GL context for the renderer tool, the image tests and the benchmarks: EGL on Mesa's
+// surfaceless platform, a desktop GL compatibility context, drawing into a framebuffer object with
+// a 24-bit depth buffer. No display or window system is needed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class HeadlessGLContext {
+public:
+    HeadlessGLContext() = default;
+    ~HeadlessGLContext();
+    HeadlessGLContext(const HeadlessGLContext&) = delete;
+    HeadlessGLContext& operator=(const HeadlessGLContext&) = delete;
+
+    // Creates the context and a width x height framebuffer and makes them current. On failure
+    // returns false with a one-line reason and leaves nothing current.
+    bool Create(int width, int height, std::string* reason);
+    // The framebuffer as RGBA bytes, top row first (as an image file stores it).
+    std::vector<uint8_t> ReadPixels() const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+private:
+    void Destroy();
+
+    void* m_display = nullptr;
+    void* m_context = nullptr;
+    unsigned m_framebuffer = 0;
+    unsigned m_colour = 0;
+    unsigned m_depth = 0;
+    int m_width = 0;
+    int m_height = 0;
+};

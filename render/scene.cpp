@@ -1,0 +1,120 @@
+// Scene composition and the engine's kinematics: the shaft turns three times per rotor turn, each
+// rotor centre circles the shaft axis at eccentricity 4, the rear rotor runs 180 degrees apart.
+// Opaque parts first, then the stroke display's gas, then the housings and manifolds the user
+// can make translucent; nothing is sorted.
+#include "render/scene.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "render/gl_state.h"
+#include "render/stroke_display.h"
+
+namespace {
+constexpr float kRearBankOffset = -23.0f;  // the rear bank's parts are the front ones moved along X
+constexpr float kThreePi = 9.424778f;      // single precision, as the eccentric has always used
+constexpr float kEccentricity = 4.0f;
+
+void Draw(PartId id, const FrameAlphas& alphas) { DrawPart(GetPart(id), alphas); }
+
+void DrawPlugs(const FrameAlphas& alphas)
+{
+    Draw(PartId::PlugShell, alphas);
+    Draw(PartId::PlugInsulator, alphas);
+    Draw(PartId::PlugTerminal, alphas);
+    Draw(PartId::PlugElectrode, alphas);
+}
+
+void DrawRotorParts(const FrameAlphas& alphas)
+{
+    Draw(PartId::RotorMark, alphas);
+    Draw(PartId::RotorBody, alphas);
+    Draw(PartId::RotorSealRings, alphas);
+}
+}  // namespace
+
+void RenderFrame(ViewState& vs)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    ApplyCamera(vs);
+    DrawScene(vs);
+    glPopMatrix();
+    glFinish();
+    AdvanceFrame(vs);
+}
+
+void DrawScene(ViewState& vs)
+{
+    const FrameAlphas alphas{vs.m_housingAlpha, vs.m_intakeAlpha, vs.m_exhaustAlpha};
+    DeriveShaftAngle(vs);
+
+    DrawPlugs(alphas);
+    glPushMatrix();
+    glTranslatef(kRearBankOffset, 0.0f, 0.0f);
+    DrawPlugs(alphas);
+    glPopMatrix();
+
+    glPushMatrix();
+    glRotatef(-vs.m_shaftAngle, 1.0f, 0.0f, 0.0f);
+    Draw(PartId::EccentricShaft, alphas);
+    glPopMatrix();
+
+    glPushMatrix();
+    Draw(PartId::StationaryGear, alphas);
+    glRotatef(180.0f, 0.0f, 0.0f, 1.0f);
+    Draw(PartId::StationaryGear, alphas);
+    glPopMatrix();
+
+    DrawRotors(vs.m_rotorAngle, alphas);
+
+    if (vs.m_showStrokes != 0)
+        DrawStrokeDisplay(vs);
+
+    if (vs.m_showHousing != 0) {
+        Draw(PartId::RotorHousing, alphas);
+        glPushMatrix();
+        glTranslatef(kRearBankOffset, 0.0f, 0.0f);
+        Draw(PartId::RotorHousing, alphas);
+        glPopMatrix();
+    }
+    if (vs.m_showCenterHousing != 0)
+        Draw(PartId::CenterHousing, alphas);
+    if (vs.m_showIntake != 0) {
+        Draw(PartId::IntakePlenum, alphas);  // two-sided material: drawn without culling
+        glEnable(GL_CULL_FACE);
+        Draw(PartId::FuelRail, alphas);
+        Draw(PartId::IntakeRunners, alphas);
+        glDisable(GL_CULL_FACE);
+    }
+    if (vs.m_showExhaust != 0) {
+        glEnable(GL_CULL_FACE);
+        Draw(PartId::ExhaustManifold, alphas);
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+void DrawRotors(float rho, const FrameAlphas& alphas)
+{
+    const float r = -rho;
+    // -3 rho degrees in radians: 3 pi in single precision, 1/180 in double.
+    const double epsilon = static_cast<double>(rho * -kThreePi) * (1.0 / 180.0);
+    const float dz = static_cast<float>(kEccentricity * std::sin(epsilon));
+    const float dy = static_cast<float>(kEccentricity * std::cos(epsilon));
+
+    glPushMatrix();
+    glTranslatef(0.0f, dy, dz);
+    glRotatef(r, 1.0f, 0.0f, 0.0f);
+    DrawRotorParts(alphas);
+    glPopMatrix();
+
+    // The two half turns about Y and X make one half turn about Z: gear side and mark face -X.
+    glPushMatrix();
+    glTranslatef(0.0f, -dy, -dz);
+    glRotatef(r, 1.0f, 0.0f, 0.0f);
+    glRotatef(180.0f, 0.0f, 1.0f, 0.0f);
+    glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+    DrawRotorParts(alphas);
+    glPopMatrix();
+}

@@ -1,0 +1,327 @@
+// Option parsing for velkor-render. Every value is checked completely (no trailing characters,
+// finite numbers, sane ranges); a bad one is reported with the option's name.
+#include "tools/render_options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "engine/commands.h"
+#include "engine/input.h"
+
+namespace {
+bool ParseFloat(std::string_view text, float* out)
+{
+    const std::string s(text);
+    if (s.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(s.c_str(), &end);
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v))
+        return false;
+    *out = v;
+    return true;
+}
+
+bool ParseInt(std::string_view text, long lo, long hi, int* out)
+{
+    const std::string s(text);
+    if (s.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || end != s.c_str() + s.size() || v < lo || v > hi)
+        return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// A key by name: Up, Down, Left, Right, a letter A-Z or a digit 0-9.
+bool ParseKey(std::string_view name, UINT* vk)
+{
+    if (name == "Up") *vk = VK_UP;
+    else if (name == "Down") *vk = VK_DOWN;
+    else if (name == "Left") *vk = VK_LEFT;
+    else if (name == "Right") *vk = VK_RIGHT;
+    else if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+        *vk = static_cast<UINT>(name[0]);
+    else
+        return false;
+    return true;
+}
+
+bool ParseCommand(std::string_view text, UINT* id)
+{
+    if (const CommandEntry* e = FindCommand(text)) {
+        *id = e->id;
+        return true;
+    }
+    int n = 0;
+    if (ParseInt(text, 0, 65535, &n) && FindCommand(static_cast<UINT>(n))) {
+        *id = static_cast<UINT>(n);
+        return true;
+    }
+    return false;
+}
+
+// Exactly one conversion of the form %[0-][width]d, with %% allowed elsewhere.
+bool ValidPattern(std::string_view p)
+{
+    int conversions = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i] != '%')
+            continue;
+        if (i + 1 < p.size() && p[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        if (j < p.size() && p[j] == '0')
+            ++j;
+        size_t digits = 0;
+        while (j < p.size() && p[j] >= '0' && p[j] <= '9' && digits < 2) {
+            ++j;
+            ++digits;
+        }
+        if (j >= p.size() || p[j] != 'd')
+            return false;
+        ++conversions;
+        i = j;
+    }
+    return conversions == 1;
+}
+
+std::vector<std::string_view> Split(std::string_view list)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = list.find(',', start);
+        parts.push_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return parts;
+}
+}  // namespace
+
+bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std::string* error)
+{
+    auto bad = [error](const std::string& option, const std::string& what) {
+        *error = "velkor-render: " + option + ": " + what;
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i] ? argv[i] : "";
+        const std::string opt(arg);
+        auto value = [&](std::string_view* v) {
+            if (i + 1 >= argc || !argv[i + 1])
+                return false;
+            *v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        auto floatOption = [&](bool* set, float* field) {
+            if (!value(&v))
+                return bad(opt, "needs a value");
+            if (!ParseFloat(v, field))
+                return bad(opt, "not a number: " + std::string(v));
+            *set = true;
+            return true;
+        };
+        auto alphaOption = [&](bool* set, float* field) {
+            if (!floatOption(set, field))
+                return false;
+            if (*field < 0.3f || *field > 1.0f)
+                return bad(opt, "must lie between 0.3 and 1: " + std::string(v));
+            return true;
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            o->help = true;
+        } else if (arg == "--width" || arg == "--height") {
+            if (!value(&v))
+                return bad(opt, "needs a value");
+            if (!ParseInt(v, 1, 8192, arg == "--width" ? &o->width : &o->height))
+                return bad(opt, "must be a whole number from 1 to 8192: " + std::string(v));
+        } else if (arg == "--frames") {
+            if (!value(&v))
+                return bad(opt, "needs a value");
+            if (!ParseInt(v, 1, 1000000, &o->frames))
+                return bad(opt, "must be a whole number from 1 to 1000000: " + std::string(v));
+        } else if (arg == "--out") {
+            if (!value(&v) || v.empty())
+                return bad(opt, "needs a file name");
+            o->out = v;
+        } else if (arg == "--out-pattern") {
+            if (!value(&v) || v.empty())
+                return bad(opt, "needs a pattern");
+            if (!ValidPattern(v))
+                return bad(opt, "needs exactly one %d conversion, such as frame%04d.png: " + std::string(v));
+            o->outPattern = v;
+        } else if (arg == "--atlas") {
+            if (!value(&v) || v.empty())
+                return bad(opt, "needs a file name");
+            o->atlas = v;
+        } else if (arg == "--rotor") {
+            if (!floatOption(&o->setRotor, &o->rotor))
+                return false;
+            if (o->rotor < 0 || o->rotor > 360)
+                return bad(opt, "must lie between 0 and 360: " + std::string(v));
+        } else if (arg == "--speed") {
+            if (!floatOption(&o->setSpeed, &o->speed))
+                return false;
+            if (o->speed < 0 || o->speed > 73)
+                return bad(opt, "must lie between 0 and 73: " + std::string(v));
+        } else if (arg == "--yaw") {
+            if (!floatOption(&o->setYaw, &o->yaw))
+                return false;
+        } else if (arg == "--pitch") {
+            if (!floatOption(&o->setPitch, &o->pitch))
+                return false;
+            if (o->pitch < -90 || o->pitch > 90)
+                return bad(opt, "must lie between -90 and 90: " + std::string(v));
+        } else if (arg == "--distance") {
+            if (!floatOption(&o->setDistance, &o->distance))
+                return false;
+            if (o->distance < 85 || o->distance > 285)
+                return bad(opt, "must lie between 85 and 285: " + std::string(v));
+        } else if (arg == "--pan") {
+            if (!floatOption(&o->setPan, &o->pan))
+                return false;
+        } else if (arg == "--housing-alpha") {
+            if (!alphaOption(&o->setHousingAlpha, &o->housingAlpha))
+                return false;
+        } else if (arg == "--intake-alpha") {
+            if (!alphaOption(&o->setIntakeAlpha, &o->intakeAlpha))
+                return false;
+        } else if (arg == "--exhaust-alpha") {
+            if (!alphaOption(&o->setExhaustAlpha, &o->exhaustAlpha))
+                return false;
+        } else if (arg == "--accel") {
+            o->accel = true;
+        } else if (arg == "--strokes") {
+            o->strokes = true;
+        } else if (arg == "--hide") {
+            if (!value(&v))
+                return bad(opt, "needs a list of housing, center, intake, exhaust");
+            for (std::string_view part : Split(v)) {
+                if (part == "housing") o->hideHousing = true;
+                else if (part == "center") o->hideCenter = true;
+                else if (part == "intake") o->hideIntake = true;
+                else if (part == "exhaust") o->hideExhaust = true;
+                else return bad(opt, "unknown part (housing, center, intake, exhaust): " + std::string(part));
+            }
+        } else if (arg == "--keys") {
+            if (!value(&v))
+                return bad(opt, "needs a comma-separated list of keys");
+            for (std::string_view key : Split(v)) {
+                UINT vk = 0;
+                if (!ParseKey(key, &vk))
+                    return bad(opt, "unknown key (Up, Down, Left, Right, A-Z, 0-9): " + std::string(key));
+                o->actions.push_back({RenderAction::Key, vk});
+            }
+        } else if (arg == "--command") {
+            if (!value(&v))
+                return bad(opt, "needs a command identifier");
+            UINT id = 0;
+            if (!ParseCommand(v, &id))
+                return bad(opt, "unknown command: " + std::string(v));
+            o->actions.push_back({RenderAction::Command, id});
+        } else {
+            return bad(opt.empty() ? std::string("\"\"") : opt, "unknown option (see --help)");
+        }
+    }
+    if (!o->help && o->out.empty() && o->outPattern.empty())
+        return bad("--out", "no output given: use --out FILE.png or --out-pattern PATTERN");
+    return true;
+}
+
+void ApplyRenderOptions(const RenderOptions& o, ViewState& vs)
+{
+    if (o.setRotor) vs.m_rotorAngle = o.rotor;
+    if (o.setSpeed) vs.m_speed = o.speed;
+    if (o.accel) vs.m_accelMode = 1;
+    if (o.setYaw) vs.m_viewYaw = o.yaw;
+    if (o.setPitch) vs.m_viewPitch = o.pitch;
+    if (o.setDistance) vs.m_viewDistance = o.distance;
+    if (o.setPan) vs.m_viewPanX = o.pan;
+    if (o.strokes) vs.m_showStrokes = 1;
+    if (o.hideHousing) vs.m_showHousing = 0;
+    if (o.hideCenter) vs.m_showCenterHousing = 0;
+    if (o.hideIntake) vs.m_showIntake = 0;
+    if (o.hideExhaust) vs.m_showExhaust = 0;
+    if (o.setHousingAlpha) vs.m_housingAlpha = o.housingAlpha;
+    if (o.setIntakeAlpha) vs.m_intakeAlpha = o.intakeAlpha;
+    if (o.setExhaustAlpha) vs.m_exhaustAlpha = o.exhaustAlpha;
+    for (const RenderAction& a : o.actions) {
+        if (a.kind == RenderAction::Key) {
+            KeyAction(vs, a.code);
+            ClampCamera(vs);
+        } else if (const CommandEntry* e = FindCommand(a.code)) {
+            e->handler(vs);
+        }
+    }
+}
+
+std::string FrameFileName(const std::string& pattern, int index)
+{
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') {
+            out += pattern[i];
+            continue;
+        }
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        const bool zero = j < pattern.size() && pattern[j] == '0';
+        if (zero)
+            ++j;
+        int width = 0;
+        while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9')
+            width = width * 10 + (pattern[j++] - '0');
+        std::string digits = std::to_string(index);
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, static_cast<size_t>(width) - digits.size(), zero ? '0' : ' ');
+        out += digits;
+        i = j;  // at the 'd'
+    }
+    return out;
+}
+
+const char* RenderUsage()
+{
+    return "usage: velkor-render [options] --out FILE.png | --out-pattern PATTERN\n"
+           "Draws the engine as the viewer's window does (scene, then overlay) into PNG files, without a display.\n"
+           "\n"
+           "Output:\n"
+           "  --out FILE.png          write the last frame\n"
+           "  --out-pattern PATTERN   write every frame, e.g. frames/%04d.png (one %d conversion)\n"
+           "  --width N, --height N   image size in pixels (default 700 x 540)\n"
+           "  --frames N              paints to run, each ending with the frame advance (default 1)\n"
+           "  --atlas PATH            texture atlas (default image.dat in the working directory)\n"
+           "\n"
+           "View state (applied over the defaults, before keys and commands):\n"
+           "  --rotor DEG             rotor angle, 0 to 360\n"
+           "  --speed V               rotor degrees per frame, 0 to 73 (rpm = 10 x V)\n"
+           "  --accel                 accelerator mode (tachometer)\n"
+           "  --yaw DEG, --pitch DEG (-90 to 90), --distance D (85 to 285), --pan X   camera\n"
+           "  --hide LIST             hide parts: housing, center, intake, exhaust (comma-separated)\n"
+           "  --housing-alpha A, --intake-alpha A, --exhaust-alpha A   opacities, 0.3 to 1\n"
+           "  --strokes               stroke display on\n"
+           "\n"
+           "Input, applied in the order given:\n"
+           "  --keys SEQ              key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)\n"
+           "  --command ID            a command by number or name, e.g. ID_STROKE_SHOW (repeatable)\n"
+           "\n"
+           "Exit status: 0 written, 1 drawing or writing failed, 2 bad options.\n";
+}

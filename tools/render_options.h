@@ -1,0 +1,46 @@
+// The command line of velkor-render: what to draw (the view state to set, keys and commands to
+// apply, frames to run) and where to write it. Parsing is separate so it can be tested and fuzzed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/view_state.h"
+
+struct RenderAction {
+    enum Kind { Key, Command } kind;
+    UINT code;  // virtual-key code or command identifier
+};
+
+struct RenderOptions {
+    int width = 700;
+    int height = 540;
+    int frames = 1;
+    std::string out;          // one PNG: the last frame
+    std::string outPattern;   // one PNG per frame, a single %d conversion such as %04d
+    std::string atlas = "image.dat";
+    bool help = false;
+
+    // View state settings, applied over the defaults before any key or command.
+    bool setRotor = false, setSpeed = false, setYaw = false, setPitch = false, setDistance = false, setPan = false;
+    float rotor = 0, speed = 0, yaw = 0, pitch = 0, distance = 0, pan = 0;
+    bool accel = false;
+    bool strokes = false;
+    bool hideHousing = false, hideCenter = false, hideIntake = false, hideExhaust = false;
+    bool setHousingAlpha = false, setIntakeAlpha = false, setExhaustAlpha = false;
+    float housingAlpha = 1, intakeAlpha = 1, exhaustAlpha = 1;
+
+    std::vector<RenderAction> actions;  // keys and commands in command-line order
+};
+
+// Parses argv[1..]. On a bad option or value returns false with a one-line message naming it.
+bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options, std::string* error);
+
+// Applies the settings and then the actions (each key followed by the camera clamp, as a key press).
+void ApplyRenderOptions(const RenderOptions& options, ViewState& vs);
+
+// The file name of frame `index` under a pattern holding one %d conversion (flags and width allowed).
+// The pattern was validated by the parser; it is never handed to printf.
+std::string FrameFileName(const std::string& pattern, int index);
+
+const char* RenderUsage();
