@@ -1,0 +1,114 @@
+// velkor-render's command line: every option with a bad value is refused with a message naming
+// it; good ones set the view state; keys and commands apply in the order given.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/command_ids.h"
+#include "tools/render_options.h"
+
+namespace {
+bool Parse(std::vector<const char*> args, RenderOptions* o, std::string* error)
+{
+    args.insert(args.begin(), "velkor-render");
+    return ParseRenderOptions(static_cast<int>(args.size()), args.data(), o, error);
+}
+}  // namespace
+
+TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* option;
+    } cases[] = {
+        {{"--width", "0", "--out", "a.png"}, "--width"},
+        {{"--width", "12x", "--out", "a.png"}, "--width"},
+        {{"--height", "-5", "--out", "a.png"}, "--height"},
+        {{"--height", "99999", "--out", "a.png"}, "--height"},
+        {{"--frames", "0", "--out", "a.png"}, "--frames"},
+        {{"--frames", "", "--out", "a.png"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--rotor", "361", "--out", "a.png"}, "--rotor"},
+        {{"--rotor", "nan", "--out", "a.png"}, "--rotor"},
+        {{"--speed", "-1", "--out", "a.png"}, "--speed"},
+        {{"--speed", "74", "--out", "a.png"}, "--speed"},
+        {{"--yaw", "inf", "--out", "a.png"}, "--yaw"},
+        {{"--pitch", "91", "--out", "a.png"}, "--pitch"},
+        {{"--distance", "84", "--out", "a.png"}, "--distance"},
+        {{"--pan", "left", "--out", "a.png"}, "--pan"},
+        {{"--housing-alpha", "0.2", "--out", "a.png"}, "--housing-alpha"},
+        {{"--intake-alpha", "1.5", "--out", "a.png"}, "--intake-alpha"},
+        {{"--exhaust-alpha", "x", "--out", "a.png"}, "--exhaust-alpha"},
+        {{"--hide", "rotor", "--out", "a.png"}, "--hide"},
+        {{"--keys", "Up,Esc", "--out", "a.png"}, "--keys"},
+        {{"--keys", "a", "--out", "a.png"}, "--keys"},
+        {{"--keys", "", "--out", "a.png"}, "--keys"},
+        {{"--command", "ID_APP_EXIT", "--out", "a.png"}, "--command"},
+        {{"--command", "32773", "--out", "a.png"}, "--command"},
+        {{"--out-pattern", "f%s.png"}, "--out-pattern"},
+        {{"--out-pattern", "f%d%d.png"}, "--out-pattern"},
+        {{"--out-pattern", "plain.png"}, "--out-pattern"},
+        {{"--out-pattern", "f%n.png"}, "--out-pattern"},
+        {{"--out"}, "--out"},
+        {{"--atlas", "", "--out", "a.png"}, "--atlas"},
+        {{"--bogus", "--out", "a.png"}, "--bogus"},
+        {{"--speed", "5"}, "--out"},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const char* a : c.args)
+            joined += std::string(a) + " ";
+        SCOPED_TRACE(joined);
+        RenderOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &o, &error));
+        EXPECT_EQ(error.rfind(std::string("velkor-render: ") + c.option + ":", 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(RenderOptions, SettingsThenKeysAndCommandsInOrder)
+{
+    RenderOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--rotor", "30", "--speed", "10", "--hide", "housing,exhaust", "--intake-alpha", "0.5",
+                       "--strokes", "--keys", "Up,Q", "--command", "ID_SPEED_UP", "--command", "32777", "--out",
+                       "a.png", "--width", "320", "--height", "200", "--frames", "3"},
+                      &o, &error))
+        << error;
+    EXPECT_EQ(o.width, 320);
+    EXPECT_EQ(o.height, 200);
+    EXPECT_EQ(o.frames, 3);
+    EXPECT_EQ(o.out, "a.png");
+
+    auto vs = std::make_unique<ViewState>();
+    ConstructViewState(*vs);
+    ApplyRenderOptions(o, *vs);
+    EXPECT_EQ(vs->m_rotorAngle, 30.0f);
+    EXPECT_FLOAT_EQ(vs->m_speed, 10.0f + 0.3f + 3.0f);  // Up, then ID_SPEED_UP
+    EXPECT_EQ(vs->m_showHousing, 1);                    // hidden, then shown again by 32777
+    EXPECT_EQ(vs->m_showExhaust, 0);
+    EXPECT_EQ(vs->m_showStrokes, 1);
+    EXPECT_EQ(vs->m_housingAlpha, 0.5f);  // Q looks only at the housing, which was 1: all to 0.5
+    EXPECT_EQ(vs->m_exhaustAlpha, 0.5f);
+    EXPECT_EQ(vs->m_viewYaw, 295.0f);  // a key press clamps the camera
+}
+
+TEST(RenderOptions, FrameFileNames)
+{
+    const struct {
+        const char* pattern;
+        int index;
+        const char* want;
+    } cases[] = {
+        {"frame%04d.png", 7, "frame0007.png"}, {"f%d.png", 123, "f123.png"}, {"%3d.png", 5, "  5.png"},
+        {"100%%-%02d.png", 3, "100%-03.png"},  {"f%04d.png", 12345, "f12345.png"},
+    };
+    for (const auto& c : cases) {
+        RenderOptions o;
+        std::string error;
+        EXPECT_TRUE(Parse({"--out-pattern", c.pattern}, &o, &error)) << c.pattern << ": " << error;
+        EXPECT_EQ(FrameFileName(c.pattern, c.index), c.want);
+    }
+}
