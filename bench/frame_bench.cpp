@@ -1,0 +1,101 @@
+// Frame costs on llvmpipe at 700 x 540: RenderFrame as the view paints it (immediate mode), and
+// the same frame's GL commands compiled once into a display list and replayed, the reference for
+// the fastest this GL draws the scene. Wall-clock time: llvmpipe rasterises on its own threads.
+#include <GL/gl.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench/bench_view.h"
+#include "bench/gl_census.h"
+#include "render/gl_state.h"
+#include "render/scene.h"
+
+namespace {
+constexpr float kStrokeRotorAngle = 30.0f;  // a burning and an expanding chamber, flashes, flows
+
+void SetCensusCounters(benchmark::State& state, const FrameCensus& c)
+{
+    state.counters["triangles"] = static_cast<double>(c.triangles);
+    state.counters["vertices"] = static_cast<double>(c.vertices);
+    state.counters["batches"] = static_cast<double>(c.batches);
+}
+
+// The drawing of RenderFrame between its clear and its glFinish, leaving out the frame advance:
+// what the display list holds.
+void DrawFrameCommands(ViewState& vs)
+{
+    glPushMatrix();
+    ApplyCamera(vs);
+    DrawScene(vs);
+    glPopMatrix();
+}
+
+void ListFrame(GLuint list)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCallList(list);
+    glFinish();
+}
+
+// How many bytes of the two frames differ: the reference must draw the same picture.
+long DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    long n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        n += std::abs(int(a[i]) - int(b[i])) > 1 ? 1 : 0;
+    return n;
+}
+
+void BM_EmptyFrame(benchmark::State& state)
+{
+    EnsureBenchContext();
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFinish();
+    }
+}
+
+void BM_RenderFrame(benchmark::State& state, bool strokes)
+{
+    EnsureBenchContext();
+    auto vs = MakeBenchView(strokes, kStrokeRotorAngle * (strokes ? 1.0f : 0.0f));
+    const FrameCensus census = CountSubmitted([&] { RenderFrame(*vs); });
+    for (auto _ : state)
+        RenderFrame(*vs);
+    SetCensusCounters(state, census);
+}
+
+void BM_DisplayList(benchmark::State& state, bool strokes)
+{
+    EnsureBenchContext();
+    auto vs = MakeBenchView(strokes, kStrokeRotorAngle * (strokes ? 1.0f : 0.0f));
+    // Second frames on both sides: the current normal and colour a frame leaves behind are
+    // what the next one starts from (the gas takes the normal left current).
+    RenderFrame(*vs);
+    RenderFrame(*vs);
+    const std::vector<uint8_t> immediate = ReadBenchPixels();
+
+    const GLuint list = glGenLists(1);
+    FrameCensus census;
+    glNewList(list, GL_COMPILE);
+    census = CountSubmitted([&] { DrawFrameCommands(*vs); });
+    glEndList();
+    ListFrame(list);
+    ListFrame(list);
+    const long differing = DifferingBytes(immediate, ReadBenchPixels());
+
+    for (auto _ : state)
+        ListFrame(list);
+    glDeleteLists(list, 1);
+    SetCensusCounters(state, census);
+    state.counters["differing_bytes"] = static_cast<double>(differing);
+}
+}  // namespace
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderFrame, scene, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DisplayList, scene, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderFrame, strokes_rho30, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DisplayList, strokes_rho30, true)->Unit(benchmark::kMillisecond)->UseRealTime();
