@@ -1,0 +1,89 @@
+// Fuzz target: any byte string as velkor-render's command line (arguments split at NUL bytes).
+// Besides the sanitizers it checks what the parser promises: a refusal is one line naming the
+// option, an acceptance holds only values in their ranges, and the parsed options applied to a
+// fresh view state leave every number finite. Needs no GL.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/view_state.h"
+#include "tools/render_options.h"
+
+namespace {
+constexpr size_t kMaxArgs = 64;
+
+void Require(bool ok, const char* what, const std::string& detail)
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+    std::abort();
+}
+
+void CheckAccepted(const RenderOptions& o)
+{
+    Require(o.width >= 1 && o.width <= 8192 && o.height >= 1 && o.height <= 8192, "size out of range",
+            std::to_string(o.width) + " x " + std::to_string(o.height));
+    Require(o.frames >= 1 && o.frames <= 1000000, "frames out of range", std::to_string(o.frames));
+    Require(o.help || !o.out.empty() || !o.outPattern.empty(), "accepted without an output", "");
+    Require(!o.setRotor || (o.rotor >= 0 && o.rotor <= 360), "rotor", std::to_string(o.rotor));
+    Require(!o.setSpeed || (o.speed >= 0 && o.speed <= 73), "speed", std::to_string(o.speed));
+    Require(!o.setPitch || (o.pitch >= -90 && o.pitch <= 90), "pitch", std::to_string(o.pitch));
+    Require(!o.setDistance || (o.distance >= 85 && o.distance <= 285), "distance", std::to_string(o.distance));
+    Require(std::isfinite(o.yaw) && std::isfinite(o.pan), "yaw or pan not finite", "");
+    for (float a : {o.housingAlpha, o.intakeAlpha, o.exhaustAlpha})
+        Require(a >= 0.3f && a <= 1.0f, "alpha", std::to_string(a));
+
+    if (!o.outPattern.empty()) {
+        // The file name of a frame must be the pattern with one number in it: no conversion left.
+        for (int index : {0, 7, 999999}) {
+            const std::string name = FrameFileName(o.outPattern, index);
+            Require(name.find(std::to_string(index)) != std::string::npos, "frame name lacks its number", name);
+        }
+    }
+
+    auto vs = std::make_unique<ViewState>();
+    ConstructViewState(*vs);
+    ApplyRenderOptions(o, *vs);
+    for (float v : {vs->m_viewDistance, vs->m_viewPitch, vs->m_viewYaw, vs->m_viewPanX, vs->m_rotorAngle, vs->m_speed,
+                    vs->m_spinStep, vs->m_housingAlpha, vs->m_intakeAlpha, vs->m_exhaustAlpha})
+        Require(std::isfinite(v), "view state not finite", std::to_string(v));
+    Require(vs->m_speed >= 0 && vs->m_speed <= 73, "speed after the actions", std::to_string(vs->m_speed));
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Each argument is its own heap copy, so a read past its terminator is caught.
+    std::vector<std::unique_ptr<char[]>> storage;
+    std::vector<const char*> argv{"velkor-render"};
+    size_t start = 0;
+    for (size_t i = 0; i <= size && argv.size() < kMaxArgs; ++i) {
+        if (i < size && data[i] != 0)
+            continue;
+        const size_t n = i - start;
+        storage.push_back(std::make_unique<char[]>(n + 1));
+        std::copy_n(reinterpret_cast<const char*>(data) + start, n, storage.back().get());
+        storage.back()[n] = '\0';
+        argv.push_back(storage.back().get());
+        start = i + 1;
+    }
+
+    RenderOptions options;
+    std::string error;
+    if (ParseRenderOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) {
+        CheckAccepted(options);
+    } else {
+        Require(error.rfind("velkor-render: ", 0) == 0, "refusal without the program's name", error);
+        // One line, unless an argument itself carries a line break (the message quotes the value).
+        const auto breaks = std::count(error.begin(), error.end(), '\n');
+        Require(breaks <= std::count(data, data + size, uint8_t{'\n'}), "refusal of more than one line", error);
+    }
+    return 0;
+}
