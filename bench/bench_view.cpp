@@ -30,7 +30,7 @@ std::string ExecutableDir()
 
 void LoadBenchAtlas(ViewState& vs)
 {
-    const std::string atlas = ExecutableDir() + "/image.dat";
+    const std::string atlas = DefaultAtlasPath();
     std::string reason;
     if (LoadTextureAtlas(vs, atlas.c_str(), &reason))
         return;
@@ -43,6 +43,8 @@ void LoadBenchAtlas(ViewState& vs)
     }
 }
 }  // namespace
+
+std::string DefaultAtlasPath() { return ExecutableDir() + "/image.dat"; }
 
 void EnsureBenchContext()
 {

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/view_state.h"
 
 constexpr int kBenchWidth = 700;
 constexpr int kBenchHeight = 540;
+
+// The default image.dat, next to the executable (where make-atlas writes it).
+std::string DefaultAtlasPath();
 
 // Creates the context on first use and makes it current.
 void EnsureBenchContext();

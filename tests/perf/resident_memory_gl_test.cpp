@@ -1,0 +1,61 @@
+// Running does not grow the process: the resident size after 10,000 frames with the stroke
+// display on is within 1 MiB of the size after 100. A small framebuffer keeps it quick; the
+// drawing code and the GL state it goes through are the same as at the view's size.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "assets/texture_atlas.h"
+#include "render/scene.h"
+#include "tests/support/headless_renderer.h"
+
+namespace {
+constexpr int kWidth = 70;
+constexpr int kHeight = 54;
+constexpr long kAllowedGrowth = 1024 * 1024;
+
+// Resident bytes, from the second field of /proc/self/statm (pages); -1 when unreadable.
+long ResidentBytes()
+{
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return -1;
+    long size = 0, resident = -1;
+    if (std::fscanf(f, "%ld %ld", &size, &resident) != 2)
+        resident = -1;
+    std::fclose(f);
+    return resident < 0 ? -1 : resident * sysconf(_SC_PAGESIZE);
+}
+
+void RunFrames(ViewState& vs, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        RenderFrame(vs);
+}
+
+TEST(ResidentMemoryGLTest, TenThousandFramesWithTheStrokeDisplayStayWithinAMebibyte)
+{
+    std::string reason;
+    if (!HeadlessRenderer::Get(kWidth, kHeight, &reason))
+        GTEST_SKIP() << "no headless GL context: " << reason;
+    auto vs = std::make_unique<ViewState>();
+    ConstructViewState(*vs);
+    vs->m_clientHeight = kHeight;
+    ASSERT_TRUE(LoadTextureAtlas(*vs, "/dev/null", &reason)) << reason;
+    vs->m_showStrokes = 1;
+    vs->m_speed = 7.0f;     // not a divisor of 360: the rotor visits ever new angles
+    vs->m_spinDir = 1;      // and the camera turns, so the picture changes every frame
+    vs->m_spinStep = 1.0f;
+
+    RunFrames(*vs, 100);
+    const long after100 = ResidentBytes();
+    ASSERT_GT(after100, 0) << "cannot read /proc/self/statm";
+    RunFrames(*vs, 10000 - 100);
+    const long after10000 = ResidentBytes();
+    std::printf("resident: %ld KiB after 100 frames, %ld KiB after 10,000\n", after100 / 1024, after10000 / 1024);
+    EXPECT_LE(after10000 - after100, kAllowedGrowth);
+}
+}  // namespace
