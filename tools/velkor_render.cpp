@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "assets/texture_atlas.h"
 #include "platform/headless/egl_context.h"
 #include "render/gl_state.h"
 #include "render/scene.h"
@@ -42,6 +43,12 @@ int main(int argc, char** argv)
         return 1;
     }
     InitGLState();
+    // As the view does on creation: the atlas right after the fixed state.
+    std::string atlasError;
+    if (!LoadTextureAtlas(*vs, options.atlas.c_str(), &atlasError)) {
+        std::fprintf(stderr, "velkor-render: %s: %s\n", options.atlas.c_str(), atlasError.c_str());
+        return 1;
+    }
     vs->m_clientHeight = options.height;
     ResizeGL(options.width, options.height);
 
