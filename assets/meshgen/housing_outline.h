@@ -1,0 +1,23 @@
+// The shapes the rotor housing and the centre plate share, in the engine's cross-section: the
+// epitrochoid running surface, the outer outline with its flat top at z = 32 and the through
+// bolts of the outer rim.
+#pragma once
+
+#include <vector>
+
+#include "assets/meshgen/vec.h"
+
+namespace meshgen {
+
+constexpr double kHousingTop = 32.0;  // flat top face carrying the manifold flanges
+constexpr double kHousingLeft = -39.0;
+
+// (y, z) = 27.4 (cos a, sin a) + 4 (cos 3a, sin 3a), a from 0 in `samples` equal steps.
+std::vector<Vec2> Trochoid(int samples);
+// Rounded rectangle from y = -39 to yMax and z = zMin to 32.
+std::vector<Vec2> HousingOutline(double yMax, double zMin);
+// Centres of the ten bolt holes, 3.2 inside the housing's outline.
+std::vector<Vec2> BoltCentres();
+constexpr double kBoltRadius = 1.0;
+
+}  // namespace meshgen

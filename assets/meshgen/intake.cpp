@@ -1,0 +1,124 @@
+// The intake parts spanning both banks: the plenum tank, the fuel rail with its two injectors
+// and the two runners from the housings' top faces into the plenum. Relies on shapes; the
+// runners' bends are laid out so that each injector tip lies just inside its runner.
+#include "assets/meshgen/housing_outline.h"
+#include "assets/meshgen/parts.h"
+#include "assets/meshgen/shapes.h"
+
+namespace meshgen {
+namespace {
+
+constexpr double kBankX[2] = {kPortX, -kPortX};
+constexpr double kInjectorY = 9.1, kInjectorTipZ = 49.886;
+
+constexpr double kRunnerRadius = 4.808;
+constexpr double kFlangeThickness = 1.4;
+constexpr double kPortY0 = 0.14, kPortY1 = 16.86;  // intake flange on the housing top
+constexpr double kRunnerEndY = 36.953;              // 1.95 inside the plenum's -Y wall
+
+// A port flange lying on the housing top: rounded plate x +-6.5 about xc, y0..y1, four bolts.
+void AddFlange(Mesh& mesh, double xc, double y0, double y1)
+{
+    const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
+    const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, y0, y1, 1.5, 4);
+    std::vector<std::vector<Vec2>> loops = {outline};
+    for (double dx : {-4.8, 4.8})
+        for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 12));
+    const double z0 = kHousingTop, z1 = kHousingTop + kFlangeThickness;
+    FlatFace(mesh, plane, loops, z0, false);
+    FlatFace(mesh, plane, loops, z1, true);
+    LoopWall(mesh, plane, outline, z0, z1, true);
+    for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
+}
+
+void AddRunner(Mesh& mesh, double xc)
+{
+    const double yc = (kPortY0 + kPortY1) / 2;
+    // Up from the flange, bent over towards +Y (radius 7.14: the injector tip then lies 0.8
+    // inside the bend's outer wall), along at z = 48, down an S-bend to z = 41 and straight into
+    // the plenum's flat -Y wall.
+    const auto path = PipeRoute({{xc, yc, kHousingTop + 1.0},
+                                 {xc, yc, 48.0},
+                                 {xc, 22.0, 48.0},
+                                 {xc, 28.0, 41.0},
+                                 {xc, kRunnerEndY, 41.0}},
+                                {7.14, 6.0, 6.0}, 5.0);
+    const auto frames = FramesAlong(path, kAxisX);
+    const auto section = CircleLoop({0, 0}, kRunnerRadius, 28);
+    Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
+    SweepCap(mesh, frames.back(), section, true);
+}
+
+// One injector on an axis parallel to Z at (x, 9.1): tip on the axis at z = 49.886.
+void AddInjector(Mesh& mesh, double x)
+{
+    const Axis axis{{x, kInjectorY, 0}, kAxisZ, kAxisX, kAxisY};
+    const double t = kInjectorTipZ;
+    Lathe(mesh, axis,
+          {{t, 0},
+           {t, 0.3},
+           {t + 1.0, 0.35},
+           {t + 1.4, 0.8, false},
+           {t + 1.7, 1.0},
+           {t + 4.5, 1.0},
+           {t + 4.5, 1.25},
+           {t + 5.3, 1.25},
+           {t + 5.3, 1.1},
+           {t + 6.4, 1.1},
+           {t + 6.7, 1.889},
+           {58.4, 1.889},
+           {58.4, 0}},
+          16);
+}
+
+}  // namespace
+
+// IntakePlenum: the tank along the engine, a box x -18..18, y 35..51, z 28..52 with every edge
+// and corner rounded by 6 (six smooth quarter-round steps). The runners enter its flat -Y wall.
+// All normals smooth (outwards); counter-clockwise seen from outside.
+Mesh BuildIntakePlenum()
+{
+    Mesh mesh;
+    RoundedBox(mesh, {0, 43, 40}, {18, 8, 12}, 6.0, 6);
+    mesh.Compact();
+    return mesh;
+}
+
+// FuelRail: a rail of rounded rectangular section along X (x -15..14.5, y 7.35..10.85,
+// z 58..62, edges rounded by 0.8) with the feed pipe (radius 0.8) leaving its rear end, bent
+// towards +Y and cut off at y = 18.526 (x down to -18). Two injectors hang from it on axes
+// parallel to Z at (+-11.5, 9.1): cup of radius 1.889 under the rail (the Y extent 7.211),
+// collar, body of radius 1, nozzle, and the tip exactly at (+-11.5, 9.1, 49.886) inside the
+// runner's bend, where the intake spray starts. Counter-clockwise seen from outside.
+Mesh BuildFuelRail()
+{
+    Mesh mesh;
+    RoundedBox(mesh, {-0.25, kInjectorY, 60.0}, {14.75, 1.75, 2.0}, 0.8, 3);
+    for (double x : kBankX) AddInjector(mesh, x);
+    const auto path = PipeRoute({{-14.2, kInjectorY, 60.0}, {-17.2, kInjectorY, 60.0}, {-17.2, 18.526, 60.0}}, {1.6}, 10.0);
+    const auto frames = FramesAlong(path, kAxisZ);
+    const auto section = CircleLoop({0, 0}, 0.8, 12);
+    Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
+    SweepCap(mesh, frames.back(), section, true);
+    mesh.Compact();
+    return mesh;
+}
+
+// IntakeRunners: one runner per bank. Each starts at a flange on the housing's top face
+// (z = 32..33.4, x 5..18 or -18..-5, y 0.14..16.86, four bolt holes), rises from the port,
+// bends up and out towards +Y (top of the pipe at z = 52.808), drops through an S-bend and ends
+// 1.95 inside the plenum's -Y wall, closed by a cap at y = 36.953. Pipe radius 4.808, 28 sides,
+// smooth; flange rims sharp. Counter-clockwise seen from outside (they are drawn with back faces
+// culled).
+Mesh BuildIntakeRunners()
+{
+    Mesh mesh;
+    for (double x : kBankX) {
+        AddFlange(mesh, x, kPortY0, kPortY1);
+        AddRunner(mesh, x);
+    }
+    mesh.Compact();
+    return mesh;
+}
+
+}  // namespace meshgen

@@ -1,0 +1,104 @@
+// The four spark-plug pieces, each mesh holding that piece of both plugs of the front bank (the
+// scene moves them by -23 in X for the rear bank). Plug axes are parallel to Z at
+// (x, y) = (11.5, +-9), pointing away from the rotor towards -Z; distances t below run along
+// that axis from z = 0, so z = -t. Relies on shapes.
+#include "assets/meshgen/parts.h"
+#include "assets/meshgen/shapes.h"
+
+namespace meshgen {
+namespace {
+
+constexpr double kPlugY[2] = {9.0, -9.0};
+
+// The plug's axis: along = t (towards -Z), angle 0 at +X, 90 at +Y.
+Axis PlugAxis(double y) { return Axis{{kPortX, y, 0}, -kAxisZ, kAxisX, kAxisY}; }
+
+Mesh BothPlugs(const std::vector<ProfilePoint>& profile, int sides)
+{
+    Mesh mesh;
+    for (double y : kPlugY) Lathe(mesh, PlugAxis(y), profile, sides);
+    mesh.Compact();
+    return mesh;
+}
+
+}  // namespace
+
+// PlugElectrode: the centre electrode, radius 0.4 (12 sides, corners at +-X and +-Y), from
+// z = -24.5 (its tip, 0.73 outside the running surface, where the spark flash sits) to -28.7
+// inside the insulator. Flat ends, sharp rims; counter-clockwise seen from outside.
+Mesh BuildPlugElectrode()
+{
+    return BothPlugs({{24.5, 0}, {24.5, 0.4}, {28.7, 0.4}, {28.7, 0}}, 12);
+}
+
+// PlugShell: the threaded metal shell from z = -24.5 to -36.3: a bore of radius 1.05 at the tip
+// around the electrode, eight thread ridges (radius 1.65..1.9) inside the housing wall down to
+// its bottom face at z = -31, a round sealing washer of radius 3.19 (the X extent), the body of
+// radius 2.6 with a hexagon (corner radius 3.5, corners towards +-Y: the Y extent) from
+// z = -32 to -35.2, and the crimped top narrowing to the insulator's 1.79 at -36.3.
+// Lathe pieces are smooth only along the round crimp; thread flanks, rims and hex corners are
+// sharp. Counter-clockwise seen from outside.
+Mesh BuildPlugShell()
+{
+    std::vector<ProfilePoint> profile = {{26.0, 0}, {26.0, 1.05}, {24.5, 1.05}, {24.5, 1.9}};
+    const double threadStart = 24.8, pitch = 0.75;
+    for (int k = 0; k < 8; ++k) {
+        profile.push_back({threadStart + pitch * k, 1.9});
+        profile.push_back({threadStart + pitch * (k + 0.5), 1.65});
+    }
+    const std::vector<ProfilePoint> upper = {{31.0, 1.9},  {31.0, 3.0},  {31.1, 3.19},       {31.4, 3.19},
+                                             {31.5, 3.0},  {31.5, 2.6},  {35.2, 2.6},        {35.45, 2.35, false},
+                                             {35.9, 2.15, false}, {36.3, 1.79}, {36.3, 0}};
+    profile.insert(profile.end(), upper.begin(), upper.end());
+    Mesh mesh = BothPlugs(profile, 20);
+    for (double y : kPlugY) {
+        std::vector<Vec2> hex;
+        for (int k = 0; k < 6; ++k) hex.push_back(Dir(90.0 + 60.0 * k) * 3.5);
+        const Frame plane{{kPortX, y, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
+        LoopWall(mesh, plane, hex, -35.2, -32.0, true);
+        FlatFace(mesh, plane, {hex}, -32.0, true);
+        FlatFace(mesh, plane, {hex}, -35.2, false);
+    }
+    mesh.Compact();
+    return mesh;
+}
+
+// PlugInsulator: the white ceramic from z = -36.3 to -44: a neck of radius 1.55, five rounded
+// ribs (valleys 1.45, crests 1.79: the X and Y extents) and a tapered top to radius 1.0 under
+// the terminal. Ribs are smooth; the ends are flat with sharp rims. Counter-clockwise seen from
+// outside.
+Mesh BuildPlugInsulator()
+{
+    std::vector<ProfilePoint> profile = {{36.3, 0}, {36.3, 1.55}, {36.8, 1.55, false}};
+    for (int k = 0; k < 5; ++k) {
+        const double v = 36.8 + 1.2 * k;
+        profile.push_back({v + 0.1, 1.45, false});
+        profile.push_back({v + 0.4, 1.72, false});
+        profile.push_back({v + 0.6, 1.79, false});
+        profile.push_back({v + 0.8, 1.72, false});
+        profile.push_back({v + 1.1, 1.45, false});
+    }
+    profile.push_back({43.3, 1.3, false});
+    profile.push_back({43.8, 1.05, false});
+    profile.push_back({44.0, 1.0});
+    profile.push_back({44.0, 0});
+    return BothPlugs(profile, 20);
+}
+
+// PlugTerminal: the terminal nut from z = -44 to -47: a stem of radius 0.7, then the nut of
+// radius 1.0 (16 sides, corners at +-X and +-Y) with a rounded top. Counter-clockwise seen from
+// outside.
+Mesh BuildPlugTerminal()
+{
+    return BothPlugs({{44.0, 0},
+                      {44.0, 0.7},
+                      {45.2, 0.7},
+                      {45.2, 1.0},
+                      {46.5, 1.0, false},
+                      {46.8, 0.9, false},
+                      {47.0, 0.6},
+                      {47.0, 0}},
+                     16);
+}
+
+}  // namespace meshgen

@@ -1,0 +1,231 @@
+// The rotor group: the mark cone, the rotor body with its seals, bore and internal gear, and the
+// grooved seal rings of both faces. Built about the rotor's own centre on the X axis, front-bank
+// place (faces at X = 4 and 19); the scene turns and carries them. Relies on shapes and
+// rotor_outline; the ring and mark polygons here must match the holes cut in the body.
+#include <algorithm>
+
+#include "assets/meshgen/parts.h"
+#include "assets/meshgen/rotor_outline.h"
+#include "assets/meshgen/shapes.h"
+
+namespace meshgen {
+namespace {
+
+constexpr int kRingSides = 21;
+constexpr double kRingInner = 14.0, kRingOuter = 15.5;
+constexpr double kGrooveInner = 14.5, kGrooveOuter = 15.0, kGrooveDepth = 0.5, kRingDepth = 1.0;
+// The two faces' rings are turned against each other by a part of a side, so that one ring has
+// a corner at +Z and +Y sides, the other a corner close to -Y.
+constexpr double kRingStartFar = 90.0;    // ring on the X = 19 face
+constexpr double kRingStartNear = 181.9;  // ring on the X = 4 face
+
+constexpr int kMarkSides = 21;
+const Vec2 kMarkCentre{20.0, 0.0};
+constexpr double kMarkRadius = 1.0, kMarkStartDeg = 180.0;
+
+constexpr double kSealProud = 0.3;
+constexpr double kApexSealWidth = 0.31, kApexSealDepth = 1.4;
+constexpr double kCornerSealRadius = 0.6, kCornerSealInset = 1.5;
+constexpr double kSideSealInset = 1.1, kSideSealWidth = 0.35;
+
+constexpr double kBoreRadius = 11.0, kGearStart = 13.5;
+constexpr int kGearTeeth = 60;
+constexpr double kGearTipRadius = 11.6, kGearRootRadius = 12.4;
+constexpr double kGearPhaseDeg = 3.0;  // gaps at 0, 6, 12, ... : a gap meets the fixed gear's tooth
+
+constexpr int kFlankColumns = 72;
+constexpr double kRecessDepth = 0.7;
+constexpr double kRecessHalfSpan = 0.5, kRecessEdge = 0.15;  // in flank parameter s
+constexpr double kRecessX0 = 6.5, kRecessX1 = 16.5, kRecessEdgeX = 1.2;
+
+double SmoothStep(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// Depth of the combustion recess below the flank at flank parameter s and axial position x.
+double RecessDepth(double s, double x)
+{
+    const double across = SmoothStep((kRecessHalfSpan - std::fabs(s)) / kRecessEdge);
+    const double along = SmoothStep((x - kRecessX0) / kRecessEdgeX) * SmoothStep((kRecessX1 - x) / kRecessEdgeX);
+    return kRecessDepth * across * along;
+}
+
+std::vector<Vec2> Outline()
+{
+    std::vector<Vec2> loop;
+    for (int k = 0; k < 3; ++k) {
+        const Flank f = RotorFlank(k);
+        for (int j = 0; j < kFlankColumns; ++j) loop.push_back(f.At(-1.0 + 2.0 * j / kFlankColumns));
+    }
+    return loop;
+}
+
+// One flank as a grid: columns along the arc, rows across the rotor at the recess's edges.
+void AddFlank(Mesh& mesh, int k)
+{
+    const Flank f = RotorFlank(k);
+    const double rows[] = {kBankNear, kRecessX0, kRecessX0 + kRecessEdgeX / 3, kRecessX0 + 2 * kRecessEdgeX / 3,
+                           kRecessX0 + kRecessEdgeX, kRecessX1 - kRecessEdgeX, kRecessX1 - 2 * kRecessEdgeX / 3,
+                           kRecessX1 - kRecessEdgeX / 3, kRecessX1, kBankFar};
+    auto surface = [&](double s, double x) { return AtX(x, f.At(s, RecessDepth(s, x))); };
+    std::vector<std::vector<int>> grid;
+    for (double x : rows) {
+        std::vector<int> row;
+        for (int j = 0; j <= kFlankColumns; ++j) {
+            const double s = -1.0 + 2.0 * j / kFlankColumns;
+            const double h = 1e-4;
+            const Vec3 ds = surface(std::min(s + h, 1.0), x) - surface(std::max(s - h, -1.0), x);
+            const Vec3 dx = surface(s, x + h) - surface(s, x - h);
+            Vec3 n = Cross(ds, dx);
+            if (Dot(n, AtX(0, f.OutwardAt(s))) < 0) n = -n;
+            row.push_back(mesh.Add(surface(s, x), n));
+        }
+        grid.push_back(row);
+    }
+    for (size_t i = 0; i + 1 < grid.size(); ++i)
+        for (int j = 0; j < kFlankColumns; ++j) mesh.Quad(grid[i][j], grid[i][j + 1], grid[i + 1][j + 1], grid[i + 1][j]);
+}
+
+// A seal part standing proud of a face: its plan outline raised from the face by kSealProud.
+void AddProud(Mesh& mesh, const std::vector<Vec2>& plan, bool farFace)
+{
+    const Frame plane = CrossSection(0);
+    if (farFace) {
+        LoopWall(mesh, plane, plan, kBankFar, kBankFar + kSealProud, true);
+        FlatFace(mesh, plane, {plan}, kBankFar + kSealProud, true);
+    } else {
+        LoopWall(mesh, plane, plan, kBankNear - kSealProud, kBankNear, true);
+        FlatFace(mesh, plane, {plan}, kBankNear - kSealProud, false);
+    }
+}
+
+void AddSeals(Mesh& mesh)
+{
+    const Frame plane = CrossSection(0);
+    for (int k = 0; k < 3; ++k) {
+        // Apex seal: a strip along the whole rotor, its top at the generating radius.
+        const Vec2 out = Dir(120.0 * k), side = Perp(out);
+        const double top = kGeneratingRadius, bottom = kGeneratingRadius - kApexSealDepth;
+        const double w = kApexSealWidth / 2;
+        const std::vector<Vec2> apex = {out * bottom - side * w, out * top - side * w, out * top + side * w,
+                                        out * bottom + side * w};
+        LoopWall(mesh, plane, apex, kBankNear - kSealProud, kBankFar + kSealProud, true);
+        FlatFace(mesh, plane, {apex}, kBankNear - kSealProud, false);
+        FlatFace(mesh, plane, {apex}, kBankFar + kSealProud, true);
+        // Corner seals on both faces where the apex and side seals meet.
+        const Vec2 corner = out * (kGeneratingRadius - kCornerSealInset);
+        AddProud(mesh, CircleLoop(corner, kCornerSealRadius, 12), true);
+        AddProud(mesh, CircleLoop(corner, kCornerSealRadius, 12), false);
+        // Side seals: thin arcs along the flank, inset from its edge, ending at the corner seals.
+        const Flank f = RotorFlank(k);
+        const double inner = f.radius - kSideSealInset - kSideSealWidth, outer = f.radius - kSideSealInset;
+        auto sAt = [&](Vec2 p) {
+            const Vec2 d = p - f.centre;
+            return (std::atan2(d.y, d.x) * 180.0 / kPi - f.middleDeg) / f.halfDeg;
+        };
+        const Vec2 cornerNext = Dir(120.0 * (k + 1)) * (kGeneratingRadius - kCornerSealInset);
+        const double margin = kCornerSealRadius * 0.8 / (outer * Rad(f.halfDeg));
+        const double s0 = sAt(corner) + margin, s1 = sAt(cornerNext) - margin;
+        std::vector<Vec2> strip;
+        const int steps = 20;
+        for (int j = 0; j <= steps; ++j) strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * outer);
+        for (int j = steps; j >= 0; --j) strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * inner);
+        AddProud(mesh, strip, true);
+        AddProud(mesh, strip, false);
+    }
+}
+
+}  // namespace
+
+// RotorBody: the rotor about its own centre on the X axis, faces at X = 4 and 19.
+// - Outline: apices at radius 27.4 at 0, 120 and 240 degrees (the first at +Y); circular flanks
+//   reaching 18.995 at 60, 180 and 300 degrees, which clears the epitrochoid running surface at
+//   every rotor angle. Each flank carries a smooth combustion recess 0.7 deep in its middle.
+// - Seals, 0.3 proud of both faces (X 3.7 and 19.3): apex strips 0.31 wide along the whole
+//   rotor (their outer corners give the Z extent of +-23.807), corner seals and arc side seals.
+// - Faces: X = 4 looks to -X, X = 19 to +X. Each has an open 21-sided channel (radius 14 to 15.5)
+//   filled by RotorSealRings; the X = 19 face has a 21-sided pocket (radius 1, 1 deep) at
+//   (y, z) = (20, 0) holding RotorMark.
+// - Bore of radius 11 from X = 4 to 13.5 carrying the shaft lobe; internal gear of 60 teeth
+//   (tips 11.6, roots 12.4, gaps at multiples of 6 degrees) from X = 13.5 to 19, in mesh with
+//   the stationary gear.
+// Sharp edges (face rims, apices, seal edges, tooth corners) have split normals; flanks, bore and
+// pocket wall are smooth. Corners run counter-clockwise seen from outside.
+Mesh BuildRotorBody()
+{
+    Mesh mesh;
+    for (int k = 0; k < 3; ++k) AddFlank(mesh, k);
+    const Frame plane = CrossSection(0);
+    const std::vector<Vec2> outline = Outline();
+    const auto gear = GearLoop(kGearTeeth, kGearRootRadius, kGearTipRadius, kGearPhaseDeg);
+    const auto bore = CircleLoop({0, 0}, kBoreRadius, 60);
+    const auto mark = CircleLoop(kMarkCentre, kMarkRadius, kMarkSides, kMarkStartDeg);
+    FlatFace(mesh, plane, {outline, CircleLoop({0, 0}, kRingOuter, kRingSides, kRingStartFar), mark}, kBankFar, true);
+    FlatFace(mesh, plane, {CircleLoop({0, 0}, kRingInner, kRingSides, kRingStartFar), gear}, kBankFar, true);
+    FlatFace(mesh, plane, {outline, CircleLoop({0, 0}, kRingOuter, kRingSides, kRingStartNear)}, kBankNear, false);
+    FlatFace(mesh, plane, {CircleLoop({0, 0}, kRingInner, kRingSides, kRingStartNear), bore}, kBankNear, false);
+    LoopWall(mesh, plane, mark, kBankFar - 1.0, kBankFar, false);
+    LoopWall(mesh, plane, bore, kBankNear, kGearStart, false);
+    LoopWall(mesh, plane, gear, kGearStart, kBankFar, false, 35);
+    FlatFace(mesh, plane, {gear, bore}, kGearStart, true);
+    AddSeals(mesh);
+    mesh.Compact();
+    return mesh;
+}
+
+// RotorMark: a cone of radius 1 and height 1 with 21 sides and no base, axis parallel to X,
+// base at X = 18 centred on (y, z) = (20, 0), tip at X = 19: it fills the rotor's mark pocket,
+// its tip flush with the X = 19 face, on the line to the apex at +Y. Base corners at 180 +
+// k * 360 / 21 degrees about its axis; smooth normals at 45 degrees to the axis, the tip split
+// per side. Counter-clockwise seen from outside (from +X).
+Mesh BuildRotorMark()
+{
+    Mesh mesh;
+    const double step = 360.0 / kMarkSides;
+    for (int j = 0; j < kMarkSides; ++j) {
+        const double a0 = kMarkStartDeg + step * j, a1 = a0 + step, am = a0 + step / 2;
+        auto normal = [](double deg) { return AtX(1.0, Dir(deg)); };  // radial + axial, 45 degrees
+        const int b0 = mesh.Add(AtX(kBankFar - 1.0, kMarkCentre + Dir(a0) * kMarkRadius), normal(a0));
+        const int b1 = mesh.Add(AtX(kBankFar - 1.0, kMarkCentre + Dir(a1) * kMarkRadius), normal(a1));
+        const int tip = mesh.Add(AtX(kBankFar, kMarkCentre), normal(am));
+        mesh.Triangle(b0, b1, tip);
+    }
+    return mesh;
+}
+
+// RotorSealRings: one grooved ring in each face of the rotor, concentric with it: 21-sided,
+// radius 14 to 15.5, reaching 1 into the rotor (X 4..5 and 18..19), its top flush with the face
+// and a groove between radius 14.5 and 15, 0.5 deep. The rings' corners start at 181.9 degrees
+// (X = 4 face) and 90 degrees (X = 19 face), matching the rotor's channels. Closed solids:
+// each face and wall has its own normals; counter-clockwise seen from outside.
+Mesh BuildRotorSealRings()
+{
+    Mesh mesh;
+    // Cross-section from the ring's top face (depth 0) inwards, run so that the outside lies to
+    // the left in (along the axis, radius) coordinates for the X = 4 ring.
+    const struct {
+        double depth, radius;
+    } section[] = {{0, kRingInner},
+                   {0, kGrooveInner},
+                   {kGrooveDepth, kGrooveInner},
+                   {kGrooveDepth, kGrooveOuter},
+                   {0, kGrooveOuter},
+                   {0, kRingOuter},
+                   {kRingDepth, kRingOuter},
+                   {kRingDepth, kRingInner},
+                   {0, kRingInner}};
+    std::vector<ProfilePoint> near, far;
+    for (const auto& p : section) {
+        near.push_back({kBankNear + p.depth, p.radius});
+        far.push_back({kBankFar - p.depth, p.radius});
+    }
+    std::reverse(far.begin(), far.end());  // mirrored in X, so run the other way round
+    Lathe(mesh, AxisAlongX(), near, kRingSides, kRingStartNear);
+    Lathe(mesh, AxisAlongX(), far, kRingSides, kRingStartFar);
+    mesh.Compact();
+    return mesh;
+}
+
+}  // namespace meshgen

@@ -1,0 +1,24 @@
+// Circular flanks through two apices and the flank middle: the centre lies on the middle's
+// line at distance c behind the rotor centre, with (M + c)^2 = |A|^2 + 2 c (A . u) + c^2.
+#include "assets/meshgen/rotor_outline.h"
+
+#include "assets/meshgen/parts.h"
+
+namespace meshgen {
+
+Flank RotorFlank(int k)
+{
+    const double middleDeg = 60.0 + 120.0 * k;
+    const double along = kGeneratingRadius * std::cos(Rad(60));  // apex . u
+    const double across = kGeneratingRadius * std::sin(Rad(60));
+    const double m = kFlankMiddle;
+    const double c = (kGeneratingRadius * kGeneratingRadius - m * m) / (2 * m - 2 * along);
+    Flank f;
+    f.centre = Dir(middleDeg) * -c;
+    f.radius = m + c;
+    f.middleDeg = middleDeg;
+    f.halfDeg = std::atan2(across, along + c) * 180.0 / kPi;
+    return f;
+}
+
+}  // namespace meshgen
