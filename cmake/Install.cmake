@@ -1,0 +1,54 @@
+# Installation and the Debian package. `cmake --install` puts the programs into bin/, the default
+# image.dat into share/velkor/ (the viewer's working folder), the desktop entry and the hicolor
+# icons into their usual places; `cpack -G DEB` packs the same tree. Targets defined elsewhere
+# are installed only when they exist, so this file works while parts of the program are missing.
+
+foreach(program velkor velkor-render make-atlas)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+# The viewer reads image.dat from its working directory; the desktop entry starts it in this folder.
+set(VELKOR_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/velkor)
+if(TARGET velkor_atlas)
+  install(FILES ${PROJECT_BINARY_DIR}/bin/image.dat DESTINATION ${VELKOR_DATA_SUBDIR})
+endif()
+
+# The desktop entry is written at install time, because only then is the prefix known
+# (`cmake --install --prefix`, or /usr when CPack stages the package).
+install(CODE "
+  set(VELKOR_INSTALL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${VELKOR_DATA_SUBDIR}\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/app/res/velkor.desktop.in\"
+                 \"${PROJECT_BINARY_DIR}/install/velkor.desktop\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+       TYPE FILE FILES \"${PROJECT_BINARY_DIR}/install/velkor.desktop\")
+")
+
+# The icon resource at 16 and 32 pixels, written as PNG at build time by app/res.
+if(TARGET velkor_icons)
+  foreach(size 16 32)
+    install(FILES ${VELKOR_ICON_DIR}/${size}x${size}/velkor.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endif()
+
+set(CPACK_PACKAGE_NAME velkor)
+set(CPACK_PACKAGE_VENDOR "The Velkor authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animated 3-D model of a twin-rotor rotary engine")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Velkor shows a twin-rotor rotary engine turning in a window with a Japanese user interface.\n"
+  "The speed can be set in fixed steps or by throttle blips, the camera orbits the engine, the\n"
+  "housings and manifolds turn translucent, and a stroke display fills the working chambers\n"
+  "with gas.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velkor authors <velkor@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Shared libraries are found by dpkg-shlibdeps (from dpkg-dev). What is loaded at run time without
+# being linked is named here: Qt's window-system plugins, the dialog font, Mesa's software GL.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, libgl1-mesa-dri")
+include(CPack)
