@@ -1,0 +1,121 @@
+// The engine view's message handlers, in the order the engine relies on: the GL context is
+// current only inside creation, resize and paint; the timer only invalidates; input changes the
+// state at once and the next tick shows it.
+#include "app/velkor2_view.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "assets/texture_atlas.h"
+#include "engine/commands.h"
+#include "engine/input.h"
+#include "overlay/speed_overlay.h"
+#include "render/gl_context.h"
+#include "render/gl_state.h"
+#include "render/scene.h"
+
+const CRuntimeClass CVelkor2View::classCVelkor2View = {"CVelkor2View", 0xFFFF, &CreateObjectOf<CVelkor2View>,
+                                                       &CView::classCView};
+
+namespace {
+constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT kFramePeriodMs = 50;  // 20 frames a second
+constexpr const char* kAtlasFile = "image.dat";
+constexpr const char* kAtlasMissing = "必要なファイルが見つかりません<image.dat>";
+}  // namespace
+
+CVelkor2View::CVelkor2View()
+{
+    ConstructViewState(m_state);
+}
+
+CVelkor2View::~CVelkor2View() = default;  // the GL context went with the window
+
+BOOL CVelkor2View::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;  // a window with a GL pixel format needs both
+    return CView::PreCreateWindow(cs);
+}
+
+int CVelkor2View::OnCreate(CREATESTRUCT* lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CClientDC dc(this);
+    CreateGLContext(m_state, dc.m_hDC);
+    InitGLState();
+    std::string reason;
+    if (!LoadTextureAtlas(m_state, kAtlasFile, &reason)) {
+        MessageBox(kAtlasMissing);  // no caption: the application title
+        OnDestroy();                // the destroy steps, directly: the window is not finished yet
+        std::exit(1);
+    }
+    wglMakeCurrent(dc.m_hDC, nullptr);
+    SetTimer(kFrameTimer, kFramePeriodMs, nullptr);
+    return 0;
+}
+
+void CVelkor2View::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    CClientDC dc(this);
+    m_state.m_clientHeight = cy;
+    wglMakeCurrent(dc.m_hDC, m_state.m_hGLRC);
+    ResizeGL(cx, cy);
+    wglMakeCurrent(dc.m_hDC, nullptr);
+    InvalidateRect(nullptr, FALSE);
+}
+
+void CVelkor2View::OnTimer(UINT_PTR nIDEvent)
+{
+    InvalidateRect(nullptr, FALSE);  // every timer message, whatever its id
+    CView::OnTimer(nIDEvent);
+}
+
+void CVelkor2View::OnDraw(CDC* pDC)
+{
+    wglMakeCurrent(pDC->m_hDC, m_state.m_hGLRC);
+    RenderFrame(m_state);  // ends with the frame advance: the picture shows the angles before it
+    SwapBuffers(pDC->m_hDC);
+    wglMakeCurrent(pDC->m_hDC, nullptr);
+    DrawSpeedOverlay(m_state, pDC);
+}
+
+void CVelkor2View::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    KeyAction(m_state, nChar);
+    CView::OnKeyDown(nChar, nRepCnt, nFlags);
+    ClampCamera(m_state);
+}
+
+void CVelkor2View::OnMouseMove(UINT nFlags, POINT point)
+{
+    DragAction(m_state, nFlags, point.x, point.y);
+    ClampCamera(m_state);
+    CView::OnMouseMove(nFlags, point);
+}
+
+void CVelkor2View::OnDestroy()
+{
+    CView::OnDestroy();
+    KillTimer(kFrameTimer);  // before the context goes
+    DeleteGLContext(m_state);
+}
+
+BOOL CVelkor2View::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo)
+{
+    if (const CommandEntry* entry = FindCommand(nID)) {
+        if (nCode == CN_COMMAND) {
+            if (pInfo)
+                pInfo->pTarget = this;
+            else
+                entry->handler(m_state);
+            return TRUE;
+        }
+        if (nCode == CN_UPDATE_COMMAND_UI && entry->update && pCmdUI) {
+            entry->update(m_state, *pCmdUI);
+            return TRUE;
+        }
+    }
+    return CView::OnCmdMsg(nID, nCode, pCmdUI, pInfo);
+}

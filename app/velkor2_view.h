@@ -1,0 +1,35 @@
+// The engine view window: holds the view state and turns the window's messages into the engine's
+// work: the GL context and fixed state at creation, the projection on resize, one frame per paint
+// with the overlay over it, keys, drags and commands into the state, and the release at the end.
+#pragma once
+
+#include "engine/view_state.h"
+#include "platform/view.h"
+
+class CVelkor2View : public CView {
+public:
+    static const CRuntimeClass classCVelkor2View;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCVelkor2View; }
+
+    CVelkor2View();
+    ~CVelkor2View() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnDraw(CDC* pDC) override;
+    // The commands of the engine's command table, with their update rules.
+    BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo) override;
+
+    ViewState& State() { return m_state; }
+    const ViewState& State() const { return m_state; }
+
+protected:
+    int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnMouseMove(UINT nFlags, POINT point) override;
+    void OnDestroy() override;
+
+private:
+    ViewState m_state;  // the view's own data (about 1 MB with the atlas; views live on the heap)
+};

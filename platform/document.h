@@ -1,0 +1,24 @@
+// The document: the data a frame and its view show. Holds nothing by itself; derived documents
+// add their data and serialisation. Toolkit-free.
+#pragma once
+
+#include <string>
+
+#include "platform/cmd_target.h"
+
+class CDocument : public CCmdTarget {
+public:
+    static const CRuntimeClass classCDocument;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCDocument; }
+
+    // A fresh, empty document. TRUE on success.
+    virtual BOOL OnNewDocument();
+    // Loads from a file through Serialize; the default reads nothing.
+    virtual BOOL OnOpenDocument(const char* lpszPathName);
+    virtual void Serialize() {}
+
+    const std::string& GetPathName() const { return m_strPathName; }
+
+private:
+    std::string m_strPathName;
+};

@@ -1,0 +1,83 @@
+// Window creation, message boxes, the file dialog and the message loop on Qt.
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/frame_wnd.h"
+#include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_view_surface.h"
+#include "platform/view.h"
+
+namespace {
+
+
+QWidget* WidgetOf(CWnd* wnd)
+{
+    if (wnd == nullptr || wnd->GetPeer() == nullptr)
+        return nullptr;
+    if (auto* frame = dynamic_cast<QtFramePeer*>(wnd->GetPeer()))
+        return frame->Window();
+    return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<WindowPeer> QtBackend::CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs)
+{
+    auto peer = std::make_unique<QtFramePeer>(frame, cs.cx, cs.cy);
+
+    return peer;
+}
+
+std::unique_ptr<WindowPeer> QtBackend::CreateViewPeer(CView& view, CFrameWnd& parent, const CREATESTRUCT&)
+{
+    auto* frameWindow = dynamic_cast<QtFramePeer*>(parent.GetPeer());
+    if (frameWindow == nullptr || frameWindow->Window() == nullptr)
+        return nullptr;
+    auto* surface = new QtViewSurface(view);
+    frameWindow->Window()->setCentralWidget(surface);  // the frame window owns the widget
+    return std::make_unique<QtViewPeer>(surface);
+}
+
+int QtBackend::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT)
+{
+    // Owned by the visible frame window if there is one; a window still off the screen cannot
+    // carry a dialog, so then it stands alone (still modal to the application).
+    QWidget* parent = WidgetOf(owner);
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return 1;  // IDOK: the only button
+}
+
+bool QtBackend::PromptOpenFileName(CWnd* owner, std::string* path)
+{
+    const QString name = QFileDialog::getOpenFileName(WidgetOf(owner));
+    if (name.isEmpty())
+        return false;
+    *path = name.toStdString();
+    return true;
+}
+
+LRESULT QtBackend::DefWindowProc(CWnd&, UINT, WPARAM, LPARAM)
+{
+    return 0;  // Qt does its own default work for every event after the view has seen it
+}
+
+int QtBackend::Run()
+{
+    if (m_quitPosted)
+        return m_quitCode;
+    return QApplication::exec();
+}
+
+void QtBackend::PostQuitMessage(int exitCode)
+{
+    m_quitPosted = true;
+    m_quitCode = exitCode;
+    QCoreApplication::exit(exitCode);
+}

@@ -1,0 +1,127 @@
+// The frame window on Qt: caption, off-screen creation and the real showing, accelerators, and
+// closing through the frame's WM_CLOSE.
+#include "platform/qt/qt_frame_window.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include "platform/dc.h"
+#include "platform/qt/key_mapping.h"
+#include "platform/wnd.h"
+
+QtFrameWindow::QtFrameWindow(CWnd& frame, int width, int height) : m_frame(&frame)
+{
+    // Off the screen until ShowWindow: the view's GL context is made while the window is created.
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    resize(width, height);
+}
+
+void QtFrameWindow::ShowFrame(int nCmdShow)
+{
+    if (nCmdShow == SW_HIDE) {
+        hide();
+        return;
+    }
+    if (testAttribute(Qt::WA_DontShowOnScreen)) {
+        hide();  // leaves the off-screen state; the GL widget keeps its context
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* view = centralWidget())
+        view->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void QtFrameWindow::SetAccelerators(std::span<const AcceleratorKey> keys)
+{
+    for (QShortcut* s : m_shortcuts)
+        delete s;
+    m_shortcuts.clear();
+    for (const AcceleratorKey& key : keys) {
+        const int qtKey = QtKeyFromVirtualKey(key.vk);
+        if (qtKey == 0)
+            continue;
+        Qt::KeyboardModifiers mods;
+        if (key.shift)
+            mods |= Qt::ShiftModifier;
+        if (key.control)
+            mods |= Qt::ControlModifier;
+        if (key.alt)
+            mods |= Qt::AltModifier;
+        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(qtKey))), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const UINT command = key.command;
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, command] {
+            if (m_frame)
+                m_frame->SendMessage(WM_COMMAND, command, 0);
+        });
+        m_shortcuts.push_back(shortcut);
+    }
+}
+
+void QtFrameWindow::closeEvent(QCloseEvent* event)
+{
+    // The frame decides: its WM_CLOSE destroys the window (or not).
+    event->ignore();
+    if (m_frame)
+        m_frame->SendMessage(WM_CLOSE);
+}
+
+QtFramePeer::QtFramePeer(CWnd& frame, int width, int height) : m_window(new QtFrameWindow(frame, width, height))
+{
+}
+
+QtFramePeer::~QtFramePeer()
+{
+    if (m_window) {
+        m_window->Detach();
+        m_window->deleteLater();
+    }
+}
+
+void QtFramePeer::SetCaption(const std::string& caption)
+{
+    if (m_window)
+        m_window->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtFramePeer::Show(int nCmdShow)
+{
+    if (m_window)
+        m_window->ShowFrame(nCmdShow);
+}
+
+void QtFramePeer::Update()
+{
+    if (!m_window)
+        return;
+    m_window->repaint();
+    if (QWidget* view = m_window->centralWidget())
+        view->repaint();
+}
+
+void QtFramePeer::Invalidate(bool)
+{
+    if (m_window)
+        m_window->update();
+}
+
+RECT QtFramePeer::GetClientRect()
+{
+    return m_window ? RECT{0, 0, m_window->width(), m_window->height()} : RECT{};
+}
+
+void QtFramePeer::SetAccelerators(std::span<const AcceleratorKey> keys)
+{
+    if (m_window)
+        m_window->SetAccelerators(keys);
+}
+
+void QtFramePeer::Destroy()
+{
+    if (m_window) {
+        m_window->Detach();
+        m_window->hide();
+    }
+}

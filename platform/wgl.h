@@ -1,0 +1,79 @@
+// Pixel formats and rendering contexts on a window's device context: the request structure and
+// the calls that choose and set a format, create, make current and delete a context, and swap.
+// Toolkit-free: a backend supplies the GLSurface of its window; results follow the usual rules
+// (0 / FALSE / nullptr on failure) and nothing here reports anything.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+
+constexpr DWORD PFD_DOUBLEBUFFER = 0x00000001;
+constexpr DWORD PFD_DRAW_TO_WINDOW = 0x00000004;
+constexpr DWORD PFD_SUPPORT_OPENGL = 0x00000020;
+constexpr BYTE PFD_TYPE_RGBA = 0;
+constexpr BYTE PFD_MAIN_PLANE = 0;
+
+// The pixel-format request, field for field; 40 bytes like the structure it stands for.
+struct PIXELFORMATDESCRIPTOR {
+    WORD nSize;
+    WORD nVersion;
+    DWORD dwFlags;
+    BYTE iPixelType;
+    BYTE cColorBits;
+    BYTE cRedBits;
+    BYTE cRedShift;
+    BYTE cGreenBits;
+    BYTE cGreenShift;
+    BYTE cBlueBits;
+    BYTE cBlueShift;
+    BYTE cAlphaBits;
+    BYTE cAlphaShift;
+    BYTE cAccumBits;
+    BYTE cAccumRedBits;
+    BYTE cAccumGreenBits;
+    BYTE cAccumBlueBits;
+    BYTE cAccumAlphaBits;
+    BYTE cDepthBits;
+    BYTE cStencilBits;
+    BYTE cAuxBuffers;
+    BYTE iLayerType;
+    BYTE bReserved;
+    DWORD dwLayerMask;
+    DWORD dwVisibleMask;
+    DWORD dwDamageMask;
+};
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40);
+
+// The GL side of one window, supplied by the backend. Format indices start at 1.
+class GLSurface {
+public:
+    virtual ~GLSurface() = default;
+    virtual int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request) = 0;
+    virtual BOOL SetPixelFormat(int format, const PIXELFORMATDESCRIPTOR& request) = 0;
+    // A new context for this surface; false when none can be made.
+    virtual bool CreateContext() = 0;
+    // Makes the surface's context current (true) or releases it (false).
+    virtual BOOL MakeCurrent(bool current) = 0;
+    virtual void DeleteContext() = 0;
+    virtual BOOL SwapBuffers() = 0;
+};
+
+// What an HGLRC points to: the surface whose context it is.
+struct HGLRC__ {
+    GLSurface* surface;
+};
+
+int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd);
+BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* ppfd);
+HGLRC wglCreateContext(HDC hdc);
+// A null context releases whatever context the thread has current.
+BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc);
+BOOL wglDeleteContext(HGLRC hglrc);
+BOOL SwapBuffers(HDC hdc);
+// The thread's current context, or nullptr.
+HGLRC wglGetCurrentContext();
