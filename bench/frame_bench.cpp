@@ -6,9 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "bench/bench_view.h"
 #include "bench/gl_census.h"
+#include "assets/catalogue.h"
+#include "render/draw_part.h"
 #include "render/gl_state.h"
 #include "render/scene.h"
 
@@ -92,6 +95,28 @@ void BM_DisplayList(benchmark::State& state, bool strokes)
     SetCensusCounters(state, census);
     state.counters["differing_bytes"] = static_cast<double>(differing);
 }
+
+// One catalogue part alone under the default camera, as the scene draws it (material bracket
+// included): where the frame's time goes, part by part.
+void BM_Part(benchmark::State& state, PartId id)
+{
+    EnsureBenchContext();
+    auto vs = MakeBenchView(false, 0.0f);
+    const FrameAlphas alphas{vs->m_housingAlpha, vs->m_intakeAlpha, vs->m_exhaustAlpha};
+    const auto frame = [&] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushMatrix();
+        ApplyCamera(*vs);
+        DrawPart(GetPart(id), alphas);
+        glPopMatrix();
+        glFinish();
+    };
+    const FrameCensus census = CountSubmitted(frame);
+    for (auto _ : state)
+        frame();
+    SetCensusCounters(state, census);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -99,3 +124,16 @@ BENCHMARK_CAPTURE(BM_RenderFrame, scene, false)->Unit(benchmark::kMillisecond)->
 BENCHMARK_CAPTURE(BM_DisplayList, scene, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderFrame, strokes_rho30, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_DisplayList, strokes_rho30, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// After the whole frames, in catalogue order.
+namespace {
+const bool g_partsRegistered = [] {
+    for (int i = 0; i < kPartCount; ++i) {
+        const auto id = static_cast<PartId>(i);
+        benchmark::RegisterBenchmark((std::string("BM_Part/") + PartName(id)).c_str(), BM_Part, id)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
+}  // namespace
