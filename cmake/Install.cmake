@@ -11,7 +11,9 @@ endforeach()
 
 # The viewer reads image.dat from its working directory; the desktop entry starts it in this folder.
 set(VELKOR_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/velkor)
-if(TARGET velkor_atlas)
+# Painted at build time by make-atlas; the target that does it is default_atlas (velkor_atlas was
+# its planned name).
+if(TARGET default_atlas OR TARGET velkor_atlas)
   install(FILES ${PROJECT_BINARY_DIR}/bin/image.dat DESTINATION ${VELKOR_DATA_SUBDIR})
 endif()
 
