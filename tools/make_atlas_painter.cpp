@@ -125,7 +125,7 @@ Rgb Burning(int col, int row)
         const float tongues = Swirl(u, v, 16, 8, 0.5f, 23u);
         const float heat = 1.05f * (1.0f - d * d) + 0.55f * (tongues - 0.5f);
         static const Stop stops[] = {{0.0f, {95, 18, 6}},     {0.3f, {195, 55, 12}},   {0.55f, {245, 135, 28}},
-                                     {0.75f, {255, 205, 80}}, {0.9f, {255, 240, 175}}, {1.0f, {255, 255, 235}}};
+                                     {0.75f, {255, 200, 70}}, {0.9f, {255, 228, 125}}, {1.0f, {255, 246, 190}}};
         return Ramp(stops, heat);
     }
     const float glow = Swirl(u, v, 16, 8, 0.6f, 29u);

@@ -98,7 +98,7 @@ TEST(DefaultAtlas, BandColours)
     // The flame front is at the band's middle, the dull edges at its sides.
     const Mean flameMiddle = MeanOf(186, 197, 256, 507), flameEdge = MeanOf(133, 140, 256, 507);
     EXPECT_GT(flameMiddle.g, flameEdge.g + 80);
-    EXPECT_GT(flameMiddle.b, 150) << "white-hot at the front";
+    EXPECT_GT(flameMiddle.b, 100) << "yellow-white at the front";
     const Mean glowMiddle = MeanOf(186, 197, 0, 251), glowEdge = MeanOf(133, 140, 0, 251);
     EXPECT_GT(glowMiddle.r, glowEdge.r + 40) << "the glow fades to dull red at the edges";
 

@@ -1,0 +1,60 @@
+// The stroke display drawn on llvmpipe with the default atlas and compared with golden images:
+// at rotor 30 (front plugs flashing, a chamber burning on each bank) and at rotor 0 with both
+// flows off. Relies on the default image.dat the build paints beside the executables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "assets/texture_atlas.h"
+#include "tests/support/headless_renderer.h"
+#include "tests/support/image_compare.h"
+
+namespace {
+// llvmpipe is deterministic on one machine; across CPUs a few edge pixels may round differently
+// (max 96 on a channel at silhouettes), while the picture as a whole must agree almost exactly
+// (mean 0.5 of 255). The translucent gas adds no extra variance: blending is exact in 8 bits.
+constexpr int kMaxThreshold = 96;
+constexpr double kMeanThreshold = 0.5;
+}  // namespace
+
+TEST(StrokeDisplayGLTest, GoldenPictures)
+{
+    std::string reason;
+    HeadlessRenderer* renderer = HeadlessRenderer::Get(700, 540, &reason);
+    ASSERT_NE(renderer, nullptr) << reason;
+
+    const struct {
+        const char* name;
+        const char* golden;
+        void (*setup)(ViewState&);
+    } cases[] = {
+        {"rotor 30 from the plugs' side, housings hidden: front flash, combustion and expansion",
+         "strokes_rho30.png",
+         [](ViewState& vs) {
+             vs.m_rotorAngle = 30.0f;
+             vs.m_viewYaw = 160.0f;
+             vs.m_viewPitch = -20.0f;
+             vs.m_viewDistance = 120.0f;
+             vs.m_viewPanX = 0.0f;
+             vs.m_showHousing = vs.m_showCenterHousing = 0;
+         }},
+        {"rotor 0, default camera, housings at 0.3, both flows off", "strokes_rho0_no_flow.png",
+         [](ViewState& vs) {
+             vs.m_housingAlpha = 0.3f;
+             vs.m_showIntakeFlow = vs.m_showExhaustFlow = 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto vs = std::make_unique<ViewState>();
+        ConstructViewState(*vs);
+        ASSERT_TRUE(LoadTextureAtlas(*vs, VELKOR_DEFAULT_ATLAS, &reason)) << VELKOR_DEFAULT_ATLAS << ": " << reason;
+        vs->m_showStrokes = 1;
+        c.setup(*vs);
+        const std::vector<uint8_t> pixels = renderer->Frame(*vs);
+        const ImageComparison cmp =
+            CompareWithGolden(pixels, renderer->Width(), renderer->Height(), c.golden, kMaxThreshold, kMeanThreshold);
+        EXPECT_TRUE(cmp.passed) << cmp.message;
+    }
+}
