@@ -101,18 +101,26 @@ void CWinApp::OnAppExit()
         m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
-int AfxWinMain(Backend& backend, int argc, char** argv)
+void AfxWinInit(Backend& backend, int argc, char** argv)
 {
     AfxSetBackend(&backend);
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
-        return 1;
+        return;
     for (int i = 1; i < argc; ++i)
         app->m_arguments.emplace_back(argv[i]);
     if (app->m_pszAppName.empty()) {
         const char* title = AfxLoadString(kIdsAppTitle);
         app->m_pszAppName = title ? title : (argc > 0 && argv[0] ? argv[0] : "");
     }
+}
+
+int AfxWinMain(Backend& backend, int argc, char** argv)
+{
+    AfxWinInit(backend, argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 1;
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();

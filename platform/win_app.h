@@ -54,6 +54,9 @@ CWinApp* AfxGetApp();
 // Support for hosting controls in dialogs: nothing to set up on these backends.
 inline void AfxEnableControlContainer() {}
 
-// The framework's entry: installs the backend, takes the title, runs InitInstance and the loop.
+// The framework's start-up before InitInstance: installs the backend, keeps the command line and
+// takes the title (the string resource when the application was given no name).
+void AfxWinInit(Backend& backend, int argc, char** argv);
+// The framework's entry: AfxWinInit, then InitInstance and the loop.
 // Returns the process exit code (FALSE from InitInstance ends at once with 0).
 int AfxWinMain(Backend& backend, int argc, char** argv);

@@ -67,6 +67,7 @@ public:
 
     // --- What tests read ---
     EventLog& Log() { return m_log; }
+    const EventLog& Log() const { return m_log; }
     NullWindow* Frame() const { return m_frame; }
     NullWindow* View() const { return m_view; }
     bool quitPosted = false;
