@@ -123,7 +123,7 @@ void AddSeals(Mesh& mesh)
         const double inner = f.radius - kSideSealInset - kSideSealWidth, outer = f.radius - kSideSealInset;
         auto sAt = [&](Vec2 p) {
             const Vec2 d = p - f.centre;
-            return (std::atan2(d.y, d.x) * 180.0 / kPi - f.middleDeg) / f.halfDeg;
+            return std::remainder(std::atan2(d.y, d.x) * 180.0 / kPi - f.middleDeg, 360.0) / f.halfDeg;
         };
         const Vec2 cornerNext = Dir(120.0 * (k + 1)) * (kGeneratingRadius - kCornerSealInset);
         const double margin = kCornerSealRadius * 0.8 / (outer * Rad(f.halfDeg));

@@ -1,0 +1,445 @@
+// The built-in meshes: catalogue bounds, the data set's invariants, outward winding, and the
+// geometric facts the scene and the stroke display rely on (running surface, apices, gears,
+// injector tips, flanges), plus the per-frame triangle budget.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "assets/catalogue.h"
+#include "assets/mesh.h"
+
+namespace {
+
+struct V3 {
+    double x, y, z;
+};
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator*(V3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Len(V3 a) { return std::sqrt(Dot(a, a)); }
+
+constexpr double kPi = 3.14159265358979323846;
+
+const MeshDesc& Mesh(PartId id) { return kBuiltinMeshes[static_cast<int>(id)]; }
+V3 Pos(const MeshDesc& m, int i) { return {m.positions[i][0], m.positions[i][1], m.positions[i][2]}; }
+V3 Nrm(const MeshDesc& m, int i) { return {m.normals[i][0], m.normals[i][1], m.normals[i][2]}; }
+V3 FaceNormal(const MeshDesc& m, int t)
+{
+    const auto& tri = m.positionIndices[t];
+    return Cross(Pos(m, tri[1]) - Pos(m, tri[0]), Pos(m, tri[2]) - Pos(m, tri[0]));
+}
+double AngleDeg(double y, double z)
+{
+    const double a = std::atan2(z, y) * 180.0 / kPi;
+    return a < 0 ? a + 360.0 : a;
+}
+PartId AllParts(int i) { return static_cast<PartId>(i); }
+
+// Polar radius of the epitrochoid 27.4 (cos a, sin a) + 4 (cos 3a, sin 3a) at a polar angle:
+// the curve's polar angle differs from a by less than 9 degrees and grows with it, so a few
+// Newton steps from a = angle find the point.
+double TrochoidRadiusAt(double angleDeg)
+{
+    auto point = [](double a) {
+        return std::pair<double, double>{27.4 * std::cos(a) + 4 * std::cos(3 * a), 27.4 * std::sin(a) + 4 * std::sin(3 * a)};
+    };
+    const double target = angleDeg * kPi / 180;
+    double a = target;
+    for (int i = 0; i < 6; ++i) {
+        const auto p = point(a), q = point(a + 1e-6);
+        const double f = std::remainder(std::atan2(p.second, p.first) - target, 2 * kPi);
+        const double df = std::remainder(std::atan2(q.second, q.first) - std::atan2(p.second, p.first), 2 * kPi) / 1e-6;
+        a -= f / df;
+    }
+    const auto p = point(a);
+    return std::hypot(p.first, p.second);
+}
+
+// Distance from (y, z) to the epitrochoid.
+double DistanceToTrochoid(double y, double z)
+{
+    static std::vector<std::pair<double, double>> curve;
+    if (curve.empty()) {
+        for (int i = 0; i < 20000; ++i) {
+            const double a = 2 * kPi * i / 20000;
+            curve.push_back({27.4 * std::cos(a) + 4 * std::cos(3 * a), 27.4 * std::sin(a) + 4 * std::sin(3 * a)});
+        }
+    }
+    double best = 1e9;
+    for (const auto& c : curve) best = std::min(best, std::hypot(c.first - y, c.second - z));
+    return best;
+}
+
+// Groups of vertex angles (degrees, sorted) separated by more than `gapDeg`, counted around.
+int CountAngleClusters(std::vector<double> angles, double gapDeg)
+{
+    if (angles.empty()) return 0;
+    std::sort(angles.begin(), angles.end());
+    int clusters = 0;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const double next = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 360.0;
+        if (next - angles[i] > gapDeg) ++clusters;
+    }
+    return std::max(clusters, 1);  // no gap at all: one group all the way round
+}
+
+TEST(BuiltinMeshes, BoundsMatchTheCatalogue)
+{
+    const struct {
+        PartId id;
+        double x0, x1, y0, y1, z0, z1;
+    } cases[] = {
+        {PartId::RotorMark, 18, 19, 19, 20.989, -0.997, 0.997},
+        {PartId::RotorBody, 3.7, 19.3, -18.995, 27.4, -23.807, 23.808},
+        {PartId::RotorSealRings, 4, 19, -15.5, 15.457, -15.494, 15.5},
+        {PartId::RotorHousing, 4, 19, -39, 37.905, -31, 32},
+        {PartId::CenterHousing, -3.98, 3.98, -39, 37.919, -30.5, 32},
+        {PartId::EccentricShaft, -34.5, 34.5, -15, 15, -10.969, 10.969},
+        {PartId::StationaryGear, 14, 20.5, -8.384, 8.384, -8.384, 8.384},
+        {PartId::PlugShell, 8.31, 14.692, -12.503, 12.497, -36.3, -24.5},
+        {PartId::PlugInsulator, 9.706, 13.296, -10.783, 10.797, -44, -36.3},
+        {PartId::PlugTerminal, 10.501, 12.5, -10.002, 9.997, -47, -44},
+        {PartId::PlugElectrode, 11.1, 11.9, -9.4, 9.4, -28.7, -24.5},
+        {PartId::IntakePlenum, -18, 18, 35, 51, 28, 52},
+        {PartId::FuelRail, -18, 14.5, 7.211, 18.526, 49.886, 62},
+        {PartId::IntakeRunners, -18, 18, 0.137, 36.953, 32, 52.808},
+        {PartId::ExhaustManifold, -47.742, 17.996, -34.875, 5.696, 32, 82.933},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PartName(c.id));
+        const MeshDesc& m = Mesh(c.id);
+        ASSERT_GT(m.positionCount, 0);
+        double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+        for (int i = 0; i < m.positionCount; ++i)
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], static_cast<double>(m.positions[i][a]));
+                hi[a] = std::max(hi[a], static_cast<double>(m.positions[i][a]));
+            }
+        EXPECT_NEAR(lo[0], c.x0, 0.01);
+        EXPECT_NEAR(hi[0], c.x1, 0.01);
+        EXPECT_NEAR(lo[1], c.y0, 0.01);
+        EXPECT_NEAR(hi[1], c.y1, 0.01);
+        EXPECT_NEAR(lo[2], c.z0, 0.01);
+        EXPECT_NEAR(hi[2], c.z1, 0.01);
+    }
+}
+
+TEST(BuiltinMeshes, KeepTheInvariantsOfTheDataSet)
+{
+    for (int p = 0; p < kPartCount; ++p) {
+        SCOPED_TRACE(PartName(AllParts(p)));
+        const MeshDesc& m = kBuiltinMeshes[p];
+        ASSERT_GT(m.triangleCount, 0);
+        ASSERT_NE(m.positions, nullptr);
+        ASSERT_NE(m.normals, nullptr);
+        std::vector<bool> used(m.positionCount, false);
+        int outOfRange = 0, differing = 0;
+        for (int t = 0; t < m.triangleCount; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const int i = m.positionIndices[t][k];
+                if (m.normalIndices[t][k] != i) ++differing;
+                if (i < 0 || i >= m.positionCount) {
+                    ++outOfRange;
+                } else {
+                    used[i] = true;
+                }
+            }
+        }
+        EXPECT_EQ(outOfRange, 0);
+        EXPECT_EQ(differing, 0) << "normal indices must equal position indices";
+        EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "unused positions";
+        int notUnit = 0;
+        for (int i = 0; i < m.positionCount; ++i)
+            if (std::fabs(Len(Nrm(m, i)) - 1.0) > 1e-5) ++notUnit;
+        EXPECT_EQ(notUnit, 0) << "normals of other than unit length";
+    }
+}
+
+// A triangle runs outward when its corners turn counter-clockwise about the side its vertex
+// normals point to. Degenerate triangles count as exceptions.
+TEST(BuiltinMeshes, TrianglesRunCounterClockwiseAroundTheirNormals)
+{
+    for (int p = 0; p < kPartCount; ++p) {
+        SCOPED_TRACE(PartName(AllParts(p)));
+        const MeshDesc& m = kBuiltinMeshes[p];
+        int wrong = 0;
+        for (int t = 0; t < m.triangleCount; ++t) {
+            const auto& tri = m.positionIndices[t];
+            const V3 n = Nrm(m, tri[0]) + Nrm(m, tri[1]) + Nrm(m, tri[2]);
+            if (!(Dot(FaceNormal(m, t), n) > 0)) ++wrong;
+        }
+        EXPECT_LE(wrong, std::max(1, m.triangleCount / 1000)) << "of " << m.triangleCount;
+    }
+}
+
+// Normals point out of the part: a ray leaving a face along its normal crosses the part's
+// surface an even number of times. Overlapping pieces (a seal standing in the rotor, the hex on
+// the plug body) hide a few faces inside other pieces, where the count is odd; an inverted
+// surface would make most of its faces odd.
+TEST(BuiltinMeshes, NormalsPointOutOfTheParts)
+{
+    for (int p = 0; p < kPartCount; ++p) {
+        SCOPED_TRACE(PartName(AllParts(p)));
+        const MeshDesc& m = kBuiltinMeshes[p];
+        const int step = std::max(1, m.triangleCount / 400);
+        int rays = 0, odd = 0;
+        for (int t = 0; t < m.triangleCount; t += step) {
+            const auto& tri = m.positionIndices[t];
+            const V3 face = FaceNormal(m, t);
+            if (Len(face) < 1e-9) continue;
+            const V3 dir = face * (1.0 / Len(face));
+            const V3 origin = (Pos(m, tri[0]) + Pos(m, tri[1]) + Pos(m, tri[2])) * (1.0 / 3) + dir * 1e-4;
+            int hits = 0;
+            for (int u = 0; u < m.triangleCount; ++u) {
+                const auto& q = m.positionIndices[u];
+                const V3 a = Pos(m, q[0]), e1 = Pos(m, q[1]) - a, e2 = Pos(m, q[2]) - a;
+                const V3 pv = Cross(dir, e2);
+                const double det = Dot(e1, pv);
+                if (std::fabs(det) < 1e-12) continue;
+                const V3 tv = origin - a;
+                const double bu = Dot(tv, pv) / det;
+                if (bu < 0 || bu > 1) continue;
+                const V3 qv = Cross(tv, e1);
+                const double bv = Dot(dir, qv) / det;
+                if (bv < 0 || bu + bv > 1) continue;
+                if (Dot(e2, qv) / det > 1e-6) ++hits;
+            }
+            ++rays;
+            if (hits % 2) ++odd;
+        }
+        EXPECT_LE(odd, rays / 10) << "rays with an odd count, of " << rays;
+    }
+}
+
+// Nothing of the housing reaches into the rotor's space, and its running surface lies on the
+// epitrochoid all the way round.
+TEST(BuiltinMeshes, HousingRunningSurfaceFollowsTheEpitrochoid)
+{
+    const MeshDesc& m = Mesh(PartId::RotorHousing);
+    std::vector<double> onSurface;
+    double deepest = 0;
+    for (int i = 0; i < m.positionCount; ++i) {
+        const V3 p = Pos(m, i);
+        const double a = AngleDeg(p.y, p.z);
+        deepest = std::max(deepest, TrochoidRadiusAt(a) - std::hypot(p.y, p.z));
+        if (DistanceToTrochoid(p.y, p.z) <= 0.25) onSurface.push_back(a);
+    }
+    EXPECT_LE(deepest, 0.25);
+    EXPECT_GT(onSurface.size(), 360u);
+    EXPECT_EQ(CountAngleClusters(onSurface, 2.0), 1) << "the surface must run all the way round";
+}
+
+// Turned by the engine's kinematics (centre at 4 (cos 3r, -sin 3r), rotation -r), the rotor stays
+// inside the running surface and its apices ride on it. The apex seals are 0.31 wide with flat
+// tops; as a seal leans (up to 26 degrees) its leading corner passes up to 0.075 beyond the
+// apex's path, hidden in the housing wall.
+TEST(BuiltinMeshes, RotorClearsTheRunningSurfaceAtEveryAngle)
+{
+    const MeshDesc& m = Mesh(PartId::RotorBody);
+    double worst = -1e9;
+    for (int deg = 0; deg < 360; deg += 2) {
+        const double r = deg * kPi / 180, cy = 4 * std::cos(3 * r), cz = -4 * std::sin(3 * r);
+        for (int i = 0; i < m.positionCount; ++i) {
+            const V3 p = Pos(m, i);
+            const double y = cy + std::cos(-r) * p.y - std::sin(-r) * p.z;
+            const double z = cz + std::sin(-r) * p.y + std::cos(-r) * p.z;
+            worst = std::max(worst, std::hypot(y, z) - TrochoidRadiusAt(AngleDeg(y, z)));
+        }
+    }
+    EXPECT_LE(worst, 0.08);
+    EXPECT_GE(worst, -0.02) << "the apices must reach the surface";
+}
+
+TEST(BuiltinMeshes, RotorApicesAndFlanks)
+{
+    const MeshDesc& m = Mesh(PartId::RotorBody);
+    std::vector<double> apexAngles;
+    double flankMiddle[3] = {0, 0, 0};
+    for (int i = 0; i < m.positionCount; ++i) {
+        const V3 p = Pos(m, i);
+        const double r = std::hypot(p.y, p.z), a = AngleDeg(p.y, p.z);
+        if (r > 27.3) apexAngles.push_back(a);
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(std::remainder(a - (60 + 120 * k), 360.0)) < 0.3) flankMiddle[k] = std::max(flankMiddle[k], r);
+    }
+    EXPECT_EQ(CountAngleClusters(apexAngles, 10.0), 3);
+    for (double a : apexAngles) {
+        const double off = std::remainder(a, 120.0);
+        EXPECT_LT(std::fabs(off), 1.0) << "apex point at " << a << " degrees";
+    }
+    for (double r : flankMiddle) EXPECT_NEAR(r, 19.0, 0.05);
+    double highest = 0;
+    for (int i = 0; i < m.positionCount; ++i) highest = std::max<double>(highest, m.positions[i][1]);
+    EXPECT_NEAR(highest, 27.4, 1e-3) << "the first apex lies at +Y";
+}
+
+// Radial extents of round pieces about their axes, over the vertices in an X range (lathed
+// pieces have vertices only at their profile's steps, so the ranges include those).
+TEST(BuiltinMeshes, RoundPiecesHaveTheirRadii)
+{
+    const struct {
+        const char* name;
+        PartId id;
+        double x0, x1, y, z;  // X range, axis position
+        double minR, maxR;    // expected extremes; negative: not checked
+    } cases[] = {
+        {"rotor bore and apices", PartId::RotorBody, 3.7, 19.3, 0, 0, 11.0, 27.4},
+        {"front lobe", PartId::EccentricShaft, 4.5, 12.5, 4, 0, -1, 11.0},
+        {"rear lobe", PartId::EccentricShaft, -12.5, -4.5, -4, 0, -1, 11.0},
+        {"front shaft core", PartId::EccentricShaft, 13.01, 28.0, 0, 0, -1, 3.0},
+        {"rear shaft core", PartId::EccentricShaft, -28.0, -13.01, 0, 0, -1, 3.0},
+        {"front splines", PartId::EccentricShaft, 28.1, 34.5, 0, 0, -1, 2.5},
+        {"rear splines", PartId::EccentricShaft, -34.5, -28.1, 0, 0, -1, 2.5},
+        {"gear teeth", PartId::StationaryGear, 14.0, 19.0, 0, 0, 3.1, 8.38},
+        {"gear sleeve", PartId::StationaryGear, 19.01, 20.5, 0, 0, 3.1, 4.0},
+        {"centre plate hole", PartId::CenterHousing, -3.98, 3.98, 0, 0, 8.0, -1},
+        {"seal rings", PartId::RotorSealRings, 4, 19, 0, 0, 14.0, 15.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeshDesc& m = Mesh(c.id);
+        double lo = 1e9, hi = 0;
+        for (int i = 0; i < m.positionCount; ++i) {
+            const V3 p = Pos(m, i);
+            if (p.x < c.x0 - 1e-4 || p.x > c.x1 + 1e-4) continue;
+            const double r = std::hypot(p.y - c.y, p.z - c.z);
+            lo = std::min(lo, r);
+            hi = std::max(hi, r);
+        }
+        if (c.minR >= 0) {
+            EXPECT_NEAR(lo, c.minR, 0.02);
+        }
+        if (c.maxR >= 0) {
+            EXPECT_NEAR(hi, c.maxR, 0.02);
+        }
+    }
+}
+
+// Teeth counted as groups of vertices at the tip radius around the axis.
+TEST(BuiltinMeshes, GearsHaveTheirTeeth)
+{
+    const struct {
+        const char* name;
+        PartId id;
+        double x0, x1, tipR;
+        int teeth;
+    } cases[] = {
+        {"rotor internal gear", PartId::RotorBody, 13.5, 19.0, 11.6, 60},
+        {"stationary gear", PartId::StationaryGear, 14.0, 19.0, 8.38, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeshDesc& m = Mesh(c.id);
+        std::vector<double> tips;
+        for (int i = 0; i < m.positionCount; ++i) {
+            const V3 p = Pos(m, i);
+            if (p.x < c.x0 - 1e-4 || p.x > c.x1 + 1e-4) continue;
+            if (std::fabs(std::hypot(p.y, p.z) - c.tipR) < 0.01) tips.push_back(AngleDeg(p.y, p.z));
+        }
+        EXPECT_EQ(CountAngleClusters(tips, 0.4 * 360.0 / c.teeth), c.teeth);
+    }
+}
+
+// With the rotor at rest, where the pitch circles touch (angle 180, radius 8) the fixed gear has
+// a tooth and the rotor's gear a gap, so the teeth interleave as the rotor rolls.
+TEST(BuiltinMeshes, GearTeethInterleaveAtTheContact)
+{
+    auto radiusNearest = [](const MeshDesc& m, double yc, double angleDeg, double x) {
+        double best = 1e9, r = 0;
+        for (int i = 0; i < m.positionCount; ++i) {
+            const V3 p = Pos(m, i);
+            if (std::fabs(p.x - x) > 1e-4) continue;
+            const double rr = std::hypot(p.y - yc, p.z);
+            if (rr > 13.0) continue;
+            const double d = std::fabs(std::remainder(AngleDeg(p.y - yc, p.z) - angleDeg, 360.0));
+            if (d < best) best = d, r = rr;
+        }
+        return r;
+    };
+    EXPECT_NEAR(radiusNearest(Mesh(PartId::StationaryGear), 0, 180, 19.0), 8.38, 0.01);
+    EXPECT_NEAR(radiusNearest(Mesh(PartId::RotorBody), 0, 180, 19.0), 12.4, 0.01);
+}
+
+TEST(BuiltinMeshes, InjectorTipsWhereTheSprayStarts)
+{
+    const MeshDesc& m = Mesh(PartId::FuelRail);
+    for (double x : {11.5, -11.5}) {
+        SCOPED_TRACE(x);
+        double nearest = 1e9, lowest = 1e9;
+        for (int i = 0; i < m.positionCount; ++i) {
+            const V3 p = Pos(m, i);
+            nearest = std::min(nearest, Len(p - V3{x, 9.1, 49.886}));
+            if (std::fabs(p.x - x) < 3) lowest = std::min(lowest, p.z);
+        }
+        EXPECT_LT(nearest, 1e-3);
+        EXPECT_NEAR(lowest, 49.886, 1e-3) << "the tip is the injector's lowest point";
+    }
+}
+
+// The faces that look down at z = 32 (the flanges on the housing top) and the exhaust's outlet
+// face looking to -X at x = -47.742, by their extent.
+TEST(BuiltinMeshes, FlangesSitWhereTheyMount)
+{
+    const struct {
+        const char* name;
+        PartId id;
+        V3 faceNormal;
+        double plane;  // the coordinate along the normal's axis
+        double a0, a1, b0, b1;  // extent in the other two axes (x, y for z faces; y, z for x faces)
+    } cases[] = {
+        {"front intake flange", PartId::IntakeRunners, {0, 0, -1}, 32, 5, 18, 0.14, 16.86},
+        {"rear intake flange", PartId::IntakeRunners, {0, 0, -1}, 32, -18, -5, 0.14, 16.86},
+        {"front exhaust flange", PartId::ExhaustManifold, {0, 0, -1}, 32, 5, 18, -17.86, -1.14},
+        {"rear exhaust flange", PartId::ExhaustManifold, {0, 0, -1}, 32, -18, -5, -17.86, -1.14},
+        {"exhaust outlet", PartId::ExhaustManifold, {-1, 0, 0}, -47.742, -30.5, -22.1, 62.7, 70.8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeshDesc& m = Mesh(c.id);
+        const bool zFace = c.faceNormal.z != 0;
+        double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+        int count = 0;
+        for (int i = 0; i < m.positionCount; ++i) {
+            const V3 p = Pos(m, i);
+            if (Dot(Nrm(m, i), c.faceNormal) < 0.999) continue;
+            if (std::fabs((zFace ? p.z : p.x) - c.plane) > 1e-3) continue;
+            const double a = zFace ? p.x : p.y, b = zFace ? p.y : p.z;
+            if (zFace && (a < c.a0 - 1 || a > c.a1 + 1)) continue;  // the other bank's flange
+            lo[0] = std::min(lo[0], a), hi[0] = std::max(hi[0], a);
+            lo[1] = std::min(lo[1], b), hi[1] = std::max(hi[1], b);
+            ++count;
+        }
+        ASSERT_GT(count, 3);
+        EXPECT_NEAR(lo[0], c.a0, 0.01);
+        EXPECT_NEAR(hi[0], c.a1, 0.01);
+        EXPECT_NEAR(lo[1], c.b0, 0.01);
+        EXPECT_NEAR(hi[1], c.b1, 0.01);
+    }
+}
+
+// Every frame draws the rotor group, the housing, the gear and the plugs once per bank and the
+// other parts once; immediate mode on a software renderer keeps that at 70,000 at most.
+TEST(BuiltinMeshes, FrameDrawsAtMost70000Triangles)
+{
+    const PartId twice[] = {PartId::RotorMark,     PartId::RotorBody,     PartId::RotorSealRings,
+                            PartId::RotorHousing,  PartId::StationaryGear, PartId::PlugShell,
+                            PartId::PlugInsulator, PartId::PlugTerminal,  PartId::PlugElectrode};
+    long total = 0;
+    for (int p = 0; p < kPartCount; ++p) total += kBuiltinMeshes[p].triangleCount;
+    for (PartId id : twice) total += Mesh(id).triangleCount;
+    EXPECT_LE(total, 70000);
+}
+
+TEST(BuiltinMeshes, CatalogueUsesTheBuiltinMeshes)
+{
+    for (int p = 0; p < kPartCount; ++p) {
+        SCOPED_TRACE(PartName(AllParts(p)));
+        EXPECT_EQ(&GetPart(AllParts(p)).mesh, &kBuiltinMeshes[p]);
+    }
+}
+
+}  // namespace
