@@ -149,6 +149,18 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
                 return bad(opt, "needs a value");
             if (!ParseInt(v, 1, 8192, arg == "--width" ? &o->width : &o->height))
                 return bad(opt, "must be a whole number from 1 to 8192: " + std::string(v));
+        } else if (arg == "--soak") {
+            if (!value(&v))
+                return bad(opt, "needs a value");
+            if (!ParseInt(v, 1, 100000000, &o->soak))
+                return bad(opt, "must be a whole number from 1 to 100000000: " + std::string(v));
+        } else if (arg == "--seed") {
+            int seed = 0;
+            if (!value(&v))
+                return bad(opt, "needs a value");
+            if (!ParseInt(v, 0, 2147483647, &seed))
+                return bad(opt, "must be a whole number from 0 to 2147483647: " + std::string(v));
+            o->soakSeed = static_cast<unsigned>(seed);
         } else if (arg == "--frames") {
             if (!value(&v))
                 return bad(opt, "needs a value");
@@ -237,7 +249,7 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             return bad(opt.empty() ? std::string("\"\"") : opt, "unknown option (see --help)");
         }
     }
-    if (!o->help && o->out.empty() && o->outPattern.empty())
+    if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty())
         return bad("--out", "no output given: use --out FILE.png or --out-pattern PATTERN");
     return true;
 }
@@ -323,5 +335,10 @@ const char* RenderUsage()
            "  --keys SEQ              key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)\n"
            "  --command ID            a command by number or name, e.g. ID_STROKE_SHOW (repeatable)\n"
            "\n"
-           "Exit status: 0 written, 1 drawing or writing failed, 2 bad options.\n";
+           "Soak (no output needed; --out writes the frame after it):\n"
+           "  --soak N                N frames, a command or key before each in a seeded order, checking\n"
+           "                          the GL error state and every view-state range after each frame\n"
+           "  --seed S                the order's seed, 0 to 2147483647 (printed)\n"
+           "\n"
+           "Exit status: 0 written (or soak clean), 1 drawing, writing or the soak failed, 2 bad options.\n";
 }

@@ -20,6 +20,8 @@ struct RenderOptions {
     std::string outPattern;   // one PNG per frame, a single %d conversion such as %04d
     std::string atlas = "image.dat";
     bool help = false;
+    int soak = 0;                 // frames of the soak run before any output (0: none)
+    unsigned soakSeed = 20261218; // the soak's input order
 
     // View state settings, applied over the defaults before any key or command.
     bool setRotor = false, setSpeed = false, setYaw = false, setPitch = false, setDistance = false, setPan = false;

@@ -11,6 +11,7 @@
 #include "render/gl_state.h"
 #include "render/scene.h"
 #include "tools/render_options.h"
+#include "tools/soak.h"
 
 namespace {
 bool WritePng(const std::vector<uint8_t>& rgba, int width, int height, const std::string& path)
@@ -51,6 +52,13 @@ int main(int argc, char** argv)
     }
     vs->m_clientHeight = options.height;
     ResizeGL(options.width, options.height);
+
+    if (options.soak > 0) {
+        if (!RunSoak(*vs, options.soak, options.soakSeed, [](ViewState& v) { RenderFrame(v); }, stdout))
+            return 1;
+        if (options.out.empty() && options.outPattern.empty())
+            return 0;
+    }
 
     for (int frame = 0; frame < options.frames; ++frame) {
         RenderFrame(*vs);

@@ -1,0 +1,153 @@
+// The soak loop and the range check of the view state. The order of inputs comes from std::mt19937
+// and an own Fisher-Yates shuffle (std::shuffle differs between libraries), so a seed names the
+// same run everywhere.
+#include "tools/soak.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "engine/commands.h"
+#include "engine/input.h"
+
+namespace {
+bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+
+std::string Describe(const char* field, double value)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "%s = %.9g", field, value);
+    return line;
+}
+
+// The pending GL errors, oldest first ("GL error 0x0501, 0x0502"); empty when there is none. A lost
+// context may report an error on every call, hence the bound.
+std::string GLErrors()
+{
+    std::string errors;
+    GLenum e = GL_NO_ERROR;
+    for (int n = 0; n < 8 && (e = glGetError()) != GL_NO_ERROR; ++n) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(e));
+        errors += (errors.empty() ? "GL error " : ", ") + std::string(hex);
+    }
+    return errors;
+}
+}  // namespace
+
+std::vector<SoakInput> SoakInputs()
+{
+    std::vector<SoakInput> inputs;
+    for (const CommandEntry& e : CommandTable())
+        inputs.push_back({SoakInput::Command, e.id, e.name});
+    static const struct {
+        UINT vk;
+        const char* name;
+    } keys[] = {
+        {VK_UP, "key Up"}, {VK_DOWN, "key Down"}, {'X', "key X"}, {VK_RIGHT, "key Right"}, {VK_LEFT, "key Left"},
+        {'D', "key D"},    {'F', "key F"},        {'G', "key G"}, {'H', "key H"},          {'S', "key S"},
+        {'A', "key A"},    {'Q', "key Q"},        {'Z', "key Z"}, {'0', "key 0"},          {'L', "key L"},
+        {'J', "key J"},    {'K', "key K"},        {'P', "key P"}, {'O', "key O"},          {'M', "key M"},
+        {'C', "key C"},    {'R', "key R"},        {'5', "key 5"}, {'6', "key 6"},          {VK_NUMPAD0, "keypad 0"},
+    };
+    for (const auto& k : keys)
+        inputs.push_back({SoakInput::Key, k.vk, k.name});
+    return inputs;
+}
+
+std::string ViewStateFault(const ViewState& vs)
+{
+    const struct {
+        const char* name;
+        float value, lo, hi;
+    } ranges[] = {
+        {"m_speed", vs.m_speed, 0.0f, 73.0f},
+        {"m_housingAlpha", vs.m_housingAlpha, 0.3f, 1.0f},
+        {"m_intakeAlpha", vs.m_intakeAlpha, 0.3f, 1.0f},
+        {"m_exhaustAlpha", vs.m_exhaustAlpha, 0.3f, 1.0f},
+        {"m_viewDistance", vs.m_viewDistance, 85.0f, 285.0f},
+        {"m_viewPitch", vs.m_viewPitch, -90.0f, 90.0f},
+        {"m_rotorAngle", vs.m_rotorAngle, 0.0f, 360.0f},
+        {"m_shaftAngle", vs.m_shaftAngle, 0.0f, 360.0f},
+    };
+    for (const auto& r : ranges)
+        if (!InRange(r.value, r.lo, r.hi))
+            return Describe(r.name, r.value);
+    // A reset leaves the yaw at -65 until the next clamp; otherwise one wrap step keeps it in a turn.
+    if (!(InRange(vs.m_viewYaw, 0.0f, 360.0f) || vs.m_viewYaw == -65.0f))
+        return Describe("m_viewYaw", vs.m_viewYaw);
+    if (!std::isfinite(vs.m_viewPanX))
+        return Describe("m_viewPanX", vs.m_viewPanX);
+    // Stepped by 0.1, up only while below 12. P also steps a stopped spin up from 0 (0.1, 0.2, ...),
+    // so small rates below the 0.5 that O stops at are reachable too.
+    if (!(std::isfinite(vs.m_spinStep) && vs.m_spinStep >= 0.0f && vs.m_spinStep < 12.1f))
+        return Describe("m_spinStep", vs.m_spinStep);
+    if (vs.m_spinDir < -1 || vs.m_spinDir > 1)
+        return Describe("m_spinDir", vs.m_spinDir);
+
+    const struct {
+        const char* name;
+        int32_t value;
+    } flags[] = {
+        {"m_accelMode", vs.m_accelMode},
+        {"m_showAngles", vs.m_showAngles},
+        {"m_gaugeHighlight", vs.m_gaugeHighlight},
+        {"m_showStrokes", vs.m_showStrokes},
+        {"m_showIntakeFlow", vs.m_showIntakeFlow},
+        {"m_showExhaustFlow", vs.m_showExhaustFlow},
+        {"m_showHousing", vs.m_showHousing},
+        {"m_showCenterHousing", vs.m_showCenterHousing},
+        {"m_showExhaust", vs.m_showExhaust},
+        {"m_showIntake", vs.m_showIntake},
+    };
+    for (const auto& f : flags)
+        if (f.value != 0 && f.value != 1)
+            return Describe(f.name, f.value);
+
+    if (!std::memchr(vs.m_speedText, '\0', sizeof vs.m_speedText))
+        return "m_speedText has no terminating NUL";
+    for (int c = 0; c < kChamberCount; ++c)
+        for (int p = 0; p < kChamberPoints; ++p)
+            for (int k = 0; k < 2; ++k)
+                if (!std::isfinite(vs.m_chamberHousingPts[c][p][k]) || !std::isfinite(vs.m_chamberFlankPts[c][p][k]))
+                    return "chamber outline " + std::to_string(c) + " point " + std::to_string(p) + " not finite";
+    return {};
+}
+
+bool RunSoak(ViewState& vs, long frames, uint32_t seed, const std::function<void(ViewState&)>& drawFrame,
+             std::FILE* out)
+{
+    std::fprintf(out, "soak: %ld frames, seed %u\n", frames, seed);
+    std::mt19937 rng(seed);
+    std::vector<SoakInput> order = SoakInputs();
+    size_t next = order.size();
+    for (long frame = 0; frame < frames; ++frame) {
+        if (next == order.size()) {
+            for (size_t i = order.size() - 1; i > 0; --i)
+                std::swap(order[i], order[rng() % (i + 1)]);
+            next = 0;
+        }
+        const SoakInput& input = order[next++];
+        if (input.kind == SoakInput::Key) {
+            KeyAction(vs, input.code);
+            ClampCamera(vs);
+        } else {
+            FindCommand(input.code)->handler(vs);
+        }
+
+        drawFrame(vs);
+
+        std::string fault = GLErrors();
+        if (fault.empty())
+            fault = ViewStateFault(vs);
+        if (!fault.empty()) {
+            std::fprintf(out, "soak: FAULT at frame %ld after %s (seed %u): %s\n", frame, input.name, seed,
+                         fault.c_str());
+            return false;
+        }
+    }
+    std::fprintf(out, "soak: clean after %ld frames (seed %u)\n", frames, seed);
+    return true;
+}
