@@ -1,7 +1,8 @@
 // A painted frame allocates nothing: once llvmpipe has built its shader variants for the frame's
-// states, 100 more frames make no call of the global operator new, from our drawing code or from
-// anything it calls (llvmpipe compiles with LLVM, which allocates with operator new). Real GL
-// through EGL, at the view's size.
+// states, 100 more paints (RenderFrame, then the speed overlay) make no call of the global
+// operator new, from our code or from anything it calls (llvmpipe compiles with LLVM, which
+// allocates with operator new). Real GL through EGL, at the view's size. The overlay draws on a
+// device context that only keeps its state: what a toolkit's painter allocates is not ours.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "assets/texture_atlas.h"
+#include "overlay/speed_overlay.h"
+#include "platform/dc.h"
 #include "render/scene.h"
 #include "tests/perf/allocation_counter.h"
 #include "tests/support/headless_renderer.h"
@@ -17,6 +20,35 @@ namespace {
 constexpr int kWidth = 700;
 constexpr int kHeight = 540;
 constexpr int kFrames = 100;
+
+// Keeps what the overlay sets and draws nothing.
+class SilentDC : public CDC {
+public:
+    COLORREF SetTextColor(COLORREF c) override { return Exchange(m_text, c); }
+    COLORREF SetBkColor(COLORREF c) override { return Exchange(m_bk, c); }
+    int SetROP2(int mode) override { return Exchange(m_rop2, mode); }
+    BOOL TextOut(int, int, const char* text, int count) override { return text != nullptr && count >= 0; }
+    BOOL Polygon(const POINT* points, int count) override { return points != nullptr && count >= 2; }
+
+private:
+    template <class T>
+    static T Exchange(T& field, T value)
+    {
+        const T old = field;
+        field = value;
+        return old;
+    }
+    COLORREF m_text = RGB(0, 0, 0);
+    COLORREF m_bk = RGB(255, 255, 255);
+    int m_rop2 = R2_COPYPEN;
+};
+
+void Paint(ViewState& vs)
+{
+    RenderFrame(vs);
+    SilentDC dc;  // a fresh paint context, as every paint gets one
+    DrawSpeedOverlay(vs, &dc);
+}
 
 class FrameAllocationGLTest : public ::testing::Test {
 protected:
@@ -35,7 +67,7 @@ protected:
     std::unique_ptr<ViewState> m_vs;
 };
 
-TEST_F(FrameAllocationGLTest, RenderFrameAllocatesNothingAfterTheFirstFrame)
+TEST_F(FrameAllocationGLTest, PaintsAllocateNothingOnceTheShadersAreBuilt)
 {
     const struct {
         const char* name;
@@ -43,12 +75,14 @@ TEST_F(FrameAllocationGLTest, RenderFrameAllocatesNothingAfterTheFirstFrame)
         float rotorAngle;
         float speed;
         float housingAlpha;
+        int accelMode;   // 1: the tachometer
+        int showAngles;  // fixed mode: the longer text
     } cases[] = {
-        {"everything visible, stroke display off", 0, 0.0f, 0.0f, 1.0f},
-        {"stroke display on at rho 30, standing", 1, 30.0f, 0.0f, 1.0f},
+        {"everything visible, stroke display off", 0, 0.0f, 0.0f, 1.0f, 0, 0},
+        {"stroke display on at rho 30, standing", 1, 30.0f, 0.0f, 1.0f, 0, 1},
         // Running: the chambers go through every stroke and the flashes come and go.
-        {"stroke display on, running at 10 degrees a frame", 1, 0.0f, 10.0f, 1.0f},
-        {"translucent housings, running", 0, 0.0f, 10.0f, 0.3f},
+        {"stroke display on, running at 10 degrees a frame", 1, 0.0f, 10.0f, 1.0f, 0, 1},
+        {"translucent housings, running, tachometer", 0, 0.0f, 10.0f, 0.3f, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,18 +91,23 @@ TEST_F(FrameAllocationGLTest, RenderFrameAllocatesNothingAfterTheFirstFrame)
         vs.m_rotorAngle = c.rotorAngle;
         vs.m_speed = c.speed;
         vs.m_housingAlpha = c.housingAlpha;
+        vs.m_accelMode = c.accelMode;
+        vs.m_showAngles = c.showAngles;
         // Warm-up. The first frame starts from the context's initial current attributes, the second
         // from what a frame leaves behind (the last texture coordinate, colour and normal), and
         // llvmpipe compiles a shader variant for each; from then on every frame starts alike.
         // Running, one full rotor turn more, so every stroke and flash has been drawn once.
         const int warmUp = 2 + (c.speed > 0.0f ? static_cast<int>(360.0f / c.speed) : 0);
         for (int i = 0; i < warmUp; ++i)
-            RenderFrame(vs);
+            Paint(vs);
 
         const long before = allocation_counter::Count();
-        for (int i = 0; i < kFrames; ++i)
-            RenderFrame(vs);
-        EXPECT_EQ(allocation_counter::Count() - before, 0) << "operator new calls in " << kFrames << " frames";
+        for (int i = 0; i < kFrames; ++i) {
+            // Accelerator mode falls back towards idle: keep the speed so the frames stay alike.
+            vs.m_speed = c.speed;
+            Paint(vs);
+        }
+        EXPECT_EQ(allocation_counter::Count() - before, 0) << "operator new calls in " << kFrames << " paints";
     }
 }
 
