@@ -4,21 +4,35 @@
 #include <memory>
 #include <string>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "assets/texture_atlas.h"
+#include "overlay/speed_overlay.h"
 #include "platform/headless/egl_context.h"
+#include "platform/qt/qt_painter_dc.h"
 #include "render/gl_state.h"
 #include "render/scene.h"
 #include "tools/render_options.h"
 #include "tools/soak.h"
 
 namespace {
-bool WritePng(const std::vector<uint8_t>& rgba, int width, int height, const std::string& path)
+// The finished frame as the window shows it: the 3-D picture, then the overlay painted over it
+// through a device context on the image, as the view's paint does after the swap.
+QImage PaintedFrame(const HeadlessGLContext& context, ViewState& vs)
 {
-    const QImage image(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888);
-    return image.save(QString::fromStdString(path), "PNG");
+    const std::vector<uint8_t> rgba = context.ReadPixels();
+    QImage image = QImage(rgba.data(), context.Width(), context.Height(), context.Width() * 4,
+                          QImage::Format_RGBA8888)
+                       .convertToFormat(QImage::Format_RGB32);
+    {
+        QtPainterDC dc(image);
+        DrawSpeedOverlay(vs, &dc);
+    }
+    return image;
 }
+
+bool WritePng(const QImage& image, const std::string& path) { return image.save(QString::fromStdString(path), "PNG"); }
 }  // namespace
 
 int main(int argc, char** argv)
@@ -33,6 +47,12 @@ int main(int argc, char** argv)
         std::fputs(RenderUsage(), stdout);
         return 0;
     }
+
+    // Text needs a GUI application for its fonts; the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
 
     auto vs = std::make_unique<ViewState>();  // over a megabyte: never on the stack
     ConstructViewState(*vs);
@@ -65,15 +85,15 @@ int main(int argc, char** argv)
         const bool last = frame + 1 == options.frames;
         if (options.outPattern.empty() && !last)
             continue;
-        const std::vector<uint8_t> pixels = context.ReadPixels();
+        const QImage image = PaintedFrame(context, *vs);
         if (!options.outPattern.empty()) {
             const std::string name = FrameFileName(options.outPattern, frame);
-            if (!WritePng(pixels, options.width, options.height, name)) {
+            if (!WritePng(image, name)) {
                 std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", name.c_str());
                 return 1;
             }
         }
-        if (last && !options.out.empty() && !WritePng(pixels, options.width, options.height, options.out)) {
+        if (last && !options.out.empty() && !WritePng(image, options.out)) {
             std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", options.out.c_str());
             return 1;
         }
