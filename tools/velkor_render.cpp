@@ -32,6 +32,14 @@ QImage PaintedFrame(const HeadlessGLContext& context, ViewState& vs)
     return image;
 }
 
+// Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes) are not this tool's output: its
+// stderr carries one line, and only when something failed.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "velkor-render: %s\n", qPrintable(message));
+}
+
 bool WritePng(const QImage& image, const std::string& path) { return image.save(QString::fromStdString(path), "PNG"); }
 }  // namespace
 
@@ -51,6 +59,7 @@ int main(int argc, char** argv)
     // Text needs a GUI application for its fonts; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
