@@ -1,6 +1,7 @@
 // Frame costs on llvmpipe at 700 x 540: RenderFrame as the view paints it (immediate mode), and
 // the same frame's GL commands compiled once into a display list and replayed, the reference for
-// the fastest this GL draws the scene. Wall-clock time: llvmpipe rasterises on its own threads.
+// the fastest this GL draws the scene. Wall-clock time, since llvmpipe rasterises on its own
+// threads; the CPU time is the whole process's, rasteriser threads included.
 #include <GL/gl.h>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,12 @@
 
 namespace {
 constexpr float kStrokeRotorAngle = 30.0f;  // a burning and an expanding chamber, flashes, flows
+
+// Frames are timed on the wall clock, with the CPU time of every thread of the process.
+void AsFrame(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
 
 void SetCensusCounters(benchmark::State& state, const FrameCensus& c)
 {
@@ -119,11 +126,11 @@ void BM_Part(benchmark::State& state, PartId id)
 
 }  // namespace
 
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RenderFrame, scene, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_DisplayList, scene, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RenderFrame, strokes_rho30, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_DisplayList, strokes_rho30, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyFrame)->Apply(AsFrame);
+BENCHMARK_CAPTURE(BM_RenderFrame, scene, false)->Apply(AsFrame);
+BENCHMARK_CAPTURE(BM_DisplayList, scene, false)->Apply(AsFrame);
+BENCHMARK_CAPTURE(BM_RenderFrame, strokes_rho30, true)->Apply(AsFrame);
+BENCHMARK_CAPTURE(BM_DisplayList, strokes_rho30, true)->Apply(AsFrame);
 
 // After the whole frames, in catalogue order.
 namespace {
@@ -131,8 +138,7 @@ const bool g_partsRegistered = [] {
     for (int i = 0; i < kPartCount; ++i) {
         const auto id = static_cast<PartId>(i);
         benchmark::RegisterBenchmark((std::string("BM_Part/") + PartName(id)).c_str(), BM_Part, id)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->Apply(AsFrame);
     }
     return true;
 }();

@@ -1,6 +1,6 @@
 // The benchmarks' entry point: Google Benchmark's own flags, plus --tsv=PATH, which writes one
-// line per benchmark (name, median ms per iteration, triangles, vertices, differing bytes) for
-// scripts/bench to tabulate. The console output stays as usual.
+// line per benchmark (name, median wall ms per iteration, triangles, vertices, differing bytes,
+// median CPU ms) for scripts/bench to tabulate. The console output stays as usual.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,9 +25,10 @@ public:
         if (!out)
             return false;
         for (const Run& run : m_medians) {
-            const double ms = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            std::fprintf(out, "%s\t%.6f\t%.0f\t%.0f\t%.0f\n", run.run_name.function_name.c_str(), ms,
-                         Counter(run, "triangles"), Counter(run, "vertices"), Counter(run, "differing_bytes"));
+            const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            std::fprintf(out, "%s\t%.6f\t%.0f\t%.0f\t%.0f\t%.6f\n", run.run_name.function_name.c_str(),
+                         run.GetAdjustedRealTime() * toMs, Counter(run, "triangles"), Counter(run, "vertices"),
+                         Counter(run, "differing_bytes"), run.GetAdjustedCPUTime() * toMs);
         }
         return std::fclose(out) == 0;
     }

@@ -2,7 +2,8 @@
 // --frames 1. Links what velkor-render links, so loading the program costs the same.
 //   (no option)  create the context, set the fixed state and projection, exit: the baseline
 //   --exit       return at once from main: the cost of loading the program and its libraries
-//   --phases     the whole first frame, printing how long each step took
+//   --phases     the whole first frame as velkor-render draws it (scene, overlay, PNG), printing
+//                how long each step took
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,11 +11,14 @@
 #include <string>
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "assets/texture_atlas.h"
 #include "bench/bench_view.h"
+#include "overlay/speed_overlay.h"
 #include "platform/headless/egl_context.h"
+#include "platform/qt/qt_painter_dc.h"
 #include "render/gl_state.h"
 #include "render/scene.h"
 
@@ -79,7 +83,24 @@ int main(int argc, char** argv)
     timer.Done("second RenderFrame");
     const std::vector<uint8_t> pixels = context.ReadPixels();
     timer.Done("read back");
-    const QImage image(pixels.data(), kBenchWidth, kBenchHeight, kBenchWidth * 4, QImage::Format_RGBA8888);
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    timer.Done("GUI application (offscreen)");
+    QImage image = QImage(pixels.data(), kBenchWidth, kBenchHeight, kBenchWidth * 4, QImage::Format_RGBA8888)
+                       .convertToFormat(QImage::Format_RGB32);
+    {
+        QtPainterDC dc(image);
+        DrawSpeedOverlay(*vs, &dc);
+    }
+    timer.Done("first overlay (fonts)");
+    {
+        QtPainterDC dc(image);
+        DrawSpeedOverlay(*vs, &dc);
+    }
+    timer.Done("second overlay");
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
