@@ -1,6 +1,6 @@
-// The exhaust manifold: two primary pipes from the housings' top faces, over the engine and back
-// into a collector that ends in the common flange behind the rear bank. Relies on shapes; the
-// straight runs at the extremes are placed so the manifold's extent is exact.
+// The exhaust manifold: two pipes from the housings' top faces, over the engine and back into a
+// collector box that carries the common outlet flange. Must keep each pipe round the exhaust
+// stream the stroke display draws through it. Relies on shapes and the housing's top face.
 #include <algorithm>
 
 #include "assets/meshgen/housing_outline.h"
@@ -10,13 +10,49 @@
 namespace meshgen {
 namespace {
 
-constexpr double kPipeRadius = 3.0;
+// The stream inside is up to 4.5 across its centre; the pipe leaves it half a unit and more.
+constexpr double kPipeRadius = 5.0;
+constexpr int kPipeSides = 24;
 constexpr double kPortY0 = -17.86, kPortY1 = -1.14;  // exhaust flange on the housing top
 constexpr double kFlangeThickness = 1.4;
-// The collector: from x = -38 (where the primaries end, side by side in Y) to the outlet flange
-// whose outer face is at x = -47.742; centre line at (y, z) = (-26.3, 66.75).
-constexpr double kCollectorStart = -38.0, kConeEnd = -45.0, kOutletBack = -46.5, kOutletFace = -47.742;
-constexpr double kCollectorY = -26.3, kCollectorZ = 66.75, kPrimaryOffset = 3.15;
+// Collector box x -47.3..-37, y -34.875..-19.5, z 45.5..74; the outlet flange stands on its
+// -X face, outer face at x = -47.742, opening centred at (y, z) = (-26.3, 66.75).
+constexpr Vec3 kBoxMin{-47.3, -34.875, 45.5}, kBoxMax{-37.0, -19.5, 74.0};
+constexpr double kBoxRound = 3.2;
+constexpr double kOutletFace = -47.742, kOutletBack = -46.5, kOutletY = -26.3, kOutletZ = 66.75;
+
+// Pipe centre lines as corners of bent tube: each pipe rises from the middle of its port flange
+// and then runs through the middles of the exhaust stream that leaves the port, until it ends
+// inside the collector box. The corner of the rear pipe at z 77.95 sets the pipe's crown
+// (z 82.933 above the housing), its corners at y 0.63 the manifold's reach to +Y (5.696).
+const std::vector<Vec3> kFrontRoute = {
+    {11.5, -9.5, 33.0},    {11.5, -9.5, 36.0},    {11.5, -7.5, 43.5},     {11.9, -6.6, 52.0},
+    {11.5, -6.5, 58.5},    {10.0, -7.1, 62.5},    {7.3, -8.3, 66.3},      {4.5, -9.2, 68.5},
+    {1.3, -10.4, 69.6},    {-1.8, -11.0, 69.9},   {-9.5, -12.9, 68.5},    {-16.6, -15.4, 66.1},
+    {-24.93, -19.69, 61.87}, {-41.03, -28.49, 52.47}, {-42.19, -29.12, 51.79},
+};
+const std::vector<Vec3> kRearRoute = {
+    {-11.5, -9.5, 33.0},   {-11.5, -9.5, 35.0},   {-10.1, -8.8, 37.9},    {-8.3, -7.4, 43.6},
+    {-6.1, -5.4, 48.2},    {-3.5, -2.5, 53.5},    {-1.6, -0.5, 58.8},     {-0.7, 0.696, 64.1},
+    {-0.9, 0.696, 67.1},   {-2.0, 0.0, 70.5},     {-6.7, -3.8, 76.2},     {-9.5, -6.5, 77.5},
+    {-13.1, -9.0, 78.09},  {-16.4, -11.8, 77.4},  {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
+};
+
+// The bend at each inner corner: as large as the two runs beside it allow (each bend takes at
+// most 45 % of a run) while the bent pipe passes within 0.3 of the corner.
+std::vector<double> BendRadii(const std::vector<Vec3>& corners)
+{
+    std::vector<double> radii;
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Vec3 in = corners[i] - corners[i - 1], out = corners[i + 1] - corners[i];
+        const double turn = std::acos(std::clamp(Dot(Normalize(in), Normalize(out)), -1.0, 1.0));
+        const double half = std::max(turn / 2, 1e-6);
+        const double byRuns = 0.45 * std::min(Length(in), Length(out)) / std::tan(half);
+        const double byCorner = 0.3 / (1 / std::cos(half) - 1 + 1e-12);
+        radii.push_back(std::min(byRuns, byCorner));
+    }
+    return radii;
+}
 
 void AddPortFlange(Mesh& mesh, double xc)
 {
@@ -32,54 +68,26 @@ void AddPortFlange(Mesh& mesh, double xc)
     for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
 }
 
-void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners, const std::vector<double>& bends)
+// A round pipe along the bent route, closed at both ends inside the port flange and the box.
+// The sections face +Y, which no pipe ever runs along, so the pipe's outermost points towards
+// +Y and at its crown are section points.
+void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners)
 {
-    const auto path = PipeRoute(corners, bends, 6.0);
-    const auto frames = FramesAlong(path, kAxisX);
-    const auto section = CircleLoop({0, 0}, kPipeRadius, 24);
+    const auto path = PipeRoute(corners, BendRadii(corners), 6.0);
+    const auto frames = FramesFacing(path, kAxisY);
+    const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
-}
-
-// A superellipse |a/A|^n + |b/B|^n = 1, sampled at equal parameter steps.
-std::vector<Vec2> Superellipse(double A, double B, double n, int samples)
-{
-    std::vector<Vec2> loop;
-    for (int j = 0; j < samples; ++j) {
-        const double t = 2 * kPi * j / samples;
-        const double c = std::cos(t), s = std::sin(t);
-        loop.push_back({A * std::copysign(std::pow(std::fabs(c), 2 / n), c),
-                        B * std::copysign(std::pow(std::fabs(s), 2 / n), s)});
-    }
-    return loop;
-}
-
-// Collector: a loft along -X from a squarish section holding both primaries side by side to
-// the round outlet pipe, closed by a plate where the primaries enter.
-void AddCollector(Mesh& mesh)
-{
-    std::vector<Vec3> points;
-    std::vector<std::vector<Vec2>> sections;
-    const int loftRows = 10;
-    for (int i = 0; i <= loftRows; ++i) {
-        const double u = static_cast<double>(i) / loftRows;
-        const double w = u * u * (3 - 2 * u);
-        points.push_back({kCollectorStart + (kConeEnd - kCollectorStart) * u, kCollectorY, kCollectorZ});
-        sections.push_back(Superellipse(6.35 + (3.4 - 6.35) * w, 3.25 + (3.4 - 3.25) * w, 4 + (2 - 4) * w, 48));
-    }
-    points.push_back({kOutletBack, kCollectorY, kCollectorZ});
-    sections.push_back(sections.back());
-    // Tangent -X, normal +Y, binormal -Z: section a runs along Y, b along -Z.
-    const auto frames = FramesAlong(points, kAxisY);
-    Sweep(mesh, frames, sections, false);
-    SweepCap(mesh, frames.front(), sections.front(), false);
+    SweepCap(mesh, frames.front(), section, false);
+    SweepCap(mesh, frames.back(), section, true);
 }
 
 // Outlet flange: a plate x -47.742..-46.5 over y -30.5..-22.1, z 62.7..70.8 with four bolt holes
-// and the pipe's opening (radius 2.9) leading 3.7 into it to a closed end.
+// and the opening (radius 2.9), standing 0.44 proud of the box; the opening ends in front of
+// the box face.
 void AddOutletFlange(Mesh& mesh)
 {
     const Frame plane = CrossSection(0);
-    const Vec2 c{kCollectorY, kCollectorZ};
+    const Vec2 c{kOutletY, kOutletZ};
     const auto outline = RoundedRectLoop(-30.5, -22.1, 62.7, 70.8, 1.2, 4);
     const auto bore = CircleLoop(c, 2.9, 24);
     std::vector<std::vector<Vec2>> bolts;
@@ -92,7 +100,7 @@ void AddOutletFlange(Mesh& mesh)
     FlatFace(mesh, plane, back, kOutletBack, true);
     LoopWall(mesh, plane, outline, kOutletFace, kOutletBack, true);
     for (const auto& b : bolts) LoopWall(mesh, plane, b, kOutletFace, kOutletBack, false);
-    const double boreEnd = kOutletFace + 3.7;
+    const double boreEnd = kBoxMin.x - 0.15;
     LoopWall(mesh, plane, bore, kOutletFace, boreEnd, false);
     FlatFace(mesh, plane, {bore}, boreEnd, false);
 }
@@ -101,35 +109,22 @@ void AddOutletFlange(Mesh& mesh)
 
 // ExhaustManifold: drawn with back faces culled, so every piece is closed where it can be seen.
 // - Port flanges on the housing top (z = 32..33.4, x 5..18 and -18..-5, y -17.86..-1.14).
-// - Front primary (radius 3, 24 sides): up from (11.5, -9.5), leaning over towards +Y, a straight
-//   top run along -X at (y, z) = (2.696, 79.933) (pipe extent y 5.696, z 82.933), then down and
-//   out to the collector. Rear primary: up from (-11.5, -9.5), out towards -Y along y = -31.875
-//   (pipe extent -34.875), then into the collector beside the front one.
-// - Collector from x = -38 to -46.5 lofted from a squarish section to radius 3.4, and the outlet
-//   flange x -47.742..-46.5, y -30.5..-22.1, z 62.7..70.8 facing -X with its opening.
-// Pipes and loft smooth; flange rims sharp. Counter-clockwise seen from outside.
+// - Two pipes of radius 5.05 (24 sides, smooth), each from its port flange along the exhaust
+//   stream of its bank: the front one up, over towards -X at z about 70 and down to the box; the
+//   rear one up and inwards to the middle of the engine (y reaching 5.696), over the front
+//   pipe at z about 78 (crown 82.933) and down beside it.
+// - The collector box x -47.3..-37, y -34.875..-19.5, z 45.5..74 (edges rounded by 3.2) that
+//   holds both pipe ends, and the outlet flange x -47.742..-46.5, y -30.5..-22.1, z 62.7..70.8
+//   on its -X face, facing -X with its opening.
+// Flange rims sharp. Counter-clockwise seen from outside.
 Mesh BuildExhaustManifold()
 {
     Mesh mesh;
     for (double x : {kPortX, -kPortX}) AddPortFlange(mesh, x);
-    const double yPort = (kPortY0 + kPortY1) / 2, zStart = kHousingTop + 1.0;
-    AddPipe(mesh,
-            {{kPortX, yPort, zStart},
-             {kPortX, yPort, 60.0},
-             {kPortX, 2.696, 79.933},
-             {-16.0, 2.696, 79.933},
-             {-30.0, kCollectorY + kPrimaryOffset, kCollectorZ},
-             {kCollectorStart - 0.6, kCollectorY + kPrimaryOffset, kCollectorZ}},
-            {8.0, 8.0, 9.0, 8.0});
-    AddPipe(mesh,
-            {{-kPortX, yPort, zStart},
-             {-kPortX, yPort, 50.0},
-             {-kPortX, -31.875, 62.0},
-             {-28.0, -31.875, kCollectorZ},
-             {-34.0, kCollectorY - kPrimaryOffset, kCollectorZ},
-             {kCollectorStart - 0.6, kCollectorY - kPrimaryOffset, kCollectorZ}},
-            {6.0, 6.0, 6.0, 6.0});
-    AddCollector(mesh);
+    AddPipe(mesh, kFrontRoute);
+    AddPipe(mesh, kRearRoute);
+    const Vec3 centre = (kBoxMin + kBoxMax) * 0.5, half = (kBoxMax - kBoxMin) * 0.5;
+    RoundedBox(mesh, centre, half, kBoxRound, 4);
     AddOutletFlange(mesh);
     mesh.Compact();
     return mesh;

@@ -28,6 +28,15 @@ void JoinRows(Mesh& mesh, const std::vector<int>& a, const std::vector<int>& b, 
     }
 }
 
+// The tangent at point i: along the end segments, the bisector of the two segments elsewhere.
+Vec3 TangentAt(const std::vector<Vec3>& points, size_t i)
+{
+    const size_t n = points.size();
+    if (i == 0) return Normalize(points[1] - points[0]);
+    if (i + 1 == n) return Normalize(points[i] - points[i - 1]);
+    return Normalize(Normalize(points[i + 1] - points[i]) + Normalize(points[i] - points[i - 1]));
+}
+
 }  // namespace
 
 void Lathe(Mesh& mesh, const Axis& axis, const std::vector<ProfilePoint>& profile, int segments, double startDeg)
@@ -125,20 +134,22 @@ void FlatFace(Mesh& mesh, const Frame& frame, const std::vector<std::vector<Vec2
 
 std::vector<PathFrame> FramesAlong(const std::vector<Vec3>& points, Vec3 startNormal)
 {
-    const size_t n = points.size();
-    std::vector<PathFrame> frames(n);
+    std::vector<PathFrame> frames(points.size());
     Vec3 normal = startNormal;
-    for (size_t i = 0; i < n; ++i) {
-        Vec3 t;
-        if (i == 0) {
-            t = points[1] - points[0];
-        } else if (i + 1 == n) {
-            t = points[i] - points[i - 1];
-        } else {
-            t = Normalize(points[i + 1] - points[i]) + Normalize(points[i] - points[i - 1]);
-        }
-        t = Normalize(t);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 t = TangentAt(points, i);
         normal = Normalize(normal - t * Dot(t, normal));
+        frames[i] = PathFrame{points[i], t, normal, Cross(t, normal)};
+    }
+    return frames;
+}
+
+std::vector<PathFrame> FramesFacing(const std::vector<Vec3>& points, Vec3 reference)
+{
+    std::vector<PathFrame> frames(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 t = TangentAt(points, i);
+        const Vec3 normal = Normalize(reference - t * Dot(t, reference));
         frames[i] = PathFrame{points[i], t, normal, Cross(t, normal)};
     }
     return frames;

@@ -57,6 +57,11 @@ struct PathFrame {
 };
 // Rotation-minimising frames along a polyline; startNormal must not be parallel to the start.
 std::vector<PathFrame> FramesAlong(const std::vector<Vec3>& points, Vec3 startNormal);
+// Frames whose normal is the reference direction as seen across the path (its component square
+// to the tangent), so a section's point 0 lies where the pipe reaches furthest towards it and,
+// where the path runs square to it, a quarter turn on lies at the pipe's crown or belly. The
+// reference must never run along the path.
+std::vector<PathFrame> FramesFacing(const std::vector<Vec3>& points, Vec3 reference);
 
 // A pipe route: straight runs between corner points, each corner rounded by a bend of the
 // given radius, the bends sampled every stepDeg degrees.
