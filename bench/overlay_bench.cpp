@@ -12,10 +12,11 @@
 #include "platform/qt/qt_painter_dc.h"
 
 namespace {
-// Text needs a GUI application for its fonts; the offscreen platform needs no display.
+// Text needs a GUI application for its fonts; the offscreen platform needs no display. It is never
+// destroyed: at exit, Qt's own globals are gone before a static object's destructor would run.
 void EnsureGuiApplication()
 {
-    static std::unique_ptr<QGuiApplication> app;
+    static QGuiApplication* app = nullptr;
     if (app)
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,7 +24,7 @@ void EnsureGuiApplication()
     static int argc = 1;
     static char name[] = "velkor-bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app = new QGuiApplication(argc, argv);
 }
 
 void BM_SpeedOverlay(benchmark::State& state, bool tachometer)
