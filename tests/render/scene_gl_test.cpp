@@ -4,16 +4,7 @@
 
 #include <memory>
 
-#include "tests/support/headless_renderer.h"
-#include "tests/support/image_compare.h"
-
-namespace {
-// llvmpipe is deterministic on one machine; across CPUs its rasteriser may round a few edge
-// pixels differently. A handful of channels may differ strongly at silhouettes (max 96), but the
-// picture as a whole must agree almost exactly (mean 0.5 of 255).
-constexpr int kMaxThreshold = 96;
-constexpr double kMeanThreshold = 0.5;
-}  // namespace
+#include "tests/support/golden_frame.h"
 
 TEST(SceneGLTest, GoldenPictures)
 {
@@ -36,9 +27,6 @@ TEST(SceneGLTest, GoldenPictures)
         auto vs = std::make_unique<ViewState>();
         ConstructViewState(*vs);
         c.setup(*vs);
-        const std::vector<uint8_t> pixels = renderer->Frame(*vs);
-        const ImageComparison cmp =
-            CompareWithGolden(pixels, renderer->Width(), renderer->Height(), c.golden, kMaxThreshold, kMeanThreshold);
-        EXPECT_TRUE(cmp.passed) << cmp.message;
+        EXPECT_TRUE(FrameMatchesGolden(*renderer, *vs, c.golden));
     }
 }

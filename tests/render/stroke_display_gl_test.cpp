@@ -7,16 +7,7 @@
 #include <string>
 
 #include "assets/texture_atlas.h"
-#include "tests/support/headless_renderer.h"
-#include "tests/support/image_compare.h"
-
-namespace {
-// llvmpipe is deterministic on one machine; across CPUs a few edge pixels may round differently
-// (max 96 on a channel at silhouettes), while the picture as a whole must agree almost exactly
-// (mean 0.5 of 255). The translucent gas adds no extra variance: blending is exact in 8 bits.
-constexpr int kMaxThreshold = 96;
-constexpr double kMeanThreshold = 0.5;
-}  // namespace
+#include "tests/support/golden_frame.h"
 
 TEST(StrokeDisplayGLTest, GoldenPictures)
 {
@@ -52,9 +43,6 @@ TEST(StrokeDisplayGLTest, GoldenPictures)
         ASSERT_TRUE(LoadTextureAtlas(*vs, VELKOR_DEFAULT_ATLAS, &reason)) << VELKOR_DEFAULT_ATLAS << ": " << reason;
         vs->m_showStrokes = 1;
         c.setup(*vs);
-        const std::vector<uint8_t> pixels = renderer->Frame(*vs);
-        const ImageComparison cmp =
-            CompareWithGolden(pixels, renderer->Width(), renderer->Height(), c.golden, kMaxThreshold, kMeanThreshold);
-        EXPECT_TRUE(cmp.passed) << cmp.message;
+        EXPECT_TRUE(FrameMatchesGolden(*renderer, *vs, c.golden));
     }
 }
