@@ -1,5 +1,7 @@
-// The main frame's window style, size and caption, and its creation.
+// The main frame's window style, size and caption, and its creation with the toolbar.
 #include "app/main_frame.h"
+
+#include "app/res/resource_ids.h"
 
 const CRuntimeClass CMainFrame::classCMainFrame = {"CMainFrame", 0xFFFF, &CreateObjectOf<CMainFrame>,
                                                    &CFrameWnd::classCFrameWnd};
@@ -20,7 +22,10 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    // Not yet here: the toolbar of resource 128, created and loaded at this point (-1 if either
-    // fails), comes with the framework's toolbar.
+    constexpr std::uint32_t kBarStyle =
+        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle, RECT{0, 0, 0, 0}, AFX_IDW_TOOLBAR) ||
+        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;  // the frame, and with it the start-up, fails
     return 0;
 }

@@ -1,10 +1,13 @@
-// The framework frame: creation with its view, the command route and the end of the main window.
+// The framework frame: creation with its menu, icon and view, the command route, the update of
+// menu items and control bars, and the end of the main window.
 #include "platform/frame_wnd.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/create_context.h"
 #include "platform/resources.h"
+#include "platform/toolbar.h"
 #include "platform/view.h"
 #include "platform/win_app.h"
 
@@ -14,6 +17,19 @@ namespace {
 // The framework's size for a frame whose class does not choose one.
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
+
+// The update-UI object of one menu item.
+class CMenuItemCmdUI : public CCmdUI {
+public:
+    CMenuItemCmdUI(WindowPeer& peer, int popup, int item) : m_peer(peer), m_popup(popup), m_item(item) {}
+    void Enable(BOOL bOn) override { m_peer.EnableMenuItem(m_popup, m_item, bOn != FALSE); }
+    void SetCheck(int nCheck) override { m_peer.CheckMenuItem(m_popup, m_item, nCheck != 0); }
+
+private:
+    WindowPeer& m_peer;
+    int m_popup;
+    int m_item;
+};
 }  // namespace
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
@@ -31,10 +47,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     CREATESTRUCT cs;
     cs.lpCreateParams = pContext;
     m_accelerators = AfxLoadAccelerators(nIDResource);
-    return CreateWithPeer(cs, [this](const CREATESTRUCT& c) {
+    m_menu = AfxLoadMenu(nIDResource);
+    const std::vector<RgbaBitmap> icon = AfxLoadIcon(nIDResource);
+    return CreateWithPeer(cs, [this, &icon](const CREATESTRUCT& c) {
         auto peer = AfxGetBackend().CreateFramePeer(*this, c);
         if (peer) {
             peer->SetCaption(c.lpszName);
+            if (m_menu)
+                peer->SetMenu(*m_menu);
+            if (!icon.empty())
+                peer->SetIcon(icon);
             peer->SetAccelerators(m_accelerators);
         }
         return peer;
@@ -83,6 +105,38 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO
         return TRUE;
     CWinApp* app = AfxGetApp();
     return app ? app->OnCmdMsg(nID, nCode, pCmdUI, pInfo) : FALSE;
+}
+
+void CFrameWnd::AddControlBar(CToolBar* bar)
+{
+    if (bar && std::find(m_controlBars.begin(), m_controlBars.end(), bar) == m_controlBars.end())
+        m_controlBars.push_back(bar);
+}
+
+void CFrameWnd::RemoveControlBar(CToolBar* bar)
+{
+    std::erase(m_controlBars, bar);
+}
+
+void CFrameWnd::OnInitMenuPopup(UINT nIndex)
+{
+    WindowPeer* peer = GetPeer();
+    if (peer == nullptr || !m_menu || nIndex >= m_menu->popups.size())
+        return;
+    const std::vector<MenuItemTemplate>& items = m_menu->popups[nIndex].items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].IsSeparator())
+            continue;
+        CMenuItemCmdUI ui(*peer, static_cast<int>(nIndex), static_cast<int>(i));
+        ui.m_nID = items[i].command;
+        UpdateCommandUI(*this, ui);
+    }
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    for (CToolBar* bar : m_controlBars)
+        bar->OnUpdateCmdUI(this, TRUE);
 }
 
 CWnd* CFrameWnd::GetChildToDestroy()

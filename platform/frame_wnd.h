@@ -1,12 +1,16 @@
-// The frame: the top-level window that holds the view, routes commands (view, then itself, then
-// the application) and translates its accelerators into commands. Toolkit-free.
+// The frame: the top-level window that holds the view, its menu bar, icon and control bars; routes
+// commands (view, then itself, then the application), translates its accelerators into commands,
+// and brings menu items (when their popup opens) and toolbar buttons (when the application is
+// idle) up to date through that route. Toolkit-free.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/wnd.h"
 
+class CToolBar;
 class CView;
 struct CCreateContext;
 
@@ -17,7 +21,8 @@ public:
     static const CRuntimeClass classCFrameWnd;
     const CRuntimeClass* GetRuntimeClass() const override { return &classCFrameWnd; }
 
-    // Creates the window from resource nIDResource (its accelerators) and the context's view.
+    // Creates the window from resource nIDResource (its menu, icon and accelerators, each where the
+    // resources have one) and the context's view.
     BOOL LoadFrame(UINT nIDResource, CCreateContext* pContext);
     CView* GetActiveView() const { return m_pViewActive; }
     RECT GetClientAreaForView() const;
@@ -25,7 +30,13 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo) override;
 
+    // Control bars register themselves when created and leave when destroyed.
+    void AddControlBar(CToolBar* bar);
+    void RemoveControlBar(CToolBar* bar);
+
 protected:
+    void OnInitMenuPopup(UINT nIndex) override;
+    void OnIdleUpdateCmdUI() override;
     // The framework's creation: the client (the view of the context).
     int OnCreate(CREATESTRUCT* lpCreateStruct) override;
     virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
@@ -35,4 +46,6 @@ protected:
 private:
     CView* m_pViewActive = nullptr;
     std::vector<AcceleratorKey> m_accelerators;
+    std::optional<MenuTemplate> m_menu;
+    std::vector<CToolBar*> m_controlBars;
 };

@@ -48,6 +48,13 @@ BOOL CWinApp::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* 
     return FALSE;
 }
 
+BOOL CWinApp::OnIdle(long)
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI);
+    return FALSE;
+}
+
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
     m_templates.emplace_back(pTemplate);

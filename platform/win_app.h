@@ -29,6 +29,9 @@ public:
 
     virtual BOOL InitInstance() { return TRUE; }
     virtual int ExitInstance() { return 0; }
+    // The loop has nothing left to do: the main window's control bars are brought up to date.
+    // Returns FALSE: no more idle work until the next message.
+    virtual BOOL OnIdle(long lCount);
 
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo) override;
 

@@ -52,7 +52,9 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_INITMENUPOPUP = 0x0117;  // lParam: the index of the popup about to open
 constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;  // the framework's idle update of toolbars
 
 // Window styles.
 constexpr std::uint32_t WS_OVERLAPPEDWINDOW = 0x00CF0000;

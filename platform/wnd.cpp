@@ -44,6 +44,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         OnClose();
         break;
+    case WM_INITMENUPOPUP:
+        OnInitMenuPopup(static_cast<UINT>(lParam));
+        break;
+    case WM_IDLEUPDATECMDUI:
+        OnIdleUpdateCmdUI();
+        break;
     case WM_COMMAND:
         if (!OnCommand(wParam, lParam))
             result = Default();
@@ -200,6 +206,15 @@ void CWnd::OnPaint()
 void CWnd::OnClose()
 {
     DestroyWindow();
+}
+
+void CWnd::OnInitMenuPopup(UINT)
+{
+    Default();
+}
+
+void CWnd::OnIdleUpdateCmdUI()
+{
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)

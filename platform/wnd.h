@@ -70,6 +70,10 @@ protected:
     virtual void OnMouseMove(UINT nFlags, POINT point);
     virtual void OnPaint();
     virtual void OnClose();
+    // A popup of the window's menu bar is about to open.
+    virtual void OnInitMenuPopup(UINT nIndex);
+    // The application is idle: bring control bars up to date.
+    virtual void OnIdleUpdateCmdUI();
     // WM_COMMAND: routes the id through OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     // After the window is gone; frames and views delete themselves here.

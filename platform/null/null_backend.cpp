@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/dialog.h"
 #include "platform/frame_wnd.h"
 #include "platform/null/null_dc.h"
+#include "platform/win_app.h"
 #include "platform/view.h"
 #include "platform/wnd.h"
 
@@ -65,6 +67,41 @@ BOOL NullGLSurface::SwapBuffers()
 {
     m_log.Write("SwapBuffers " + m_name);
     return pixelFormat != 0 ? TRUE : FALSE;
+}
+
+// --- Toolbar ---
+
+NullToolBar::~NullToolBar()
+{
+    m_backend.ForgetToolBar(this);
+}
+
+void NullToolBar::SetButtons(std::span<const ToolBarButton> shown)
+{
+    buttons.clear();
+    for (const ToolBarButton& b : shown) {
+        Button button;
+        button.command = b.command;
+        button.tooltip = b.tooltip;
+        button.imageWidth = b.image.width;
+        button.imageHeight = b.image.height;
+        for (std::size_t i = 3; i < b.image.rgba.size(); i += 4)
+            if (b.image.rgba[i] == 0)
+                ++button.transparentPixels;
+        buttons.push_back(button);
+    }
+}
+
+void NullToolBar::EnableButton(int index, bool enabled)
+{
+    if (index >= 0 && index < static_cast<int>(buttons.size()))
+        buttons[static_cast<std::size_t>(index)].enabled = enabled;
+}
+
+void NullToolBar::CheckButton(int index, bool checked)
+{
+    if (index >= 0 && index < static_cast<int>(buttons.size()))
+        buttons[static_cast<std::size_t>(index)].checked = checked;
 }
 
 // --- Windows ---
@@ -167,6 +204,38 @@ void NullWindow::Destroy()
     visible = false;
 }
 
+void NullWindow::SetMenu(const MenuTemplate& shown)
+{
+    menu.clear();
+    for (const MenuPopupTemplate& p : shown.popups) {
+        MenuPopupState popup{p.caption, {}};
+        for (const MenuItemTemplate& i : p.items)
+            popup.items.push_back({i.caption, i.command, true, false});
+        menu.push_back(std::move(popup));
+    }
+}
+
+void NullWindow::EnableMenuItem(int popup, int item, bool enabled)
+{
+    if (popup >= 0 && popup < static_cast<int>(menu.size()) && item >= 0 &&
+        item < static_cast<int>(menu[static_cast<std::size_t>(popup)].items.size()))
+        menu[static_cast<std::size_t>(popup)].items[static_cast<std::size_t>(item)].enabled = enabled;
+}
+
+void NullWindow::CheckMenuItem(int popup, int item, bool checked)
+{
+    if (popup >= 0 && popup < static_cast<int>(menu.size()) && item >= 0 &&
+        item < static_cast<int>(menu[static_cast<std::size_t>(popup)].items.size()))
+        menu[static_cast<std::size_t>(popup)].items[static_cast<std::size_t>(item)].checked = checked;
+}
+
+void NullWindow::SetIcon(std::span<const RgbaBitmap> images)
+{
+    iconSizes.clear();
+    for (const RgbaBitmap& image : images)
+        iconSizes.push_back(image.width);
+}
+
 void NullWindow::Deliver(UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::string line = NullBackend::MessageName(message) + " " + m_name;
@@ -179,6 +248,7 @@ void NullWindow::Deliver(UINT message, WPARAM wParam, LPARAM lParam)
                 std::to_string(GET_Y_LPARAM(lParam));
         break;
     case WM_COMMAND: line += " " + std::to_string(wParam & 0xFFFF); break;
+    case WM_INITMENUPOPUP: line += " " + std::to_string(lParam); break;
     default: break;
     }
     m_backend.Log().Write(line);
@@ -211,6 +281,7 @@ std::string NullBackend::MessageName(UINT message)
     case WM_COMMAND: return "WM_COMMAND";
     case WM_TIMER: return "WM_TIMER";
     case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
+    case WM_INITMENUPOPUP: return "WM_INITMENUPOPUP";
     default: return "WM_" + Hex(message);
     }
 }
@@ -229,6 +300,27 @@ std::unique_ptr<WindowPeer> NullBackend::CreateViewPeer(CView& view, CFrameWnd&,
     auto peer = std::make_unique<NullWindow>(*this, view, "view", cs.cx, cs.cy, m_frame);
     m_view = peer.get();
     return peer;
+}
+
+std::unique_ptr<ToolBarPeer> NullBackend::CreateToolBarPeer(CFrameWnd&, std::uint32_t ctrlStyle, std::uint32_t style,
+                                                          UINT id)
+{
+    m_log.Write("CreateToolBar frame " + Hex(ctrlStyle) + " " + Hex(style) + " " + Hex(id));
+    auto peer = std::make_unique<NullToolBar>(*this, ctrlStyle, style, id);
+    m_toolBar = peer.get();
+    return peer;
+}
+
+int NullBackend::DoModal(CDialog& dialog, const DialogTemplate& dialogTemplate, CWnd* owner)
+{
+    std::string ownerName = "none";
+    if (owner && m_frame && &m_frame->Wnd() == owner)
+        ownerName = "frame";
+    m_log.Write("DoModal owner=" + ownerName + " caption=\"" + dialogTemplate.caption + "\"");
+    dialogsShown.push_back(dialogTemplate);
+    dialog.OnInitDialog();
+    m_log.Write("EndDialog " + std::to_string(dialogAnswer));
+    return dialogAnswer;
 }
 
 int NullBackend::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type)
@@ -314,8 +406,16 @@ void NullBackend::PumpMessages()
             if (w && w->PaintIfInvalid())
                 painted = true;
         if (!painted)
-            return;
+            break;
     }
+    if (CWinApp* app = AfxGetApp())
+        app->OnIdle(0);
+}
+
+void NullBackend::OpenMenu(int index)
+{
+    if (m_frame)
+        m_frame->Deliver(WM_INITMENUPOPUP, 0, index);
 }
 
 void NullBackend::PressKey(UINT vk, bool shift, bool control, bool alt)

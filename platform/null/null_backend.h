@@ -1,6 +1,7 @@
-// The state-keeping test backend: windows with sizes, visibility, timers and invalid areas; a
-// message queue with a paint that coalesces; GL surfaces that keep their pixel format and context;
-// every step written to a numbered event log. Tests drive it as the user and the system would
+// The state-keeping test backend: windows with sizes, visibility, timers and invalid areas, a
+// frame's menu bar and icon, toolbars, modal dialogs; a message queue with a paint that coalesces
+// and idle time when it has drained; GL surfaces that keep their pixel format and context;
+// every step written to a numbered event log (menu and toolbar states are kept, not logged). Tests drive it as the user and the system would
 // (ticks, keys, mouse moves, resizes, closing) and read the log. No toolkit, no GL.
 #pragma once
 
@@ -14,7 +15,35 @@
 #include "platform/null/event_log.h"
 #include "platform/wgl.h"
 
+class NullBackend;
 class NullWindow;
+
+// A toolbar's buttons as the backend shows them: command, tooltip, image size, state.
+class NullToolBar : public ToolBarPeer {
+public:
+    struct Button {
+        UINT command = 0;  // 0: a separator
+        std::string tooltip;
+        int imageWidth = 0, imageHeight = 0;
+        int transparentPixels = 0;
+        bool enabled = true;
+        bool checked = false;
+    };
+    NullToolBar(NullBackend& backend, std::uint32_t ctrlStyle, std::uint32_t style, UINT id)
+        : ctrlStyle(ctrlStyle), style(style), id(id), m_backend(backend) {}
+    ~NullToolBar() override;
+
+    void SetButtons(std::span<const ToolBarButton> buttons) override;
+    void EnableButton(int index, bool enabled) override;
+    void CheckButton(int index, bool checked) override;
+
+    std::uint32_t ctrlStyle, style;
+    UINT id;
+    std::vector<Button> buttons;
+
+private:
+    NullBackend& m_backend;
+};
 
 class NullGLSurface : public GLSurface {
 public:
@@ -46,6 +75,9 @@ public:
     // --- Backend ---
     std::unique_ptr<WindowPeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override;
     std::unique_ptr<WindowPeer> CreateViewPeer(CView& view, CFrameWnd& parent, const CREATESTRUCT& cs) override;
+    std::unique_ptr<ToolBarPeer> CreateToolBarPeer(CFrameWnd& parent, std::uint32_t ctrlStyle, std::uint32_t style,
+                                                   UINT id) override;
+    int DoModal(CDialog& dialog, const DialogTemplate& dialogTemplate, CWnd* owner) override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) override;
     bool PromptOpenFileName(CWnd* owner, std::string* path) override;
     LRESULT DefWindowProc(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -55,8 +87,11 @@ public:
     // --- What the user and the system do ---
     // Every running timer posts one WM_TIMER.
     void FireTimers();
-    // Posted messages in order; then one WM_PAINT per window with an invalid area; until idle.
+    // Posted messages in order; then one WM_PAINT per window with an invalid area; until idle,
+    // which gives the application its idle time once.
     void PumpMessages();
+    // The user opens popup `index` of the frame's menu bar (WM_INITMENUPOPUP).
+    void OpenMenu(int index);
     // The frame's accelerators first (exact modifiers), else WM_KEYDOWN posted to the view.
     void PressKey(UINT vk, bool shift = false, bool control = false, bool alt = false);
     void MoveMouse(UINT flags, int x, int y);
@@ -70,10 +105,13 @@ public:
     const EventLog& Log() const { return m_log; }
     NullWindow* Frame() const { return m_frame; }
     NullWindow* View() const { return m_view; }
+    NullToolBar* ToolBar() const { return m_toolBar; }
     bool quitPosted = false;
     int quitCode = 0;
     int messageBoxAnswer = 1;     // IDOK
     std::string openFileAnswer;   // empty: the file dialog is cancelled
+    int dialogAnswer = 1;         // how a modal dialog ends: 1 OK, 2 cancelled
+    std::vector<DialogTemplate> dialogsShown;
     bool refuseContexts = false;  // views get surfaces that cannot make a context
 
     // Internal, for the peers.
@@ -92,6 +130,15 @@ private:
     std::deque<Posted> m_queue;
     NullWindow* m_frame = nullptr;
     NullWindow* m_view = nullptr;
+    NullToolBar* m_toolBar = nullptr;
+
+public:
+    // Internal, for the toolbar peer.
+    void ForgetToolBar(NullToolBar* bar)
+    {
+        if (m_toolBar == bar)
+            m_toolBar = nullptr;
+    }
 };
 
 // One window's state as the null backend keeps it.
@@ -112,6 +159,10 @@ public:
     std::unique_ptr<CDC> BeginPaint() override;
     void SetAccelerators(std::span<const AcceleratorKey> keys) override;
     void Destroy() override;
+    void SetMenu(const MenuTemplate& menu) override;
+    void EnableMenuItem(int popup, int item, bool enabled) override;
+    void CheckMenuItem(int popup, int item, bool checked) override;
+    void SetIcon(std::span<const RgbaBitmap> images) override;
 
     // Delivers one message (logged) to the window.
     void Deliver(UINT message, WPARAM wParam, LPARAM lParam);
@@ -128,6 +179,18 @@ public:
     int cx, cy;
     std::map<UINT_PTR, UINT> timers;  // id -> period in ms
     std::vector<AcceleratorKey> accelerators;
+    struct MenuItemState {
+        std::string caption;
+        UINT command = 0;
+        bool enabled = true;
+        bool checked = false;
+    };
+    struct MenuPopupState {
+        std::string caption;
+        std::vector<MenuItemState> items;
+    };
+    std::vector<MenuPopupState> menu;
+    std::vector<int> iconSizes;  // width of each icon image, in the order given
     NullGLSurface surface;
     std::vector<NullWindow*> children;
 

@@ -1,4 +1,5 @@
-// Window creation, message boxes, the file dialog and the message loop on Qt.
+// Window and toolbar creation, modal dialogs, message boxes, the file dialog and the message loop
+// on Qt.
 #include "platform/qt/qt_backend.h"
 
 #include <QApplication>
@@ -6,13 +7,13 @@
 #include <QMessageBox>
 
 #include "platform/frame_wnd.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_tool_bar.h"
 #include "platform/qt/qt_view_surface.h"
 #include "platform/view.h"
 
 namespace {
-
-
 QWidget* WidgetOf(CWnd* wnd)
 {
     if (wnd == nullptr || wnd->GetPeer() == nullptr)
@@ -25,9 +26,7 @@ QWidget* WidgetOf(CWnd* wnd)
 
 std::unique_ptr<WindowPeer> QtBackend::CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs)
 {
-    auto peer = std::make_unique<QtFramePeer>(frame, cs.cx, cs.cy);
-
-    return peer;
+    return std::make_unique<QtFramePeer>(frame, cs.cx, cs.cy);
 }
 
 std::unique_ptr<WindowPeer> QtBackend::CreateViewPeer(CView& view, CFrameWnd& parent, const CREATESTRUCT&)
@@ -38,6 +37,20 @@ std::unique_ptr<WindowPeer> QtBackend::CreateViewPeer(CView& view, CFrameWnd& pa
     auto* surface = new QtViewSurface(view);
     frameWindow->Window()->setCentralWidget(surface);  // the frame window owns the widget
     return std::make_unique<QtViewPeer>(surface);
+}
+
+std::unique_ptr<ToolBarPeer> QtBackend::CreateToolBarPeer(CFrameWnd& parent, std::uint32_t, std::uint32_t, UINT)
+{
+    // Flat, along the top, with tooltips, whatever the styles say: the one toolbar Qt offers here.
+    auto* frameWindow = dynamic_cast<QtFramePeer*>(parent.GetPeer());
+    if (frameWindow == nullptr || frameWindow->Window() == nullptr)
+        return nullptr;
+    return std::make_unique<QtToolBarPeer>(*frameWindow->Window());
+}
+
+int QtBackend::DoModal(CDialog& dialog, const DialogTemplate& dialogTemplate, CWnd* owner)
+{
+    return RunModalDialog(dialog, dialogTemplate, WidgetOf(owner));
 }
 
 int QtBackend::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT)

@@ -1,13 +1,18 @@
-// The real backend on Qt 6 Widgets: frames are QMainWindows, views QOpenGLWidgets, message boxes
-// QMessageBox, the message loop QApplication's. The QApplication must exist before it.
+// The real backend on Qt 6 Widgets: frames are QMainWindows, views QOpenGLWidgets, toolbars
+// QToolBars, dialogs QDialogs, message boxes QMessageBox, the message loop QApplication's with an
+// idle time after each burst of events. The QApplication must exist before it.
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/qt/qt_idle.h"
 
 class QtBackend : public Backend {
 public:
     std::unique_ptr<WindowPeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override;
     std::unique_ptr<WindowPeer> CreateViewPeer(CView& view, CFrameWnd& parent, const CREATESTRUCT& cs) override;
+    std::unique_ptr<ToolBarPeer> CreateToolBarPeer(CFrameWnd& parent, std::uint32_t ctrlStyle, std::uint32_t style,
+                                                   UINT id) override;
+    int DoModal(CDialog& dialog, const DialogTemplate& dialogTemplate, CWnd* owner) override;
     int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) override;
     bool PromptOpenFileName(CWnd* owner, std::string* path) override;
     LRESULT DefWindowProc(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -15,6 +20,7 @@ public:
     void PostQuitMessage(int exitCode) override;
 
 private:
+    QtIdleTime m_idle;
     bool m_quitPosted = false;
     int m_quitCode = 0;
 };

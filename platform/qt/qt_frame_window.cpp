@@ -1,12 +1,17 @@
-// The frame window on Qt: caption, off-screen creation and the real showing, accelerators, and
-// closing through the frame's WM_CLOSE.
+// The frame window on Qt: caption, off-screen creation and the real showing, the menu bar and
+// icon, accelerators, and closing through the frame's WM_CLOSE.
 #include "platform/qt/qt_frame_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 
 #include "platform/dc.h"
 #include "platform/qt/key_mapping.h"
+#include "platform/qt/qt_images.h"
 #include "platform/wnd.h"
 
 QtFrameWindow::QtFrameWindow(CWnd& frame, int width, int height) : m_frame(&frame)
@@ -53,11 +58,56 @@ void QtFrameWindow::SetAccelerators(std::span<const AcceleratorKey> keys)
         shortcut->setContext(Qt::WindowShortcut);
         const UINT command = key.command;
         QObject::connect(shortcut, &QShortcut::activated, this, [this, command] {
-            if (m_frame)
-                m_frame->SendMessage(WM_COMMAND, command, 0);
+            SendToFrame(WM_COMMAND, command, 0);
         });
         m_shortcuts.push_back(shortcut);
     }
+}
+
+void QtFrameWindow::SendToFrame(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_frame)
+        m_frame->SendMessage(message, wParam, lParam);
+}
+
+void QtFrameWindow::ConnectCommand(QAction* action, UINT command)
+{
+    QObject::connect(action, &QAction::triggered, this, [this, action, command](bool checked) {
+        if (action->isCheckable())
+            action->setChecked(!checked);
+        SendToFrame(WM_COMMAND, command, 0);
+    });
+}
+
+void QtFrameWindow::SetMenu(const MenuTemplate& menu)
+{
+    menuBar()->clear();
+    m_menuActions.clear();
+    for (std::size_t p = 0; p < menu.popups.size(); ++p) {
+        QMenu* popup = menuBar()->addMenu(QString::fromStdString(menu.popups[p].caption));
+        std::vector<QAction*> actions;
+        for (const MenuItemTemplate& item : menu.popups[p].items) {
+            if (item.IsSeparator()) {
+                popup->addSeparator();
+                actions.push_back(nullptr);
+                continue;
+            }
+            QAction* action = popup->addAction(QString::fromStdString(item.caption));
+            ConnectCommand(action, item.command);
+            actions.push_back(action);
+        }
+        const LPARAM index = static_cast<LPARAM>(p);
+        QObject::connect(popup, &QMenu::aboutToShow, this, [this, index] { SendToFrame(WM_INITMENUPOPUP, 0, index); });
+        m_menuActions.push_back(std::move(actions));
+    }
+}
+
+QAction* QtFrameWindow::MenuItemAction(int popup, int item) const
+{
+    if (popup < 0 || popup >= static_cast<int>(m_menuActions.size()))
+        return nullptr;
+    const std::vector<QAction*>& actions = m_menuActions[static_cast<std::size_t>(popup)];
+    return item >= 0 && item < static_cast<int>(actions.size()) ? actions[static_cast<std::size_t>(item)] : nullptr;
 }
 
 void QtFrameWindow::closeEvent(QCloseEvent* event)
@@ -116,6 +166,37 @@ void QtFramePeer::SetAccelerators(std::span<const AcceleratorKey> keys)
 {
     if (m_window)
         m_window->SetAccelerators(keys);
+}
+
+void QtFramePeer::SetMenu(const MenuTemplate& menu)
+{
+    if (m_window)
+        m_window->SetMenu(menu);
+}
+
+void QtFramePeer::EnableMenuItem(int popup, int item, bool enabled)
+{
+    if (QAction* action = m_window ? m_window->MenuItemAction(popup, item) : nullptr)
+        action->setEnabled(enabled);
+}
+
+void QtFramePeer::CheckMenuItem(int popup, int item, bool checked)
+{
+    QAction* action = m_window ? m_window->MenuItemAction(popup, item) : nullptr;
+    if (action == nullptr)
+        return;
+    action->setCheckable(true);  // a plain check mark: no group, no exclusivity
+    action->setChecked(checked);
+}
+
+void QtFramePeer::SetIcon(std::span<const RgbaBitmap> images)
+{
+    if (!m_window)
+        return;
+    QIcon icon;
+    for (const RgbaBitmap& image : images)
+        icon.addPixmap(QPixmap::fromImage(ImageOf(image)));
+    m_window->setWindowIcon(icon);
 }
 
 void QtFramePeer::Destroy()

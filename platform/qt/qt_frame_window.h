@@ -1,6 +1,8 @@
-// The frame's window on Qt: a QMainWindow whose central widget is the view, with its accelerators
-// as window-level shortcuts (they win over the focused view's key handling). It stays off the
-// screen until the frame is shown, so a start-up that ends early never shows a window.
+// The frame's window on Qt: a QMainWindow whose central widget is the view, with its menu bar
+// (QMenus of plain QActions; an item becomes checkable when its update first sets a check mark),
+// its icon, and its accelerators as window-level shortcuts (they win over the focused view's key
+// handling). No status bar and no toolbar context menu. It stays off the screen until the frame
+// is shown, so a start-up that ends early never shows a window.
 #pragma once
 
 #include <QMainWindow>
@@ -11,6 +13,7 @@
 #include "platform/backend.h"
 
 class CWnd;
+class QAction;
 class QShortcut;
 
 class QtFrameWindow : public QMainWindow {
@@ -19,8 +22,19 @@ public:
 
     void ShowFrame(int nCmdShow);
     void SetAccelerators(std::span<const AcceleratorKey> keys);
+    void SetMenu(const MenuTemplate& menu);
+    // The item's action, or nullptr (popup and item indices as in the template).
+    QAction* MenuItemAction(int popup, int item) const;
+    // A message to the frame, unless it has gone.
+    void SendToFrame(UINT message, WPARAM wParam, LPARAM lParam);
     // No more messages to the frame.
     void Detach() { m_frame = nullptr; }
+
+    // Connects an action to a command: Qt's own toggling of a checkable action is undone (the
+    // update rules alone decide the check mark), then the frame gets WM_COMMAND.
+    void ConnectCommand(QAction* action, UINT command);
+
+    QMenu* createPopupMenu() override { return nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,6 +42,7 @@ protected:
 private:
     CWnd* m_frame;
     std::vector<QShortcut*> m_shortcuts;
+    std::vector<std::vector<QAction*>> m_menuActions;  // per popup, per item (null for separators)
 };
 
 // The frame's peer. Ending it deletes the window later, never inside one of its own events.
@@ -50,6 +65,10 @@ public:
     std::unique_ptr<CDC> BeginPaint() override { return nullptr; }
     void SetAccelerators(std::span<const AcceleratorKey> keys) override;
     void Destroy() override;
+    void SetMenu(const MenuTemplate& menu) override;
+    void EnableMenuItem(int popup, int item, bool enabled) override;
+    void CheckMenuItem(int popup, int item, bool checked) override;
+    void SetIcon(std::span<const RgbaBitmap> images) override;
 
 private:
     QPointer<QtFrameWindow> m_window;
