@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThread>
 
 #include "platform/frame_wnd.h"
 #include "platform/qt/qt_dialog.h"
@@ -92,5 +93,8 @@ void QtBackend::PostQuitMessage(int exitCode)
 {
     m_quitPosted = true;
     m_quitCode = exitCode;
-    QCoreApplication::exit(exitCode);
+    // Outside any event loop Run() sees the flag; telling Qt then would make every later loop
+    // (a dialog's too) end at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(exitCode);
 }

@@ -1,0 +1,308 @@
+// The shell on the real Qt backend under a display: the frame window, its menu bar and toolbar as
+// the resources say, the tooltip each toolbar button shows when the pointer rests on it, the
+// update rules on menu opening and at idle, the About box running modally while the engine turns,
+// and the close box ending the program without a prompt.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/app_resources.h"
+#include "app/res/menu.h"
+#include "app/res/resource_ids.h"
+#include "app/res/strings.h"
+#include "app/res/toolbar.h"
+#include "app/velkor2_app.h"
+#include "app/velkor2_view.h"
+#include "engine/command_ids.h"
+#include "platform/frame_wnd.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_frame_window.h"
+
+namespace {
+// Lets the event loop run for `ms` milliseconds (timers, paints, idle updates).
+void Spin(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QString Q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+class ShellWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch = std::filesystem::temp_directory_path() /
+                  ("velkor-shell-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(scratch);
+        previousDir = std::filesystem::current_path();
+        std::filesystem::current_path(scratch);
+        std::ofstream("image.dat", std::ios::binary) << std::string(786488, '\x40');
+        AfxSetResourceProvider(&AppResources());
+        backend = std::make_unique<QtBackend>();
+        app = std::make_unique<CVelkor2App>();
+        static char name[] = "velkor";
+        static char* argv[] = {name, nullptr};
+        AfxWinInit(*backend, 1, argv);
+        ASSERT_TRUE(app->InitInstance());
+        window = dynamic_cast<QtFramePeer&>(*app->m_pMainWnd->GetPeer()).Window();
+        ASSERT_NE(window, nullptr);
+        Spin(200);
+    }
+    void TearDown() override
+    {
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        Spin(50);
+        app.reset();
+        backend.reset();
+        std::filesystem::current_path(previousDir);
+        std::filesystem::remove_all(scratch);
+    }
+    CVelkor2View& View() const
+    {
+        return dynamic_cast<CVelkor2View&>(*dynamic_cast<CFrameWnd&>(*app->m_pMainWnd).GetActiveView());
+    }
+    QToolBar* Bar() const { return window->findChild<QToolBar*>(); }
+    QMenu* Popup(int index) const { return window->menuBar()->actions().at(index)->menu(); }
+    // Opens a popup as the user does (aboutToShow first), then closes it again.
+    void OpenAndClose(QMenu* menu)
+    {
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        Spin(50);
+        menu->hide();
+    }
+    void PressKey(int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window->centralWidget(), &press);
+    }
+
+    std::filesystem::path scratch, previousDir;
+    std::unique_ptr<QtBackend> backend;
+    std::unique_ptr<CVelkor2App> app;
+    QMainWindow* window = nullptr;
+};
+}  // namespace
+
+TEST_F(ShellWindow, FrameMenuBarAndToolbarAreAsTheResourcesSay)
+{
+    EXPECT_EQ(window->size(), QSize(700, 600));
+    EXPECT_EQ(window->windowTitle(), Q("Velkor"));
+    EXPECT_EQ(window->findChild<QStatusBar*>(), nullptr);
+    const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+
+    const res::MenuResource* menu = res::FindMenu(IDR_MAINFRAME);
+    const QList<QAction*> titles = window->menuBar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(menu->popups.size()));
+    for (qsizetype p = 0; p < titles.size(); ++p) {
+        const res::MenuPopup& popup = menu->popups[static_cast<std::size_t>(p)];
+        SCOPED_TRACE(popup.caption);
+        EXPECT_EQ(titles[p]->text(), Q(popup.caption));
+        const QList<QAction*> items = titles[p]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(popup.items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const res::MenuItem& item = popup.items[static_cast<std::size_t>(i)];
+            EXPECT_EQ(items[i]->isSeparator(), item.IsSeparator());
+            if (!item.IsSeparator()) {
+                EXPECT_EQ(items[i]->text(), Q(item.caption));
+            }
+            EXPECT_TRUE(items[i]->statusTip().isEmpty());  // no prompt anywhere
+            EXPECT_EQ(items[i]->actionGroup(), nullptr);   // plain check marks, never exclusive
+        }
+    }
+
+    QToolBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isMovable());
+    EXPECT_FALSE(bar->isFloatable());
+    EXPECT_EQ(window->toolBarArea(bar), Qt::TopToolBarArea);
+    EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea);
+    EXPECT_EQ(bar->iconSize(), QSize(24, 24));
+    EXPECT_EQ(window->createPopupMenu(), nullptr);  // no menu to hide or move the toolbar
+    const res::ToolbarResource* toolbar = res::FindToolbar(IDR_MAINFRAME);
+    const QList<QAction*> entries = bar->actions();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(toolbar->entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const UINT command = toolbar->entries[static_cast<std::size_t>(i)];
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_EQ(entries[i]->isSeparator(), command == ID_SEPARATOR);
+        EXPECT_TRUE(entries[i]->statusTip().isEmpty());
+    }
+    // The view fills what the menu bar and toolbar leave.
+    const QWidget* view = window->centralWidget();
+    EXPECT_EQ(view->width(), 700);
+    EXPECT_EQ(view->geometry().top(), bar->geometry().bottom() + 1);
+    EXPECT_EQ(view->geometry().bottom(), 599);
+}
+
+TEST_F(ShellWindow, HoveringEachToolbarButtonShowsExactlyItsTooltip)
+{
+    const res::ToolbarResource* toolbar = res::FindToolbar(IDR_MAINFRAME);
+    QToolBar* bar = Bar();
+    const QList<QAction*> entries = bar->actions();
+    int shown = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const UINT command = toolbar->entries[static_cast<std::size_t>(i)];
+        if (command == ID_SEPARATOR)
+            continue;
+        SCOPED_TRACE(std::string(res::CommandTooltip(command)));
+        QWidget* button = bar->widgetForAction(entries[i]);
+        ASSERT_NE(button, nullptr);
+        // What the application sends when the pointer rests on the button.
+        const QPoint at = button->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &rest);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(res::CommandTooltip(command).data(),
+                                                      static_cast<qsizetype>(res::CommandTooltip(command).size())));
+        QToolTip::hideText();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 15);
+}
+
+TEST_F(ShellWindow, SpeedItemsAreDisabledInAcceleratorModeWhenTheMenuOpens)
+{
+    const QList<QAction*> speed = Popup(1)->actions();
+    const QList<QAction*> mode = Popup(2)->actions();
+    OpenAndClose(Popup(1));
+    EXPECT_TRUE(speed[0]->isEnabled());
+    EXPECT_TRUE(speed[1]->isEnabled());
+    OpenAndClose(Popup(2));
+    EXPECT_TRUE(mode[0]->isChecked());
+    EXPECT_FALSE(mode[1]->isChecked());
+
+    mode[1]->trigger();  // アクセル(&A)
+    EXPECT_EQ(View().State().m_accelMode, 1);
+    OpenAndClose(Popup(1));
+    EXPECT_FALSE(speed[0]->isEnabled());
+    EXPECT_FALSE(speed[1]->isEnabled());
+    EXPECT_TRUE(speed[3]->isEnabled());  // 停止 has no rule
+    OpenAndClose(Popup(2));
+    EXPECT_FALSE(mode[0]->isChecked());
+    EXPECT_TRUE(mode[1]->isChecked());
+    // The toolbar follows when idle: the coarse steps greyed, the mode button pressed.
+    Spin(100);
+    const QList<QAction*> buttons = Bar()->actions();
+    EXPECT_FALSE(buttons[2]->isEnabled());
+    EXPECT_FALSE(buttons[3]->isEnabled());
+    EXPECT_TRUE(buttons[6]->isChecked());
+
+    // Choosing the checked item again leaves it checked: the rule, not Qt's toggle, decides.
+    mode[1]->trigger();
+    OpenAndClose(Popup(2));
+    EXPECT_TRUE(mode[1]->isChecked());
+}
+
+TEST_F(ShellWindow, StrokeDisplayItemAndButtonShowCheckedAfterC)
+{
+    QAction* item = Popup(3)->actions()[3];   // 表示(&F)
+    QAction* button = Bar()->actions()[19];   // the flame
+    OpenAndClose(Popup(3));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(button->isChecked());
+
+    PressKey(Qt::Key_C);
+    EXPECT_EQ(View().State().m_showStrokes, 1);
+    Spin(100);
+    EXPECT_TRUE(button->isChecked());
+    OpenAndClose(Popup(3));
+    EXPECT_TRUE(item->isChecked());
+
+    button->trigger();  // the button itself turns it off again
+    Spin(100);
+    EXPECT_EQ(View().State().m_showStrokes, 0);
+    EXPECT_FALSE(button->isChecked());
+}
+
+TEST_F(ShellWindow, AboutBoxIsModalWithItsTextsAndIconWhileTheEngineTurns)
+{
+    View().State().m_speed = 10.0f;
+    float rotorAtOpen = -1.0f, rotorLater = -1.0f;
+    QDialog* seen = nullptr;
+    QStringList texts;
+    QSize pixmap;
+    QString family;
+    int pointSize = 0;
+    bool modal = false, okDefault = false;
+    QTimer::singleShot(100, [&] { rotorAtOpen = View().State().m_rotorAngle; });
+    QTimer::singleShot(700, [&] {
+        rotorLater = View().State().m_rotorAngle;
+        seen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (seen == nullptr)
+            return;
+        modal = seen->isModal() && seen->parentWidget() == window;
+        for (QLabel* label : seen->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                pixmap = label->pixmap().size();
+            else
+                texts << label->text();
+        }
+        const QFontInfo font(seen->font());
+        family = font.family();
+        pointSize = font.pointSize();
+        texts << seen->windowTitle();
+        for (QPushButton* ok : seen->findChildren<QPushButton*>()) {
+            texts << ok->text();
+            okDefault = ok->isDefault();
+            ok->click();
+        }
+    });
+    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_ABOUT);  // returns when OK has ended it
+
+    ASSERT_NE(seen, nullptr) << "no modal dialog";
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(okDefault);
+    EXPECT_EQ(texts, (QStringList{Q("Velkor\u3000engine\n      Version 2.01a"), Q("Copyright (C)\nthe Velkor authors"),
+                                  Q("velkorのﾊﾞｰｼﾞｮﾝ情報"), Q("OK")}));
+    EXPECT_EQ(pixmap, QSize(32, 32));
+    EXPECT_EQ(family, Q("IPAPGothic"));  // the stand-in for the dialog font
+    EXPECT_EQ(pointSize, 9);
+    // Frames went on behind the dialog: 10 rotor degrees a frame for 0.6 s.
+    EXPECT_GT(rotorAtOpen, -1.0f);
+    EXPECT_NE(rotorLater, rotorAtOpen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NE(app->m_pMainWnd, nullptr);  // OK ends the dialog, not the program
+}
+
+TEST_F(ShellWindow, TheCloseBoxEndsTheProgramWithoutAPrompt)
+{
+    window->close();  // what the close box does
+    Spin(50);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
