@@ -83,7 +83,12 @@ int main(int argc, char** argv)
     ResizeGL(options.width, options.height);
 
     if (options.soak > 0) {
-        if (!RunSoak(*vs, options.soak, options.soakSeed, [](ViewState& v) { RenderFrame(v); }, stdout))
+        // Each soak frame is a whole paint: the scene, then the overlay (which formats the speed text).
+        const auto paint = [&context](ViewState& v) {
+            RenderFrame(v);
+            PaintedFrame(context, v);
+        };
+        if (!RunSoak(*vs, options.soak, options.soakSeed, paint, stdout))
             return 1;
         if (options.out.empty() && options.outPattern.empty())
             return 0;

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program on a display, given a hard time: window_abuse.sh STORY VELKOR REFERENCE
+# Stories: odd-atlas-files, sizes, key-flood, no-gl. Needs DISPLAY (xvfb-run), xdotool and
+# ImageMagick. A missing image.dat has its own story in tests/app/e2e (window_story_missing-atlas).
+# Screenshots are kept in the story's scratch folder on failure.
+set -uo pipefail
+story=$1 velkor=$2 reference=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-abuse-$story.XXXXXX")
+cd "$work" || exit 1
+pid=
+fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+wait_window() {  # NAME: the id of the visible window, or nothing after 10 s
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+}
+shot() { import -window root "$1"; }
+differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended during: $1"; }
+atlas() { head -c "$1" /dev/zero | tr '\0' '\100' > image.dat; }
+
+start() {  # starts velkor (with any environment given) and waits for its main window
+  env "$@" "$velkor" 2>stderr.txt & pid=$!
+  win=$(wait_window Velkor); [ -n "$win" ] || fail "no window captioned Velkor"
+  eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
+  sleep 0.5
+}
+# Speeds the rotor up and sees it turn between two screenshots: the picture is alive.
+expect_turning() {
+  xdotool windowfocus --sync "$win" key --delay 30 Up Up Up Up Up Up Up Up Up Up
+  sleep 0.5; shot a.png; sleep 0.4; shot b.png
+  [ "$(differ a.png b.png "300x300+$((X + 250))+$((Y + 120))")" -gt 500 ] || fail "$1: the rotor does not turn"
+}
+quit() {  # Esc closes the window; the program must end by itself with status 0
+  xdotool windowfocus --sync "$win" key Escape
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "$1: still running 10 s after Esc"
+  wait "$pid"; status=$?; pid=
+  [ "$status" -eq 0 ] || fail "$1: exit status $status, expected 0"
+}
+
+case "$story" in
+odd-atlas-files)
+  # Any file that opens is read as far as it goes (bytes it lacks read as white); a link to
+  # nothing cannot be opened, so it is the missing-file case: the message box, then status 1.
+  for kind in empty header-only one-byte-short ten-times-too-long directory; do
+    rm -rf image.dat
+    case "$kind" in
+      empty) : > image.dat ;;
+      header-only) atlas 56 ;;
+      one-byte-short) atlas 786487 ;;
+      ten-times-too-long) atlas 7864880 ;;
+      directory) mkdir image.dat ;;
+    esac
+    start
+    [ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "$kind: window is ${WIDTH}x$HEIGHT"
+    expect_turning "$kind"
+    quit "$kind"
+  done
+  rm -rf image.dat
+  ln -s nowhere.dat image.dat
+  "$velkor" & pid=$!
+  box=$(wait_window velkor2); [ -n "$box" ] || fail "dangling link: no message box captioned velkor2"
+  [ -z "$(xdotool search --onlyvisible --name '^Velkor$' 2>/dev/null)" ] || fail "dangling link: the main window appeared"
+  xdotool windowfocus --sync "$box" key Return
+  wait "$pid"; status=$?; pid=
+  [ "$status" -eq 1 ] || fail "dangling link: exit status $status, expected 1"
+  ;;
+sizes)
+  # 0 x 0 and 700 x 0 do not reach the program through X (a zero size is refused by the server);
+  # the view's handling of them is tested headless (WindowSizeGLTest).
+  atlas 786488
+  start
+  for size in "1 1" "700 1" "1 600" "4000 3000" "700 600"; do
+    xdotool windowsize "$win" $size
+    sleep 0.7
+    alive "a resize to $size"
+  done
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  expect_turning "after the resizes"
+  quit "after the resizes"
+  ;;
+key-flood)
+  # Ten thousand presses of the up arrow, as fast as the server takes them: each one acts once,
+  # so the fixed-mode speed ends at its cap, 70 (700 rpm), and the window still answers Esc.
+  atlas 786488
+  start
+  xdotool windowfocus --sync "$win" key --delay 0 --repeat 10000 --repeat-delay 0 Up
+  sleep 1
+  alive "the key flood"
+  shot s.png
+  read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" 70 "$HEIGHT" ref.png) || fail "no reference"
+  convert s.png -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage cell.png
+  convert ref.png -crop "${w}x${h}+${x}+${y}" +repage want.png
+  [ "$(differ cell.png want.png "${w}x${h}+0+0")" -eq 0 ] || fail "the text cell does not read \"  700 rpm\""
+  quit "after the key flood"
+  ;;
+no-gl)
+  # A display without any GL: the view gets no context and runs on without a picture; keys,
+  # commands and Esc still work.
+  atlas 786488
+  start QT_XCB_GL_INTEGRATION=none
+  sleep 1
+  alive "start without GL"
+  xdotool windowfocus --sync "$win" key --delay 30 Up Up m c q
+  sleep 0.5
+  alive "keys without GL"
+  quit "without GL"
+  ;;
+*) fail "unknown story" ;;
+esac
+[ -n "$pid" ] && { kill "$pid"; wait "$pid" 2>/dev/null; }
+rm -rf "$work"
+exit 0
