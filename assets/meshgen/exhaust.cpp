@@ -1,7 +1,6 @@
 // The exhaust manifold: two pipes from the housings' top faces, over the engine and back into a
-// collector box that carries the common outlet flange. Must keep each pipe round the exhaust
-// stream the stroke display draws through it. Relies on shapes and the housing's top face.
-#include <algorithm>
+// collector box that carries the common outlet flange. No pipe may cut into the exhaust stream
+// the stroke display draws through it. Relies on shapes and the housing's top face.
 
 #include "assets/meshgen/housing_outline.h"
 #include "assets/meshgen/parts.h"
@@ -10,7 +9,7 @@
 namespace meshgen {
 namespace {
 
-// The stream inside is up to 4.5 across its centre; the pipe leaves it half a unit and more.
+// The stream inside has a radius of up to 4.5; the pipe wall stays at least 0.15 outside it.
 constexpr double kPipeRadius = 5.0;
 constexpr int kPipeSides = 24;
 constexpr double kPortY0 = -17.86, kPortY1 = -1.14;  // exhaust flange on the housing top
@@ -21,10 +20,12 @@ constexpr Vec3 kBoxMin{-47.3, -34.875, 45.5}, kBoxMax{-37.0, -19.5, 74.0};
 constexpr double kBoxRound = 3.2;
 constexpr double kOutletFace = -47.742, kOutletBack = -46.5, kOutletY = -26.3, kOutletZ = 66.75;
 
-// Pipe centre lines as corners of bent tube: each pipe rises from the middle of its port flange
-// and then runs through the middles of the exhaust stream that leaves the port, until it ends
-// inside the collector box. The corner of the rear pipe at z 77.95 sets the pipe's crown
-// (z 82.933 above the housing), its corners at y 0.63 the manifold's reach to +Y (5.696).
+// Pipe centre lines as corners of bent tube (each bend passes within 0.3 of its corner): each
+// pipe rises from the middle of its port flange and then runs through the middles of the exhaust
+// stream that leaves the port, until it ends inside the collector box. A few corners stand up to
+// 0.3 off the stream's middle so the pipes keep 0.1 apart where the rear one crosses over the
+// front one and where they run side by side into the box. The rear pipe's corner at z 78.09
+// sets its crown at z 82.933, its corners at y 0.696 the manifold's reach to +Y (5.696).
 const std::vector<Vec3> kFrontRoute = {
     {11.5, -9.5, 33.0},    {11.5, -9.5, 36.0},    {11.5, -7.5, 43.5},     {11.9, -6.6, 52.0},
     {11.5, -6.5, 58.5},    {10.0, -7.1, 62.5},    {7.3, -8.3, 66.3},      {4.5, -9.2, 68.5},
@@ -37,22 +38,6 @@ const std::vector<Vec3> kRearRoute = {
     {-0.9, 0.696, 67.1},   {-2.0, 0.0, 70.5},     {-6.7, -3.8, 76.2},     {-9.5, -6.5, 77.5},
     {-13.1, -9.0, 78.09},  {-16.4, -11.8, 77.4},  {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
 };
-
-// The bend at each inner corner: as large as the two runs beside it allow (each bend takes at
-// most 45 % of a run) while the bent pipe passes within 0.3 of the corner.
-std::vector<double> BendRadii(const std::vector<Vec3>& corners)
-{
-    std::vector<double> radii;
-    for (size_t i = 1; i + 1 < corners.size(); ++i) {
-        const Vec3 in = corners[i] - corners[i - 1], out = corners[i + 1] - corners[i];
-        const double turn = std::acos(std::clamp(Dot(Normalize(in), Normalize(out)), -1.0, 1.0));
-        const double half = std::max(turn / 2, 1e-6);
-        const double byRuns = 0.45 * std::min(Length(in), Length(out)) / std::tan(half);
-        const double byCorner = 0.3 / (1 / std::cos(half) - 1 + 1e-12);
-        radii.push_back(std::min(byRuns, byCorner));
-    }
-    return radii;
-}
 
 void AddPortFlange(Mesh& mesh, double xc)
 {
@@ -73,7 +58,7 @@ void AddPortFlange(Mesh& mesh, double xc)
 // +Y and at its crown are section points.
 void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners)
 {
-    const auto path = PipeRoute(corners, BendRadii(corners), 6.0);
+    const auto path = PipeRoute(corners, BendsThrough(corners, 0.3), 6.0);
     const auto frames = FramesFacing(path, kAxisY);
     const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);

@@ -1,6 +1,6 @@
 // The intake parts spanning both banks: the plenum tank, the fuel rail with its two injectors
-// and the two runners from the housings' top faces into the plenum. Relies on shapes; the
-// runners' bends are laid out so that each injector tip lies just inside its runner.
+// and the two runners from the housings' top faces into the plenum. Relies on shapes; each
+// runner keeps round the intake stream drawn in it, which also holds the injector tip inside.
 #include "assets/meshgen/housing_outline.h"
 #include "assets/meshgen/parts.h"
 #include "assets/meshgen/shapes.h"
@@ -31,18 +31,18 @@ void AddFlange(Mesh& mesh, double xc, double y0, double y1)
     for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
 }
 
+// The runner's centre line in the bank's plane (y, z): up from the flange, through the middles of
+// the intake stream drawn in it (it leans towards -Y above the port), over the top (crown of the
+// pipe at z = 52.808) and gently down to z = 43, then straight into the plenum's flat -Y wall.
+const Vec2 kRunnerRoute[] = {{(kPortY0 + kPortY1) / 2, kHousingTop + 1.0},
+                             {8.5, 34.5},  {7.6, 39.0},  {8.4, 43.3},  {10.8, 46.6}, {15.9, 48.15},
+                             {20.5, 47.0}, {27.5, 44.0}, {32.0, 43.0}, {kRunnerEndY, 43.0}};
+
 void AddRunner(Mesh& mesh, double xc)
 {
-    const double yc = (kPortY0 + kPortY1) / 2;
-    // Up from the flange, bent over towards +Y (radius 7.14: the injector tip then lies 0.8
-    // inside the bend's outer wall), along at z = 48, down an S-bend to z = 41 and straight into
-    // the plenum's flat -Y wall.
-    const auto path = PipeRoute({{xc, yc, kHousingTop + 1.0},
-                                 {xc, yc, 48.0},
-                                 {xc, 22.0, 48.0},
-                                 {xc, 28.0, 41.0},
-                                 {xc, kRunnerEndY, 41.0}},
-                                {7.14, 6.0, 6.0}, 5.0);
+    std::vector<Vec3> corners;
+    for (Vec2 p : kRunnerRoute) corners.push_back(AtX(xc, p));
+    const auto path = PipeRoute(corners, BendsThrough(corners, 0.15), 5.0);
     const auto frames = FramesAlong(path, kAxisX);
     const auto section = CircleLoop({0, 0}, kRunnerRadius, 28);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
@@ -106,8 +106,8 @@ Mesh BuildFuelRail()
 
 // IntakeRunners: one runner per bank. Each starts at a flange on the housing's top face
 // (z = 32..33.4, x 5..18 or -18..-5, y 0.14..16.86, four bolt holes), rises from the port,
-// bends up and out towards +Y (top of the pipe at z = 52.808), drops through an S-bend and ends
-// 1.95 inside the plenum's -Y wall, closed by a cap at y = 36.953. Pipe radius 4.808, 28 sides,
+// bends up and out towards +Y (top of the pipe at z = 52.808), runs gently down to z = 43 and
+// ends inside the plenum's -Y wall, closed by a cap at y = 36.953. Pipe radius 4.808, 28 sides,
 // smooth; flange rims sharp. Counter-clockwise seen from outside (they are drawn with back faces
 // culled).
 Mesh BuildIntakeRunners()

@@ -182,6 +182,20 @@ std::vector<Vec3> PipeRoute(const std::vector<Vec3>& corners, const std::vector<
     return out;
 }
 
+std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOffset)
+{
+    std::vector<double> radii;
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Vec3 in = corners[i] - corners[i - 1], out = corners[i + 1] - corners[i];
+        const double turn = std::acos(std::clamp(Dot(Normalize(in), Normalize(out)), -1.0, 1.0));
+        const double half = std::max(turn / 2, 1e-6);  // a straight-through corner needs no bend
+        const double byRuns = 0.45 * std::min(Length(in), Length(out)) / std::tan(half);
+        const double byCorner = maxOffset / (1 / std::cos(half) - 1 + 1e-12);
+        radii.push_back(std::min(byRuns, byCorner));
+    }
+    return radii;
+}
+
 void Sweep(Mesh& mesh, const std::vector<PathFrame>& frames, const std::vector<std::vector<Vec2>>& sections,
            bool sharpSides)
 {

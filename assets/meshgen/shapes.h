@@ -67,6 +67,9 @@ std::vector<PathFrame> FramesFacing(const std::vector<Vec3>& points, Vec3 refere
 // given radius, the bends sampled every stepDeg degrees.
 std::vector<Vec3> PipeRoute(const std::vector<Vec3>& corners, const std::vector<double>& bendRadii,
                             double stepDeg);
+// Bend radii for a route that is to pass close to its corners: at each inner corner the largest
+// bend that takes at most 45 % of either run beside it and passes within maxOffset of the corner.
+std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOffset);
 
 // Sweeps closed sections along the frames: sections[i] (all of one size, counter-clockwise in
 // (normal, binormal)) is placed at frames[i]. Smooth sections get normals from the surface

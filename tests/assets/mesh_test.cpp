@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "assets/catalogue.h"
@@ -418,6 +420,126 @@ TEST(BuiltinMeshes, FlangesSitWhereTheyMount)
         EXPECT_NEAR(hi[0], c.a1, 0.01);
         EXPECT_NEAR(lo[1], c.b0, 0.01);
         EXPECT_NEAR(hi[1], c.b1, 0.01);
+    }
+}
+
+// A ring of a port stream of the stroke display: centre and radius, in the frame of the part that
+// carries it.
+struct StreamRing {
+    double x, y, z, r;
+};
+// The exhaust streams of both banks, and the intake stream and the injector's spray of the front
+// bank (the rear bank's are the same 23 along -X), ring 0 first: from the exhaust ports out, from
+// the plenum into the intake port, from the injector tip down into the port.
+const StreamRing kExhaustFrontStream[] = {
+    {11.5, -12.7, 22.9, 4.1}, {11.5, -9.5, 32.0, 4.4},   {11.5, -7.5, 43.5, 4.5},   {12.2, -6.6, 52.0, 4.3},
+    {11.5, -6.5, 58.5, 4.5},  {10.0, -7.1, 62.5, 4.5},   {7.3, -8.3, 66.3, 4.5},    {4.5, -9.2, 68.5, 4.5},
+    {1.3, -10.1, 69.6, 4.4},  {-1.8, -10.7, 69.9, 4.4},  {-9.5, -12.7, 68.5, 4.5},  {-16.6, -15.4, 66.1, 4.5},
+    {-25.0, -19.7, 62.0, 4.5}, {-41.1, -28.5, 52.6, 4.5},
+};
+const StreamRing kExhaustRearStream[] = {
+    {-11.5, -12.7, 22.9, 4.1}, {-11.5, -9.5, 32.0, 4.4}, {-10.1, -8.8, 37.9, 4.5}, {-8.3, -7.4, 43.6, 4.5},
+    {-6.1, -5.4, 48.2, 4.5},   {-3.5, -2.5, 53.5, 4.5},  {-1.6, -0.5, 58.8, 4.4},  {-0.7, 0.5, 64.1, 4.4},
+    {-0.9, 0.5, 67.1, 4.5},    {-2.0, -0.4, 70.4, 4.5},  {-6.7, -4.2, 76.1, 4.4},  {-9.5, -6.5, 77.5, 4.5},
+    {-13.1, -9.0, 77.9, 4.4},  {-16.4, -11.8, 77.4, 4.1}, {-26.5, -18.5, 72.5, 4.5}, {-44.5, -28.5, 62.0, 4.5},
+};
+const StreamRing kIntakeStream[] = {
+    {11.5, 36.5, 43.0, 4.5}, {11.5, 27.5, 44.0, 4.5}, {11.5, 20.5, 47.0, 4.5}, {11.4, 15.9, 47.9, 4.3},
+    {11.5, 10.8, 46.6, 4.5}, {11.3, 8.4, 43.3, 4.4},  {11.5, 7.6, 39.0, 4.5},  {11.5, 9.5, 32.0, 4.4},
+    {11.5, 12.7, 22.9, 4.1},
+};
+const StreamRing kIntakeSpray[] = {
+    {11.5, 9.1, 50.2, 0.3}, {11.5, 8.2, 44.8, 1.4},  {11.5, 7.4, 39.9, 2.5},  {11.5, 7.5, 36.5, 3.8},
+    {11.5, 9.2, 32.4, 3.7}, {11.5, 10.9, 28.0, 3.6}, {11.5, 12.6, 23.2, 4.0},
+};
+
+// Where a ray from `origin` along `dir` crosses the surface: distance, +1 leaving through a face
+// (the face looks along the ray), -1 entering.
+void AddCrossings(const MeshDesc& m, V3 origin, V3 dir, std::vector<std::pair<double, int>>& out)
+{
+    for (int u = 0; u < m.triangleCount; ++u) {
+        const auto& q = m.positionIndices[u];
+        const V3 a = Pos(m, q[0]), e1 = Pos(m, q[1]) - a, e2 = Pos(m, q[2]) - a;
+        const V3 pv = Cross(dir, e2);
+        const double det = Dot(e1, pv);
+        if (std::fabs(det) < 1e-12) continue;
+        const V3 tv = origin - a;
+        const double bu = Dot(tv, pv) / det;
+        if (bu < 0 || bu > 1) continue;
+        const V3 qv = Cross(tv, e1);
+        const double bv = Dot(dir, qv) / det;
+        if (bv < 0 || bu + bv > 1) continue;
+        const double t = Dot(e2, qv) / det;
+        if (t > 1e-9) out.push_back({t, Dot(Cross(e1, e2), dir) > 0 ? 1 : -1});
+    }
+}
+
+// How far the ray runs before it leaves the solid made of the given closed pieces (negative: it
+// starts outside). The crossings beyond a point count the pieces that hold it, so overlapping
+// pieces (a pipe inside the collector, a runner reaching into the plenum) do not end the run.
+double DistanceToOutside(const std::vector<const MeshDesc*>& pieces, V3 origin, V3 dir)
+{
+    std::vector<std::pair<double, int>> crossings;
+    for (const MeshDesc* m : pieces) AddCrossings(*m, origin, dir, crossings);
+    std::sort(crossings.begin(), crossings.end());
+    int depth = 0;
+    for (const auto& c : crossings) depth += c.second;
+    if (depth <= 0) return -1;
+    for (const auto& c : crossings) {
+        depth -= c.second;
+        if (depth <= 0) return c.first;
+    }
+    return -1;
+}
+
+// Each ring of a port stream above the housing's top face lies inside the pipe that carries it:
+// from its centre, in sixteen directions across the stream (square to the line through the
+// neighbouring rings), the part's surface lies at least the ring's radius away, so the
+// translucent stream never shows outside the pipe. The rings at and below the top face are in
+// the port and its flange seat.
+TEST(BuiltinMeshes, PortStreamsRunInsideTheirPipes)
+{
+    const struct {
+        const char* name;
+        std::vector<PartId> parts;
+        const StreamRing* rings;
+        int count;
+        double dx;
+    } cases[] = {
+        {"front exhaust", {PartId::ExhaustManifold}, kExhaustFrontStream, std::size(kExhaustFrontStream), 0},
+        {"rear exhaust", {PartId::ExhaustManifold}, kExhaustRearStream, std::size(kExhaustRearStream), 0},
+        {"front intake", {PartId::IntakeRunners, PartId::IntakePlenum}, kIntakeStream, std::size(kIntakeStream), 0},
+        {"rear intake", {PartId::IntakeRunners, PartId::IntakePlenum}, kIntakeStream, std::size(kIntakeStream), -23},
+        {"front spray", {PartId::IntakeRunners}, kIntakeSpray, std::size(kIntakeSpray), 0},
+        {"rear spray", {PartId::IntakeRunners}, kIntakeSpray, std::size(kIntakeSpray), -23},
+    };
+    constexpr double kHousingTop = 32.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const MeshDesc*> pieces;
+        for (PartId id : c.parts) pieces.push_back(&Mesh(id));
+        int checked = 0;
+        for (int i = 0; i < c.count; ++i) {
+            const StreamRing& ring = c.rings[i];
+            if (ring.z <= kHousingTop + 0.5) continue;
+            SCOPED_TRACE(i);
+            const StreamRing& before = c.rings[std::max(i - 1, 0)];
+            const StreamRing& after = c.rings[std::min(i + 1, c.count - 1)];
+            V3 along{after.x - before.x, after.y - before.y, after.z - before.z};
+            along = along * (1.0 / Len(along));
+            V3 u = Cross(along, std::fabs(along.x) < 0.9 ? V3{1, 0, 0} : V3{0, 1, 0});
+            u = u * (1.0 / Len(u));
+            const V3 v = Cross(along, u);
+            const V3 centre{ring.x + c.dx, ring.y, ring.z};
+            double nearest = 1e9;
+            for (int k = 0; k < 16; ++k) {
+                const double a = 2 * kPi * k / 16;
+                nearest = std::min(nearest, DistanceToOutside(pieces, centre, u * std::cos(a) + v * std::sin(a)));
+            }
+            EXPECT_GE(nearest, ring.r) << "ring radius " << ring.r;
+            ++checked;
+        }
+        EXPECT_GE(checked, c.count - 3);
     }
 }
 
