@@ -303,6 +303,9 @@ TEST_F(ShellWindow, TheCloseBoxEndsTheProgramWithoutAPrompt)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (the build does it to register them) needs no display.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
