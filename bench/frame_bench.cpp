@@ -8,10 +8,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "assets/catalogue.h"
 #include "bench/bench_view.h"
 #include "bench/gl_census.h"
-#include "assets/catalogue.h"
 #include "render/draw_part.h"
 #include "render/gl_state.h"
 #include "render/scene.h"
@@ -49,7 +50,8 @@ void ListFrame(GLuint list)
     glFinish();
 }
 
-// How many bytes of the two frames differ: the reference must draw the same picture.
+// How many bytes of the two frames differ by more than one step: the reference should draw the
+// same picture (llvmpipe's list replay does not quite, see docs/PERFORMANCE.md).
 long DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
     long n = 0;
@@ -70,7 +72,7 @@ void BM_EmptyFrame(benchmark::State& state)
 void BM_RenderFrame(benchmark::State& state, bool strokes)
 {
     EnsureBenchContext();
-    auto vs = MakeBenchView(strokes, kStrokeRotorAngle * (strokes ? 1.0f : 0.0f));
+    auto vs = MakeBenchView(strokes, strokes ? kStrokeRotorAngle : 0.0f);
     const FrameCensus census = CountSubmitted([&] { RenderFrame(*vs); });
     for (auto _ : state)
         RenderFrame(*vs);
@@ -80,7 +82,7 @@ void BM_RenderFrame(benchmark::State& state, bool strokes)
 void BM_DisplayList(benchmark::State& state, bool strokes)
 {
     EnsureBenchContext();
-    auto vs = MakeBenchView(strokes, kStrokeRotorAngle * (strokes ? 1.0f : 0.0f));
+    auto vs = MakeBenchView(strokes, strokes ? kStrokeRotorAngle : 0.0f);
     // Second frames on both sides: the current normal and colour a frame leaves behind are
     // what the next one starts from (the gas takes the normal left current).
     RenderFrame(*vs);
