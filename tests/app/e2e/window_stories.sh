@@ -13,6 +13,7 @@ fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "${pid:-}" ] && kil
 # A full-size atlas unless the story is about its absence.
 [ "$story" != missing-atlas ] && head -c 786488 /dev/zero | tr '\0' '\100' > image.dat
 
+xdotool mousemove 1270 1010 2>/dev/null  # the pointer away from the window: no stray tooltip
 "$velkor" & pid=$!
 wait_window() {  # NAME: the id of the visible window, or nothing after 10 s
   for _ in $(seq 100); do
