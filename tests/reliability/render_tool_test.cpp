@@ -216,3 +216,25 @@ TEST_F(RenderTool, ExtremeImageSizesDrawWholeImages)
         }
     }
 }
+
+TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysSo)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"a folder that does not exist", {"--out", "no/such/folder/out.png"}},
+        {"a pattern into a folder that does not exist", {"--out-pattern", "no/such/folder/%04d.png"}},
+        {"the name of a folder", {"--out", "."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24"};
+        args.insert(args.end(), c.output.begin(), c.output.end());
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, {}, dir.string());
+        EXPECT_EQ(r.status, 1);
+        ExpectOneErrorLine(r, "velkor-render: ");
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+}
