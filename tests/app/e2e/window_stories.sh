@@ -131,9 +131,14 @@ stroke-checked)
   key alt+v; sleep 0.5; shot menu0.png
   read -r _ mx my mw mh < <(popups | head -1); [ -n "${mx:-}" ] || fail "the stroke menu did not open"
   key Escape Escape; sleep 0.3; shot bar0.png
-  key c; sleep 0.5; shot bar1.png
-  key alt+v; sleep 0.5; shot menu1.png
+  key c
+  # The button follows at the next idle update; a loaded machine may take a while to get there.
+  for _ in $(seq 20); do
+    sleep 0.3; shot bar1.png
+    [ "$(differ bar0.png bar1.png "$band")" -gt 20 ] && break
+  done
   [ "$(differ bar0.png bar1.png "$band")" -gt 20 ] || fail "no toolbar button shows pressed after C"
+  key alt+v; sleep 0.5; shot menu1.png
   [ "$(differ menu0.png menu1.png "${mw}x${mh}+$mx+$my")" -gt 10 ] || fail "the stroke display item shows no check mark after C"
   convert menu1.png -crop "$((mx + mw + 20 - X))x$((my + mh + 20 - Y))+$X+$Y" +repage stroke-checked.png
   ;;
