@@ -52,6 +52,11 @@ bool LoadTextureAtlas(ViewState& vs, const char* path, std::string* reason)
     DecodeTextureAtlas(in, vs.m_texture);
     std::fclose(in);
 
+    // A view whose GL context could not be made runs on without a picture. GLU's mipmap builder
+    // would read the (then null) version string, so without a current context the texels stay
+    // decoded and nothing is handed over: every other GL call is a no-op there anyway.
+    if (glGetString(GL_VERSION) == nullptr)
+        return true;
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, kAtlasSize, kAtlasSize, GL_RGBA, GL_UNSIGNED_BYTE, vs.m_texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

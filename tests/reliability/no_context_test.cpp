@@ -13,9 +13,9 @@
 
 namespace fs = std::filesystem;
 
-// Disabled until mended: LoadTextureAtlas hands the texels to gluBuild2DMipmaps without checking
-// for a current context, and GLU then parses the null GL_VERSION string (a crash in strtod).
-TEST(NoContext, DISABLED_AtlasLoadsWithoutACurrentContext)
+// Without a current context GLU's mipmap builder would parse a null GL_VERSION string (a crash in
+// strtod); the loader must skip the hand-over and keep the decoded texels.
+TEST(NoContext, AtlasLoadsWithoutACurrentContext)
 {
     const fs::path path = fs::temp_directory_path() / ("velkor-nocontext-" + std::to_string(getpid()) + ".dat");
     {

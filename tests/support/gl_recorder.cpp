@@ -115,6 +115,12 @@ void GLAPIENTRY glClear(GLbitfield mask) { Record("glClear", {double(mask)}); }
 void GLAPIENTRY glFinish() { Record("glFinish", {}); }
 void GLAPIENTRY glFlush() { Record("glFlush", {}); }
 GLenum GLAPIENTRY glGetError() { return GL_NO_ERROR; }
+// A query, not a state change: answered as a current context would, and not recorded.
+const GLubyte* GLAPIENTRY glGetString(GLenum name)
+{
+    static const GLubyte kVersion[] = "2.1 recorder";
+    return name == GL_VERSION ? kVersion : reinterpret_cast<const GLubyte*>("");
+}
 void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { Record("glViewport", {double(x), double(y), double(w), double(h)}); }
 void GLAPIENTRY glMatrixMode(GLenum mode) { Record("glMatrixMode", {double(mode)}); }
 void GLAPIENTRY glLoadIdentity() { Record("glLoadIdentity", {}); }
