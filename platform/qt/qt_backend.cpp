@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QThread>
 
 #include "platform/frame_wnd.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_gl_view_surface.h"
+#include "platform/qt/qt_plain_view_surface.h"
 #include "platform/qt/qt_tool_bar.h"
-#include "platform/qt/qt_view_surface.h"
+#include "platform/qt/qt_view_peer.h"
 #include "platform/view.h"
 
 namespace {
@@ -22,6 +25,19 @@ QWidget* WidgetOf(CWnd* wnd)
     if (auto* frame = dynamic_cast<QtFramePeer*>(wnd->GetPeer()))
         return frame->Window();
     return nullptr;
+}
+
+// Whether the platform can make the kind of context every view asks for. A display without any
+// GL cannot even flush a window holding a GL widget, so its views get a plain surface. Asked
+// once: the answer does not change while the program runs.
+bool PlatformHasGL()
+{
+    static const bool hasGL = [] {
+        QOpenGLContext probe;
+        probe.setFormat(QtGLViewSurface::CompatibilityFormat());
+        return probe.create();
+    }();
+    return hasGL;
 }
 }  // namespace
 
@@ -35,9 +51,13 @@ std::unique_ptr<WindowPeer> QtBackend::CreateViewPeer(CView& view, CFrameWnd& pa
     auto* frameWindow = dynamic_cast<QtFramePeer*>(parent.GetPeer());
     if (frameWindow == nullptr || frameWindow->Window() == nullptr)
         return nullptr;
-    auto* surface = new QtViewSurface(view);
-    frameWindow->Window()->setCentralWidget(surface);  // the frame window owns the widget
-    return std::make_unique<QtViewPeer>(surface);
+    QtViewSurface* surface = nullptr;
+    if (PlatformHasGL())
+        surface = new QtGLViewSurface(view);
+    else
+        surface = new QtPlainViewSurface(view);
+    frameWindow->Window()->setCentralWidget(&surface->Widget());  // the frame window owns the widget
+    return std::make_unique<QtViewPeer>(*surface);
 }
 
 std::unique_ptr<ToolBarPeer> QtBackend::CreateToolBarPeer(CFrameWnd& parent, std::uint32_t, std::uint32_t, UINT)

@@ -1,6 +1,7 @@
-// The real backend on Qt 6 Widgets: frames are QMainWindows, views QOpenGLWidgets, toolbars
-// QToolBars, dialogs QDialogs, message boxes QMessageBox, the message loop QApplication's with an
-// idle time after each burst of events. The QApplication must exist before it.
+// The real backend on Qt 6 Widgets: frames are QMainWindows, views QOpenGLWidgets (plain QWidgets
+// where the platform has no GL), toolbars QToolBars, dialogs QDialogs, message boxes QMessageBox,
+// the message loop QApplication's with an idle time after each burst of events. The QApplication
+// must exist before it.
 #pragma once
 
 #include "platform/backend.h"

@@ -32,8 +32,8 @@ QtPainterDC::QtPainterDC(QImage& image) : m_device(&image)
 {
 }
 
-QtPainterDC::QtPainterDC(QOpenGLWidget& widget, GLSurface* surface, bool canPaint)
-    : m_device(canPaint ? &widget : nullptr), m_glWidget(&widget), m_surface(surface)
+QtPainterDC::QtPainterDC(QWidget& widget, GLSurface* surface, bool canPaint)
+    : m_device(canPaint ? &widget : nullptr), m_glWidget(qobject_cast<QOpenGLWidget*>(&widget)), m_surface(surface)
 {
 }
 

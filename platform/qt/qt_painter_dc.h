@@ -1,6 +1,7 @@
 // The device context of the Qt backend: QPainter on an image (the headless renderer's overlay) or
-// on the GL view widget (the window's overlay, inside the GL state bracket). The painter starts
-// with the first drawing call, so GL drawing before it is untouched, and ends with the context.
+// on the view's widget (the window's overlay; on a GL widget inside the GL state bracket). The
+// painter starts with the first drawing call, so GL drawing before it is untouched, and ends with
+// the context.
 #pragma once
 
 #include <QColor>
@@ -13,15 +14,16 @@
 
 class QImage;
 class QOpenGLWidget;
+class QWidget;
 class GLStateBracket;
 
 class QtPainterDC : public CDC {
 public:
     // Paints on `image`, which must outlive the context.
     explicit QtPainterDC(QImage& image);
-    // The context of a GL view: its GL surface for the wgl calls and, when `canPaint`, a painter
-    // on the widget (only during a paint).
-    QtPainterDC(QOpenGLWidget& widget, GLSurface* surface, bool canPaint);
+    // The context of a view: its GL surface for the wgl calls and, when `canPaint`, a painter on
+    // the widget (only during a paint), bracketed when the widget is a GL one.
+    QtPainterDC(QWidget& widget, GLSurface* surface, bool canPaint);
     ~QtPainterDC() override;
 
     COLORREF SetTextColor(COLORREF colour) override;

@@ -1,82 +1,65 @@
-// The view's window on Qt: a QOpenGLWidget that is the frame's central widget. It turns paints,
-// resizes, keys, mouse moves and timer ticks into the view's messages, and it is the GL surface
-// of the view's device contexts (a 2.1 compatibility context, so fixed-function GL works).
-// Between messages no context is current; Qt's own expectation is restored around each handler.
+// The view's window on Qt, whichever widget carries it: paints, resizes, keys, mouse moves and
+// timer ticks become the view's messages here, once for the GL surface and the plain one. What
+// differs (the widget class, its GL answers, its paint and resize entry) stays in the derived one.
 #pragma once
 
-#include <QOpenGLWidget>
-#include <QPointer>
-#include <QSurfaceFormat>
-#include <map>
-#include <memory>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include "platform/backend.h"
 #include "platform/wgl.h"
 
 class CWnd;
-class QTimer;
 
-class QtViewSurface : public QOpenGLWidget, public GLSurface {
+class QtViewSurface : public GLSurface {
 public:
-    explicit QtViewSurface(CWnd& view);
+    // The widget that shows the view; the widget and this surface are one object.
+    virtual QWidget& Widget() = 0;
 
-    // From now on the widget delivers the view's messages; first its size.
+    // From now on the widget delivers the view's messages; first its size, if it has one yet.
     void Attach();
     void Detach() { m_view = nullptr; }
     bool Painting() const { return m_painting; }
-    // Sends a message with no context current, then gives Qt its context back.
+    // Sends a message to the view (the widget may be gone when it returns).
     void Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // GLSurface
-    int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request) override;
-    BOOL SetPixelFormat(int format, const PIXELFORMATDESCRIPTOR& request) override;
-    bool CreateContext() override;
-    BOOL MakeCurrent(bool current) override;
-    void DeleteContext() override;
-    BOOL SwapBuffers() override;
-
-    // The format requested for a pixel-format request: the fixed-function pipeline needs a
-    // compatibility profile (2.1 here; a 3.x one would also need DeprecatedFunctions).
-    static QSurfaceFormat FormatFor(const PIXELFORMATDESCRIPTOR& request);
-
 protected:
-    void paintGL() override;
-    void resizeGL(int w, int h) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    explicit QtViewSurface(CWnd& view) : m_view(&view) {}
+
+    // The widget's events as messages.
+    void PaintMessage();
+    void SizeMessage(int width, int height);
+    void KeyMessage(const QKeyEvent& event);
+    void MouseMoveMessage(const QMouseEvent& event);
+
+    // Whether the widget's size is settled already; otherwise a resize event brings it later.
+    virtual bool HasSize() const = 0;
+    // Around every message no context of Qt's may stay current: true when one was released here
+    // and must be made current again after the message.
+    virtual bool HandOverQtContext() { return false; }
+    virtual void TakeBackQtContext() {}
 
 private:
     CWnd* m_view;
     bool m_attached = false;
-    bool m_inResize = false;
     bool m_painting = false;
-    int m_pixelFormat = 0;
-    QSurfaceFormat m_chosen;
-    bool m_contextLive = false;
 };
 
-class QtViewPeer : public WindowPeer {
+// The widget side that both surfaces share: Base is QOpenGLWidget or QWidget.
+template <class Base>
+class QtViewWidget : public Base, public QtViewSurface {
 public:
-    explicit QtViewPeer(QtViewSurface* surface) : m_surface(surface) {}
-    ~QtViewPeer() override;
+    explicit QtViewWidget(CWnd& view) : QtViewSurface(view)
+    {
+        this->setFocusPolicy(Qt::StrongFocus);
+        this->setMouseTracking(true);  // moves without a button are messages too
+    }
+    QWidget& Widget() override { return *this; }
 
-    void Created() override;
-    void SetCaption(const std::string&) override {}
-    void Show(int nCmdShow) override;
-    void Update() override;
-    void Invalidate(bool erase) override;
-    void SetTimer(UINT_PTR id, UINT elapseMs) override;
-    void KillTimer(UINT_PTR id) override;
-    RECT GetClientRect() override;
-    std::unique_ptr<CDC> GetDC() override;
-    std::unique_ptr<CDC> BeginPaint() override;
-    void SetAccelerators(std::span<const AcceleratorKey>) override {}
-    void Destroy() override;
-
-private:
-    QPointer<QtViewSurface> m_surface;
-    std::map<UINT_PTR, QTimer*> m_timers;
+protected:
+    void keyPressEvent(QKeyEvent* event) override { KeyMessage(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { MouseMoveMessage(*event); }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }  // no message: a press is not a move
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -104,7 +105,7 @@ protected:
     std::filesystem::path scratch, previousDir;
     std::unique_ptr<QtBackend> backend;
     std::unique_ptr<CVelkor2App> app;
-    QMainWindow* window = nullptr;
+    QPointer<QMainWindow> window;  // the frame deletes its window when it goes
 };
 }  // namespace
 
@@ -297,7 +298,7 @@ TEST_F(ShellWindow, TheCloseBoxEndsTheProgramWithoutAPrompt)
     Spin(50);
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window.isNull());  // the window went with the frame
 }
 
 int main(int argc, char** argv)
