@@ -8,7 +8,7 @@ namespace meshgen {
 
 // CenterHousing: a plate from X = -3.98 to 3.98 whose outline follows the rotor housing's
 // (y -39..37.919, z -30.5..32, flat top at z = 32); it closes the inner sides of both rotor
-// chambers. A central hole of radius 8 (48 sides) lets the shaft pass; the housing bolts run
+// chambers. A central hole of radius 8 (36 sides) lets the shaft pass; the housing bolts run
 // through it. Flat faces to -X and +X, sharp rims, counter-clockwise seen from outside.
 Mesh BuildCenterHousing()
 {
@@ -16,9 +16,9 @@ Mesh BuildCenterHousing()
     const double half = 3.98;
     const Frame plane = CrossSection(0);
     const auto outline = HousingOutline(37.919, -30.5);
-    const auto hole = CircleLoop({0, 0}, 8.0, 48);
+    const auto hole = CircleLoop({0, 0}, 8.0, 36);
     std::vector<std::vector<Vec2>> loops = {outline, hole};
-    for (Vec2 c : BoltCentres()) loops.push_back(CircleLoop(c, kBoltRadius, 16));
+    for (Vec2 c : BoltCentres()) loops.push_back(CircleLoop(c, kBoltRadius, kBoltSides));
     FlatFace(mesh, plane, loops, -half, false);
     FlatFace(mesh, plane, loops, half, true);
     LoopWall(mesh, plane, outline, -half, half, true);

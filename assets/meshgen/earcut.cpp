@@ -1,10 +1,13 @@
 // Ear clipping over a doubly linked vertex ring: holes are bridged into the outline from their
 // leftmost point, then ears are cut; a ring that stops giving ears is cleaned of collinear
-// points, then of local self-crossings, then split along a valid diagonal.
+// points, then of local self-crossings, then split along a valid diagonal. Lawson's edge flips
+// then turn the ears into the constrained Delaunay triangulation.
 #include "assets/meshgen/earcut.h"
 
 #include <algorithm>
 #include <deque>
+#include <map>
+#include <utility>
 
 namespace meshgen {
 namespace {
@@ -344,11 +347,66 @@ std::vector<std::array<int, 3>> Earcut::Run(const std::vector<std::vector<Vec2>>
     return out_;
 }
 
+// Twice the signed area of a, b, c: positive when they run counter-clockwise.
+double Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
+
+// Whether d lies inside the circle through the counter-clockwise a, b, c, by a margin that keeps
+// points on one circle (a regular polygon's corners) from being flipped back and forth.
+bool InCircle(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
+{
+    const Vec2 p = a - d, q = b - d, r = c - d;
+    const double pp = Dot(p, p), qq = Dot(q, q), rr = Dot(r, r);
+    const double det = pp * Cross(q, r) - qq * Cross(p, r) + rr * Cross(p, q);
+    return det > 1e-9 * std::max({pp, qq, rr}) * std::max({pp, qq, rr});
+}
+
+// Lawson's flips: an inner edge whose two triangles form a convex quad is swapped for the quad's
+// other diagonal while the far corner lies inside the circle of the near triangle. The loops'
+// own edges belong to one triangle each and stay; what results is the constrained Delaunay
+// triangulation, whose triangles are as compact as the loops allow.
+void FlipToDelaunay(std::vector<std::array<int, 3>>& tris, const std::vector<Vec2>& pts)
+{
+    for (int pass = 0; pass < 1000; ++pass) {
+        std::map<std::pair<int, int>, std::vector<int>> edges;  // undirected edge -> triangles
+        for (int t = 0; t < static_cast<int>(tris.size()); ++t)
+            for (int k = 0; k < 3; ++k) {
+                const int a = tris[t][k], b = tris[t][(k + 1) % 3];
+                edges[{std::min(a, b), std::max(a, b)}].push_back(t);
+            }
+        std::vector<bool> touched(tris.size(), false);
+        bool flipped = false;
+        for (const auto& [edge, owners] : edges) {
+            if (owners.size() != 2 || touched[owners[0]] || touched[owners[1]]) continue;
+            // Triangle 1 runs a, b, c; triangle 2 runs b, a, d (both counter-clockwise).
+            const auto& t1 = tris[owners[0]];
+            const auto& t2 = tris[owners[1]];
+            int k1 = 0;  // the corner after which the shared edge runs: the third is off it
+            while (t1[(k1 + 2) % 3] == edge.first || t1[(k1 + 2) % 3] == edge.second) ++k1;
+            const int a = t1[k1], b = t1[(k1 + 1) % 3], c = t1[(k1 + 2) % 3];
+            int d = -1;
+            for (int v : t2)
+                if (v != a && v != b) d = v;
+            if (d < 0 || !InCircle(pts[a], pts[b], pts[c], pts[d])) continue;
+            // The quad a, d, b, c must be strictly convex for the new triangles to run the same way.
+            if (Turn(pts[a], pts[d], pts[c]) <= 0 || Turn(pts[d], pts[b], pts[c]) <= 0) continue;
+            tris[owners[0]] = {a, d, c};
+            tris[owners[1]] = {d, b, c};
+            touched[owners[0]] = touched[owners[1]] = true;
+            flipped = true;
+        }
+        if (!flipped) return;
+    }
+}
+
 }  // namespace
 
 std::vector<std::array<int, 3>> Triangulate(const std::vector<std::vector<Vec2>>& loops)
 {
-    return Earcut().Run(loops);
+    std::vector<std::array<int, 3>> tris = Earcut().Run(loops);
+    std::vector<Vec2> pts;
+    for (const auto& loop : loops) pts.insert(pts.end(), loop.begin(), loop.end());
+    FlipToDelaunay(tris, pts);
+    return tris;
 }
 
 }  // namespace meshgen

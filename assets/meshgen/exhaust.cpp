@@ -11,7 +11,7 @@ namespace {
 
 // The stream inside has a radius of up to 4.5; the pipe wall stays at least 0.15 outside it.
 constexpr double kPipeRadius = 5.0;
-constexpr int kPipeSides = 24;
+constexpr int kPipeSides = 16;  // smooth normals hide the facets; the silhouette stays round
 constexpr double kPortY0 = -17.86, kPortY1 = -1.14;  // exhaust flange on the housing top
 constexpr double kFlangeThickness = 1.4;
 // Collector box x -47.3..-37, y -34.875..-19.5, z 45.5..74; the outlet flange stands on its
@@ -24,7 +24,7 @@ constexpr double kOutletFace = -47.742, kOutletBack = -46.5, kOutletY = -26.3, k
 // pipe rises from the middle of its port flange and then runs through the middles of the exhaust
 // stream that leaves the port, until it ends inside the collector box. A few corners stand up to
 // 0.3 off the stream's middle so the pipes keep 0.1 apart where the rear one crosses over the
-// front one and where they run side by side into the box. The rear pipe's corner at z 78.09
+// front one and where they run side by side into the box. The rear pipe's corner at z 78.078
 // sets its crown at z 82.933, its corners at y 0.696 the manifold's reach to +Y (5.696).
 const std::vector<Vec3> kFrontRoute = {
     {11.5, -9.5, 33.0},    {11.5, -9.5, 36.0},    {11.5, -7.5, 43.5},     {11.9, -6.6, 52.0},
@@ -36,7 +36,7 @@ const std::vector<Vec3> kRearRoute = {
     {-11.5, -9.5, 33.0},   {-11.5, -9.5, 35.0},   {-10.1, -8.8, 37.9},    {-8.3, -7.4, 43.6},
     {-6.1, -5.4, 48.2},    {-3.5, -2.5, 53.5},    {-1.6, -0.5, 58.8},     {-0.7, 0.696, 64.1},
     {-0.9, 0.696, 67.1},   {-2.0, 0.0, 70.5},     {-6.7, -3.8, 76.2},     {-9.5, -6.5, 77.5},
-    {-13.1, -9.0, 78.09},  {-16.4, -11.8, 77.4},  {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
+    {-13.1, -9.0, 78.078}, {-16.4, -11.8, 77.4},  {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
 };
 
 void AddPortFlange(Mesh& mesh, double xc)
@@ -45,7 +45,7 @@ void AddPortFlange(Mesh& mesh, double xc)
     const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, kPortY0, kPortY1, 1.5, 4);
     std::vector<std::vector<Vec2>> loops = {outline};
     for (double dx : {-4.8, 4.8})
-        for (double y : {kPortY0 + 1.9, kPortY1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 12));
+        for (double y : {kPortY0 + 1.9, kPortY1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
     const double z0 = kHousingTop, z1 = kHousingTop + kFlangeThickness;
     FlatFace(mesh, plane, loops, z0, false);
     FlatFace(mesh, plane, loops, z1, true);
@@ -58,7 +58,7 @@ void AddPortFlange(Mesh& mesh, double xc)
 // +Y and at its crown are section points.
 void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners)
 {
-    const auto path = PipeRoute(corners, BendsThrough(corners, 0.3), 6.0);
+    const auto path = PipeRoute(corners, BendsThrough(corners, 0.3), 12.0);
     const auto frames = FramesFacing(path, kAxisY);
     const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
@@ -74,10 +74,10 @@ void AddOutletFlange(Mesh& mesh)
     const Frame plane = CrossSection(0);
     const Vec2 c{kOutletY, kOutletZ};
     const auto outline = RoundedRectLoop(-30.5, -22.1, 62.7, 70.8, 1.2, 4);
-    const auto bore = CircleLoop(c, 2.9, 24);
+    const auto bore = CircleLoop(c, 2.9, 16);
     std::vector<std::vector<Vec2>> bolts;
     for (double dy : {-3.0, 3.0})
-        for (double dz : {-2.85, 2.85}) bolts.push_back(CircleLoop(c + Vec2{dy, dz}, 0.5, 10));
+        for (double dz : {-2.85, 2.85}) bolts.push_back(CircleLoop(c + Vec2{dy, dz}, 0.5, 8));
     std::vector<std::vector<Vec2>> front = {outline, bore}, back = {outline};
     front.insert(front.end(), bolts.begin(), bolts.end());
     back.insert(back.end(), bolts.begin(), bolts.end());
@@ -94,7 +94,7 @@ void AddOutletFlange(Mesh& mesh)
 
 // ExhaustManifold: drawn with back faces culled, so every piece is closed where it can be seen.
 // - Port flanges on the housing top (z = 32..33.4, x 5..18 and -18..-5, y -17.86..-1.14).
-// - Two pipes of radius 5.05 (24 sides, smooth), each from its port flange along the exhaust
+// - Two pipes of radius 5 (16 sides, smooth), each from its port flange along the exhaust
 //   stream of its bank: the front one up, over towards -X at z about 70 and down to the box; the
 //   rear one up and inwards to the middle of the engine (y reaching 5.696), over the front
 //   pipe at z about 78 (crown 82.933) and down beside it.
@@ -109,7 +109,7 @@ Mesh BuildExhaustManifold()
     AddPipe(mesh, kFrontRoute);
     AddPipe(mesh, kRearRoute);
     const Vec3 centre = (kBoxMin + kBoxMax) * 0.5, half = (kBoxMax - kBoxMin) * 0.5;
-    RoundedBox(mesh, centre, half, kBoxRound, 4);
+    RoundedBox(mesh, centre, half, kBoxRound, 3);
     AddOutletFlange(mesh);
     mesh.Compact();
     return mesh;

@@ -16,9 +16,11 @@ Mesh BuildStationaryGear()
     Mesh mesh;
     const Frame plane = CrossSection(0);
     const auto teeth = GearLoop(40, 7.62, 8.38, 0);
-    const auto cup = CircleLoop({0, 0}, 6.0, 48);
-    const auto sleeve = CircleLoop({0, 0}, 4.0, 40);
-    const auto bore = CircleLoop({0, 0}, 3.1, 32);
+    // Round walls at about one side per unit of circumference; the bore's 20 sides stay outside
+    // the shaft core (radius 3) that turns in it.
+    const auto cup = CircleLoop({0, 0}, 6.0, 32);
+    const auto sleeve = CircleLoop({0, 0}, 4.0, 24);
+    const auto bore = CircleLoop({0, 0}, 3.1, 20);
     LoopWall(mesh, plane, teeth, 14.0, 19.0, true, 35);
     FlatFace(mesh, plane, {teeth, cup}, 14.0, false);
     FlatFace(mesh, plane, {teeth, sleeve}, 19.0, true);

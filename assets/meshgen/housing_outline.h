@@ -19,5 +19,6 @@ std::vector<Vec2> HousingOutline(double yMax, double zMin);
 // Centres of the ten bolt holes, 3.2 inside the housing's outline.
 std::vector<Vec2> BoltCentres();
 constexpr double kBoltRadius = 1.0;
+constexpr int kBoltSides = 12;  // within 0.035 of the circle: round at every camera distance
 
 }  // namespace meshgen

@@ -12,6 +12,7 @@ constexpr double kBankX[2] = {kPortX, -kPortX};
 constexpr double kInjectorY = 9.1, kInjectorTipZ = 49.886;
 
 constexpr double kRunnerRadius = 4.808;
+constexpr int kRunnerSides = 16;  // smooth normals hide the facets; the silhouette stays round
 constexpr double kFlangeThickness = 1.4;
 constexpr double kPortY0 = 0.14, kPortY1 = 16.86;  // intake flange on the housing top
 constexpr double kRunnerEndY = 36.953;              // 1.95 inside the plenum's -Y wall
@@ -23,7 +24,7 @@ void AddFlange(Mesh& mesh, double xc, double y0, double y1)
     const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, y0, y1, 1.5, 4);
     std::vector<std::vector<Vec2>> loops = {outline};
     for (double dx : {-4.8, 4.8})
-        for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 12));
+        for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
     const double z0 = kHousingTop, z1 = kHousingTop + kFlangeThickness;
     FlatFace(mesh, plane, loops, z0, false);
     FlatFace(mesh, plane, loops, z1, true);
@@ -42,9 +43,9 @@ void AddRunner(Mesh& mesh, double xc)
 {
     std::vector<Vec3> corners;
     for (Vec2 p : kRunnerRoute) corners.push_back(AtX(xc, p));
-    const auto path = PipeRoute(corners, BendsThrough(corners, 0.15), 5.0);
+    const auto path = PipeRoute(corners, BendsThrough(corners, 0.15), 8.0);
     const auto frames = FramesAlong(path, kAxisX);
-    const auto section = CircleLoop({0, 0}, kRunnerRadius, 28);
+    const auto section = CircleLoop({0, 0}, kRunnerRadius, kRunnerSides);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
     SweepCap(mesh, frames.back(), section, true);
 }
@@ -68,18 +69,18 @@ void AddInjector(Mesh& mesh, double x)
            {t + 6.7, 1.889},
            {58.4, 1.889},
            {58.4, 0}},
-          16);
+          12);
 }
 
 }  // namespace
 
 // IntakePlenum: the tank along the engine, a box x -18..18, y 35..51, z 28..52 with every edge
-// and corner rounded by 6 (six smooth quarter-round steps). The runners enter its flat -Y wall.
-// All normals smooth (outwards); counter-clockwise seen from outside.
+// and corner rounded by 6 (the quarter round in eight smooth steps). The runners enter its flat
+// -Y wall. All normals smooth (outwards); counter-clockwise seen from outside.
 Mesh BuildIntakePlenum()
 {
     Mesh mesh;
-    RoundedBox(mesh, {0, 43, 40}, {18, 8, 12}, 6.0, 6);
+    RoundedBox(mesh, {0, 43, 40}, {18, 8, 12}, 6.0, 4);
     mesh.Compact();
     return mesh;
 }
@@ -93,11 +94,11 @@ Mesh BuildIntakePlenum()
 Mesh BuildFuelRail()
 {
     Mesh mesh;
-    RoundedBox(mesh, {-0.25, kInjectorY, 60.0}, {14.75, 1.75, 2.0}, 0.8, 3);
+    RoundedBox(mesh, {-0.25, kInjectorY, 60.0}, {14.75, 1.75, 2.0}, 0.8, 2);
     for (double x : kBankX) AddInjector(mesh, x);
-    const auto path = PipeRoute({{-14.2, kInjectorY, 60.0}, {-17.2, kInjectorY, 60.0}, {-17.2, 18.526, 60.0}}, {1.6}, 10.0);
+    const auto path = PipeRoute({{-14.2, kInjectorY, 60.0}, {-17.2, kInjectorY, 60.0}, {-17.2, 18.526, 60.0}}, {1.6}, 15.0);
     const auto frames = FramesAlong(path, kAxisZ);
-    const auto section = CircleLoop({0, 0}, 0.8, 12);
+    const auto section = CircleLoop({0, 0}, 0.8, 8);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
     SweepCap(mesh, frames.back(), section, true);
     mesh.Compact();
@@ -107,7 +108,7 @@ Mesh BuildFuelRail()
 // IntakeRunners: one runner per bank. Each starts at a flange on the housing's top face
 // (z = 32..33.4, x 5..18 or -18..-5, y 0.14..16.86, four bolt holes), rises from the port,
 // bends up and out towards +Y (top of the pipe at z = 52.808), runs gently down to z = 43 and
-// ends inside the plenum's -Y wall, closed by a cap at y = 36.953. Pipe radius 4.808, 28 sides,
+// ends inside the plenum's -Y wall, closed by a cap at y = 36.953. Pipe radius 4.808, 16 sides,
 // smooth; flange rims sharp. Counter-clockwise seen from outside (they are drawn with back faces
 // culled).
 Mesh BuildIntakeRunners()

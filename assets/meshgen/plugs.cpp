@@ -9,14 +9,17 @@ namespace meshgen {
 namespace {
 
 constexpr double kPlugY[2] = {9.0, -9.0};
+// Every round piece has 12 sides, corners at +-X and +-Y: the plugs are a few pixels wide at the
+// default view, and smooth normals hide the facets even close up.
+constexpr int kPlugSides = 12;
 
 // The plug's axis: along = t (towards -Z), angle 0 at +X, 90 at +Y.
 Axis PlugAxis(double y) { return Axis{{kPortX, y, 0}, -kAxisZ, kAxisX, kAxisY}; }
 
-Mesh BothPlugs(const std::vector<ProfilePoint>& profile, int sides)
+Mesh BothPlugs(const std::vector<ProfilePoint>& profile)
 {
     Mesh mesh;
-    for (double y : kPlugY) Lathe(mesh, PlugAxis(y), profile, sides);
+    for (double y : kPlugY) Lathe(mesh, PlugAxis(y), profile, kPlugSides);
     mesh.Compact();
     return mesh;
 }
@@ -28,7 +31,7 @@ Mesh BothPlugs(const std::vector<ProfilePoint>& profile, int sides)
 // inside the insulator. Flat ends, sharp rims; counter-clockwise seen from outside.
 Mesh BuildPlugElectrode()
 {
-    return BothPlugs({{24.5, 0}, {24.5, 0.4}, {28.7, 0.4}, {28.7, 0}}, 12);
+    return BothPlugs({{24.5, 0}, {24.5, 0.4}, {28.7, 0.4}, {28.7, 0}});
 }
 
 // PlugShell: the threaded metal shell from z = -24.5 to -36.3: a bore of radius 1.05 at the tip
@@ -50,7 +53,7 @@ Mesh BuildPlugShell()
                                              {31.5, 3.0},  {31.5, 2.6},  {35.2, 2.6},        {35.45, 2.35, false},
                                              {35.9, 2.15, false}, {36.3, 1.79}, {36.3, 0}};
     profile.insert(profile.end(), upper.begin(), upper.end());
-    Mesh mesh = BothPlugs(profile, 20);
+    Mesh mesh = BothPlugs(profile);
     for (double y : kPlugY) {
         std::vector<Vec2> hex;
         for (int k = 0; k < 6; ++k) hex.push_back(Dir(90.0 + 60.0 * k) * 3.5);
@@ -73,21 +76,18 @@ Mesh BuildPlugInsulator()
     for (int k = 0; k < 5; ++k) {
         const double v = 36.8 + 1.2 * k;
         profile.push_back({v + 0.1, 1.45, false});
-        profile.push_back({v + 0.4, 1.72, false});
         profile.push_back({v + 0.6, 1.79, false});
-        profile.push_back({v + 0.8, 1.72, false});
         profile.push_back({v + 1.1, 1.45, false});
     }
     profile.push_back({43.3, 1.3, false});
     profile.push_back({43.8, 1.05, false});
     profile.push_back({44.0, 1.0});
     profile.push_back({44.0, 0});
-    return BothPlugs(profile, 20);
+    return BothPlugs(profile);
 }
 
 // PlugTerminal: the terminal nut from z = -44 to -47: a stem of radius 0.7, then the nut of
-// radius 1.0 (16 sides, corners at +-X and +-Y) with a rounded top. Counter-clockwise seen from
-// outside.
+// radius 1.0 (corners at +-X and +-Y) with a rounded top. Counter-clockwise seen from outside.
 Mesh BuildPlugTerminal()
 {
     return BothPlugs({{44.0, 0},
@@ -97,8 +97,7 @@ Mesh BuildPlugTerminal()
                       {46.5, 1.0, false},
                       {46.8, 0.9, false},
                       {47.0, 0.6},
-                      {47.0, 0}},
-                     16);
+                      {47.0, 0}});
 }
 
 }  // namespace meshgen

@@ -33,7 +33,20 @@ constexpr int kGearTeeth = 60;
 constexpr double kGearTipRadius = 11.6, kGearRootRadius = 12.4;
 constexpr double kGearPhaseDeg = 3.0;  // gaps at 0, 6, 12, ... : a gap meets the fixed gear's tooth
 
-constexpr int kFlankColumns = 72;
+// Flank columns in the flank parameter s (-1 and 1 at the apices). A flank is an arc of radius
+// about 56, so any of these steps stays within 0.01 of it; the steps are what keeps the moving
+// highlights smooth: 0.05 (1.3 degrees of normal) beside the recess and across its edges
+// (|s| 0.35 to 0.5), 0.058 across its floor. s = 0 meets the flank middle.
+std::vector<double> FlankColumns()
+{
+    std::vector<double> s;
+    for (int j = 0; j < 10; ++j) s.push_back(-1.0 + 0.05 * j);       // side, to -0.55
+    for (int j = 0; j < 3; ++j) s.push_back(-0.5 + 0.05 * j);        // recess edge, to -0.4
+    for (int j = 0; j < 12; ++j) s.push_back(-0.35 + 0.7 * j / 12);  // recess floor, to 0.29
+    for (int j = 0; j < 3; ++j) s.push_back(0.35 + 0.05 * j);        // recess edge, to 0.45
+    for (int j = 0; j <= 10; ++j) s.push_back(0.5 + 0.05 * j);       // side, to the apex
+    return s;
+}
 constexpr double kRecessDepth = 0.7;
 constexpr double kRecessHalfSpan = 0.5, kRecessEdge = 0.15;  // in flank parameter s
 constexpr double kRecessX0 = 6.5, kRecessX1 = 16.5, kRecessEdgeX = 1.2;
@@ -54,38 +67,66 @@ double RecessDepth(double s, double x)
 
 std::vector<Vec2> Outline()
 {
+    const std::vector<double> columns = FlankColumns();
     std::vector<Vec2> loop;
     for (int k = 0; k < 3; ++k) {
         const Flank f = RotorFlank(k);
-        for (int j = 0; j < kFlankColumns; ++j) loop.push_back(f.At(-1.0 + 2.0 * j / kFlankColumns));
+        for (size_t j = 0; j + 1 < columns.size(); ++j) loop.push_back(f.At(columns[j]));
     }
     return loop;
 }
 
-// One flank as a grid: columns along the arc, rows across the rotor at the recess's edges.
+// One flank: columns along the arc; across the rotor, rows at the recess's edges where the
+// recess is (|s| up to 0.5) and only the two face edges beside it, where the flank is straight
+// across. The last recess column (at |s| = 0.5, where the recess has no depth) meets the first
+// side column in a fan, so no vertex of one lies on an edge of the other.
 void AddFlank(Mesh& mesh, int k)
 {
     const Flank f = RotorFlank(k);
-    const double rows[] = {kBankNear, kRecessX0, kRecessX0 + kRecessEdgeX / 3, kRecessX0 + 2 * kRecessEdgeX / 3,
-                           kRecessX0 + kRecessEdgeX, kRecessX1 - kRecessEdgeX, kRecessX1 - 2 * kRecessEdgeX / 3,
-                           kRecessX1 - kRecessEdgeX / 3, kRecessX1, kBankFar};
+    const std::vector<double> recessRows = {kBankNear,
+                                            kRecessX0,
+                                            kRecessX0 + kRecessEdgeX / 3,
+                                            kRecessX0 + 2 * kRecessEdgeX / 3,
+                                            kRecessX0 + kRecessEdgeX,
+                                            kRecessX1 - kRecessEdgeX,
+                                            kRecessX1 - 2 * kRecessEdgeX / 3,
+                                            kRecessX1 - kRecessEdgeX / 3,
+                                            kRecessX1,
+                                            kBankFar};
+    const std::vector<double> sideRows = {kBankNear, kBankFar};
     auto surface = [&](double s, double x) { return AtX(x, f.At(s, RecessDepth(s, x))); };
-    std::vector<std::vector<int>> grid;
-    for (double x : rows) {
-        std::vector<int> row;
-        for (int j = 0; j <= kFlankColumns; ++j) {
-            const double s = -1.0 + 2.0 * j / kFlankColumns;
+    // A column's vertices from X = 4 to X = 19.
+    auto column = [&](double s) {
+        const std::vector<double>& rows = std::fabs(s) < kRecessHalfSpan + 1e-9 ? recessRows : sideRows;
+        std::vector<int> ids;
+        for (double x : rows) {
             const double h = 1e-4;
             const Vec3 ds = surface(std::min(s + h, 1.0), x) - surface(std::max(s - h, -1.0), x);
             const Vec3 dx = surface(s, x + h) - surface(s, x - h);
             Vec3 n = Cross(ds, dx);
             if (Dot(n, AtX(0, f.OutwardAt(s))) < 0) n = -n;
-            row.push_back(mesh.Add(surface(s, x), n));
+            ids.push_back(mesh.Add(surface(s, x), n));
         }
-        grid.push_back(row);
+        return ids;
+    };
+    const std::vector<double> columns = FlankColumns();
+    std::vector<int> prev = column(columns[0]);
+    for (size_t j = 1; j < columns.size(); ++j) {
+        const std::vector<int> next = column(columns[j]);
+        if (prev.size() == next.size()) {
+            for (size_t i = 0; i + 1 < prev.size(); ++i) mesh.Quad(prev[i], next[i], next[i + 1], prev[i + 1]);
+        } else {
+            // Fan between the recess's outer column and a side column: the long column's edges
+            // each make a triangle with the nearer end of the short one, and one triangle
+            // crosses in the middle.
+            const std::vector<int>& many = prev.size() > next.size() ? prev : next;
+            const std::vector<int>& two = prev.size() > next.size() ? next : prev;
+            const size_t half = many.size() / 2;
+            for (size_t i = 0; i + 1 < many.size(); ++i) mesh.Triangle(many[i], many[i + 1], i < half ? two[0] : two[1]);
+            mesh.Triangle(many[half], two[1], two[0]);
+        }
+        prev = next;
     }
-    for (size_t i = 0; i + 1 < grid.size(); ++i)
-        for (int j = 0; j < kFlankColumns; ++j) mesh.Quad(grid[i][j], grid[i][j + 1], grid[i + 1][j + 1], grid[i + 1][j]);
 }
 
 // A seal part standing proud of a face: its plan outline raised from the face by kSealProud.
@@ -116,8 +157,8 @@ void AddSeals(Mesh& mesh)
         FlatFace(mesh, plane, {apex}, kBankFar + kSealProud, true);
         // Corner seals on both faces where the apex and side seals meet.
         const Vec2 corner = out * (kGeneratingRadius - kCornerSealInset);
-        AddProud(mesh, CircleLoop(corner, kCornerSealRadius, 12), true);
-        AddProud(mesh, CircleLoop(corner, kCornerSealRadius, 12), false);
+        AddProud(mesh, CircleLoop(corner, kCornerSealRadius, 8), true);
+        AddProud(mesh, CircleLoop(corner, kCornerSealRadius, 8), false);
         // Side seals: thin arcs along the flank, inset from its edge, ending at the corner seals.
         const Flank f = RotorFlank(k);
         const double inner = f.radius - kSideSealInset - kSideSealWidth, outer = f.radius - kSideSealInset;
@@ -129,7 +170,7 @@ void AddSeals(Mesh& mesh)
         const double margin = kCornerSealRadius * 0.8 / (outer * Rad(f.halfDeg));
         const double s0 = sAt(corner) + margin, s1 = sAt(cornerNext) - margin;
         std::vector<Vec2> strip;
-        const int steps = 20;
+        const int steps = 10;  // 4.5 degrees of the flank's arc each, within 0.05 of it
         for (int j = 0; j <= steps; ++j) strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * outer);
         for (int j = steps; j >= 0; --j) strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * inner);
         AddProud(mesh, strip, true);
@@ -160,7 +201,7 @@ Mesh BuildRotorBody()
     const Frame plane = CrossSection(0);
     const std::vector<Vec2> outline = Outline();
     const auto gear = GearLoop(kGearTeeth, kGearRootRadius, kGearTipRadius, kGearPhaseDeg);
-    const auto bore = CircleLoop({0, 0}, kBoreRadius, 60);
+    const auto bore = CircleLoop({0, 0}, kBoreRadius, 36);
     const auto mark = CircleLoop(kMarkCentre, kMarkRadius, kMarkSides, kMarkStartDeg);
     FlatFace(mesh, plane, {outline, CircleLoop({0, 0}, kRingOuter, kRingSides, kRingStartFar), mark}, kBankFar, true);
     FlatFace(mesh, plane, {CircleLoop({0, 0}, kRingInner, kRingSides, kRingStartFar), gear}, kBankFar, true);

@@ -12,6 +12,7 @@ constexpr double kLobeRadius = 11.0, kLobeChamfer = 0.5;
 constexpr int kLobeSides = 42;  // corners at 0 and 180 degrees about each lobe centre
 constexpr double kCoreRadius = 3.0, kCoreEnd = 28.0, kShaftEnd = 34.5;
 constexpr double kJournalRadius = 5.0;
+constexpr int kRoundSides = 24;  // journal and core: smooth normals hide the facets
 
 void AddLobe(Mesh& mesh, double yCentre, double x0, double x1)
 {
@@ -46,9 +47,9 @@ Mesh BuildEccentricShaft()
     Mesh mesh;
     AddLobe(mesh, kEccentricity, 4.0, 13.0);
     AddLobe(mesh, -kEccentricity, -13.0, -4.0);
-    Lathe(mesh, AxisAlongX(), {{-4.5, 0}, {-4.5, kJournalRadius}, {4.5, kJournalRadius}, {4.5, 0}}, 32);
-    Lathe(mesh, AxisAlongX(), {{12.0, 0}, {12.0, kCoreRadius}, {kCoreEnd, kCoreRadius}, {kCoreEnd, 0}}, 32);
-    Lathe(mesh, AxisAlongX(), {{-kCoreEnd, 0}, {-kCoreEnd, kCoreRadius}, {-12.0, kCoreRadius}, {-12.0, 0}}, 32);
+    Lathe(mesh, AxisAlongX(), {{-4.5, 0}, {-4.5, kJournalRadius}, {4.5, kJournalRadius}, {4.5, 0}}, kRoundSides);
+    Lathe(mesh, AxisAlongX(), {{12.0, 0}, {12.0, kCoreRadius}, {kCoreEnd, kCoreRadius}, {kCoreEnd, 0}}, kRoundSides);
+    Lathe(mesh, AxisAlongX(), {{-kCoreEnd, 0}, {-kCoreEnd, kCoreRadius}, {-12.0, kCoreRadius}, {-12.0, 0}}, kRoundSides);
     AddSplinedEnd(mesh, 1);
     AddSplinedEnd(mesh, -1);
     mesh.Compact();

@@ -306,13 +306,15 @@ std::vector<Vec2> RoundedRectLoop(double a0, double a1, double b0, double b1, do
 
 std::vector<Vec2> GearLoop(int teeth, double rootR, double tipR, double phaseDeg)
 {
-    // One pitch from gap centre to gap centre: gap land, flank, tip land, flank. The flank's
-    // middle point stands a little towards the tip so the tooth looks convex.
+    // One pitch: flank, tip land, flank, and the gap land up to the next tooth. The flank's
+    // middle point stands a little towards the tip so the tooth looks convex. The lands are
+    // single chords: over a third of a pitch they leave their circle by less than 0.01 on
+    // every gear of the engine, so points in their middles would add triangles and nothing
+    // to the picture.
     const double mid = rootR + 0.6 * (tipR - rootR);
     const struct {
         double u, r;
-    } pitch[] = {{-0.5, rootR}, {-0.36, rootR}, {-0.25, mid}, {-0.15, tipR},
-                 {0.0, tipR},   {0.15, tipR},   {0.25, mid},  {0.36, rootR}};
+    } pitch[] = {{-0.36, rootR}, {-0.25, mid}, {-0.15, tipR}, {0.15, tipR}, {0.25, mid}, {0.36, rootR}};
     std::vector<Vec2> loop;
     const double step = 360.0 / teeth;
     for (int k = 0; k < teeth; ++k)

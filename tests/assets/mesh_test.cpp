@@ -356,7 +356,7 @@ TEST(BuiltinMeshes, GearTeethInterleaveAtTheContact)
             const V3 p = Pos(m, i);
             if (std::fabs(p.x - x) > 1e-4) continue;
             const double rr = std::hypot(p.y - yc, p.z);
-            if (rr > 13.0) continue;
+            if (rr < 7.0 || rr > 13.0) continue;  // the teeth only: not the hub's walls, not the ring
             const double d = std::fabs(std::remainder(AngleDeg(p.y - yc, p.z) - angleDeg, 360.0));
             if (d < best) best = d, r = rr;
         }
@@ -544,8 +544,10 @@ TEST(BuiltinMeshes, PortStreamsRunInsideTheirPipes)
 }
 
 // Every frame draws the rotor group, the housing, the gear and the plugs once per bank and the
-// other parts once; immediate mode on a software renderer keeps that at 70,000 at most.
-TEST(BuiltinMeshes, FrameDrawsAtMost70000Triangles)
+// other parts once. On two cores with software GL a triangle costs about half a microsecond in
+// immediate mode: the budget of 34,000 keeps the meshes' share of the frame within what the
+// tick allows beside the stroke display.
+TEST(BuiltinMeshes, FrameDrawsAtMost34000Triangles)
 {
     const PartId twice[] = {PartId::RotorMark,     PartId::RotorBody,     PartId::RotorSealRings,
                             PartId::RotorHousing,  PartId::StationaryGear, PartId::PlugShell,
@@ -553,7 +555,7 @@ TEST(BuiltinMeshes, FrameDrawsAtMost70000Triangles)
     long total = 0;
     for (int p = 0; p < kPartCount; ++p) total += kBuiltinMeshes[p].triangleCount;
     for (PartId id : twice) total += Mesh(id).triangleCount;
-    EXPECT_LE(total, 70000);
+    EXPECT_LE(total, 34000);
 }
 
 TEST(BuiltinMeshes, CatalogueUsesTheBuiltinMeshes)
