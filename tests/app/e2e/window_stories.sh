@@ -39,6 +39,34 @@ count_colour() { convert "$1" -crop "$2" +repage -fuzz 8% -fill black +opaque "$
 # Differing pixels between two pictures inside a region WxH+X+Y.
 differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 key() { xdotool windowfocus --sync "$win" key --delay 30 "$@"; }
+# Waits for a state instead of a fixed time: runs CHECK every 0.1 s until it succeeds, for up to
+# 15 s (a slow build, such as the sanitizer's, may need many times the usual time).
+until_ok() { for _ in $(seq 150); do "$@" && return 0; sleep 0.1; done; return 1; }
+# A popup of the program is shown and drawn: not of one colour, and the same in two screenshots in
+# a row. Leaves the screenshot in FILE, the popup's id in popup and its geometry in px py pw ph.
+last_drawn=
+popup_drawn() {
+  read -r popup px py pw ph < <(popups | head -1)
+  [ -n "${px:-}" ] || { last_drawn=; return 1; }
+  shot "$1"
+  local region="${pw}x${ph}+$px+$py"
+  if [ "$region" = "$last_drawn" ] && [ "$(differ last-drawn.png "$1" "$region")" -eq 0 ] &&
+     [ "$(convert "$1" -crop "$region" +repage -format '%[fx:standard_deviation > 0]' info:)" -eq 1 ]; then
+    return 0
+  fi
+  cp "$1" last-drawn.png; last_drawn=$region; return 1
+}
+no_popups() { [ -z "$(popups)" ]; }
+# Opens a menu of the menu bar by its key and waits until it is drawn (screenshot in FILE).
+open_menu() { last_drawn=; key "$1"; until_ok popup_drawn "$2"; }
+# Closes the open menu and leaves the menu bar: it looks as it did at the start again.
+close_menu() {
+  key Escape; until_ok no_popups || return 1
+  key Escape; until_ok same_as start.png "${WIDTH}x18+$X+$Y"
+}
+# The screen now (now.png) against an earlier screenshot, inside a region.
+same_as() { shot now.png; [ "$(differ "$1" now.png "$2")" -eq 0 ]; }
+changed_from() { shot now.png; [ "$(differ "$1" now.png "$2")" -gt 20 ]; }
 
 if [ "$story" = missing-atlas ]; then
   box=$(wait_window velkor2) ; [ -n "$box" ] || fail "no message box captioned velkor2"
@@ -55,11 +83,14 @@ win=$(wait_window Velkor); [ -n "$win" ] || fail "no window captioned Velkor"
 eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
 [ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "window is ${WIDTH}x$HEIGHT, expected 700x600"
 rotor="300x300+$((X + 250))+$((Y + 120))"  # the front rotor and its housing face
-sleep 0.5
 # The view's top: the first row of the background colour below the menu bar and the toolbar.
-shot start.png
-vtop=$(convert start.png -crop "1x200+$((X + 5))+$Y" +repage txt:- | awk -F'[,:]' '/#1A1A99/ {print $2; exit}')
-[ -n "$vtop" ] || fail "no view background below the menu bar and toolbar"
+view_top() {
+  shot start.png
+  vtop=$(convert start.png -crop "1x200+$((X + 5))+$Y" +repage txt:- | awk -F'[,:]' '/#1A1A99/ {print $2; exit}')
+  [ -n "$vtop" ]
+}
+until_ok view_top || fail "no view background below the menu bar and toolbar"
+toolbar="${WIDTH}x$((vtop - 20))+$X+$((Y + 20))"
 VH=$((HEIGHT - vtop))  # the view's height
 
 case "$story" in
@@ -69,21 +100,27 @@ turns)
   [ "$(differ a.png b.png "$rotor")" -gt 500 ] || fail "the rotor area did not change between two screenshots"
   ;;
 rpm-text)
-  key Up Up Up Up Up Up Up Up Up Up
-  sleep 0.5; shot s.png
   read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" 3 "$VH" ref.png) || fail "no reference"
-  cell="${w}x${h}+${x}+${y}"
-  convert s.png -crop "${w}x${h}+$((X + x))+$((Y + vtop + y))" +repage cell.png
-  convert ref.png -crop "$cell" +repage want.png
-  [ "$(differ cell.png want.png "${w}x${h}+0+0")" -eq 0 ] || fail "the text cell does not read \"   30 rpm\""
+  convert ref.png -crop "${w}x${h}+${x}+${y}" +repage want.png
+  cell_reads() {
+    shot s.png
+    convert s.png -crop "${w}x${h}+$((X + x))+$((Y + vtop + y))" +repage cell.png
+    [ "$(differ cell.png want.png "${w}x${h}+0+0")" -eq 0 ]
+  }
+  key Up Up Up Up Up Up Up Up Up Up
+  until_ok cell_reads || fail "the text cell does not read \"   30 rpm\""
   ;;
 tachometer)
-  key m; sleep 0.5; shot t.png
   # Lower-left corner: the red "8" and the yellow "7" of the scale, the white needle.
   corner="130x130+$X+$((Y + HEIGHT - 130))"
-  red=$(convert t.png -crop "$corner" +repage -fill black +opaque 'rgb(255,20,0)' -fill white -opaque 'rgb(255,20,0)' -format '%[fx:mean*w*h]' info:)
-  yellow=$(convert t.png -crop "$corner" +repage -fill black +opaque 'rgb(240,240,0)' -fill white -opaque 'rgb(240,240,0)' -format '%[fx:mean*w*h]' info:)
-  [ "${red%.*}" -gt 5 ] && [ "${yellow%.*}" -gt 5 ] || fail "no tachometer digits (red $red, yellow $yellow pixels)"
+  digits_shown() {
+    shot t.png
+    red=$(convert t.png -crop "$corner" +repage -fill black +opaque 'rgb(255,20,0)' -fill white -opaque 'rgb(255,20,0)' -format '%[fx:mean*w*h]' info:)
+    yellow=$(convert t.png -crop "$corner" +repage -fill black +opaque 'rgb(240,240,0)' -fill white -opaque 'rgb(240,240,0)' -format '%[fx:mean*w*h]' info:)
+    [ "${red%.*}" -gt 5 ] && [ "${yellow%.*}" -gt 5 ]
+  }
+  key m
+  until_ok digits_shown || fail "no tachometer digits (red $red, yellow $yellow pixels)"
   ;;
 drag)
   sleep 0.3; shot before.png
@@ -107,58 +144,59 @@ shell)
   cp start.png window.png
   ;;
 tooltip)
-  px=$((X + 18)) py=$((Y + vtop - 20))  # on the exit button
-  xdotool mousemove "$px" "$py"; sleep 1.5; shot tip.png
-  read -r _ tx ty tw th < <(popups | head -1)
-  [ -n "${tx:-}" ] || fail "no tooltip after resting on the exit button"
-  [ $((tx - px)) -lt 40 ] && [ $((ty - py)) -lt 40 ] && [ "$tw" -lt 80 ] || fail "tooltip ${tw}x$th at $tx,$ty"
+  bx=$((X + 18)) by=$((Y + vtop - 20))  # on the exit button
+  xdotool mousemove "$bx" "$by"
+  until_ok popup_drawn tip.png || fail "no tooltip after resting on the exit button"
+  tx=$px ty=$py tw=$pw th=$ph
+  [ $((tx - bx)) -lt 40 ] && [ $((ty - by)) -lt 40 ] && [ "$tw" -lt 80 ] || fail "tooltip ${tw}x$th at $tx,$ty"
   [ "$(dark tip.png "${tw}x${th}+$tx+$ty")" -gt 20 ] || fail "the tooltip holds no text"
   convert tip.png -crop "$((tx + tw + 20))x$((ty + th + 20))+$X+$Y" +repage tooltip.png
   ;;
 speed-menu)
-  key alt+s; sleep 0.5; shot fixed.png
-  read -r _ mx my mw mh < <(popups | head -1); [ -n "${mx:-}" ] || fail "the speed menu did not open"
-  menu="${mw}x${mh}+$mx+$my"
-  key Escape Escape m; sleep 0.4; key alt+s; sleep 0.5; shot accel.png
-  read -r _ ax ay _ < <(popups | head -1); [ "${ax:-}" = "$mx" ] && [ "${ay:-}" = "$my" ] || fail "the speed menu did not open again"
+  open_menu alt+s fixed.png || fail "the speed menu did not open"
+  mx=$px my=$py mw=$pw mh=$ph menu="${pw}x${ph}+$px+$py"
+  close_menu || fail "the speed menu did not close"
+  # M switches to accelerator mode; its toolbar button shows pressed at the next idle update.
+  shot bar0.png; key m
+  until_ok changed_from bar0.png "$toolbar" || fail "the mode button does not show pressed after M"
+  open_menu alt+s accel.png && [ "$px" = "$mx" ] && [ "$py" = "$my" ] || fail "the speed menu did not open again"
   before=$(dark fixed.png "$menu") after=$(dark accel.png "$menu")
   # Two of three items greyed: most of their black text is gone.
   [ "$after" -lt $((before * 2 / 3)) ] || fail "speed items not greyed in accelerator mode ($before -> $after dark pixels)"
   convert accel.png -crop "$((mx + mw + 20 - X))x$((my + mh + 20 - Y))+$X+$Y" +repage speed-menu.png
   ;;
 stroke-checked)
-  band="$((WIDTH))x$((vtop - 20))+$X+$((Y + 20))"  # the toolbar
-  key alt+v; sleep 0.5; shot menu0.png
-  read -r _ mx my mw mh < <(popups | head -1); [ -n "${mx:-}" ] || fail "the stroke menu did not open"
-  key Escape Escape; sleep 0.3; shot bar0.png
-  key c
+  open_menu alt+v menu0.png || fail "the stroke menu did not open"
+  mx=$px my=$py mw=$pw mh=$ph
+  close_menu || fail "the stroke menu did not close"
   # The button follows at the next idle update; a loaded machine may take a while to get there.
-  for _ in $(seq 20); do
-    sleep 0.3; shot bar1.png
-    [ "$(differ bar0.png bar1.png "$band")" -gt 20 ] && break
-  done
-  [ "$(differ bar0.png bar1.png "$band")" -gt 20 ] || fail "no toolbar button shows pressed after C"
-  key alt+v; sleep 0.5; shot menu1.png
+  shot bar0.png; key c
+  until_ok changed_from bar0.png "$toolbar" || fail "no toolbar button shows pressed after C"
+  open_menu alt+v menu1.png || fail "the stroke menu did not open again"
   [ "$(differ menu0.png menu1.png "${mw}x${mh}+$mx+$my")" -gt 10 ] || fail "the stroke display item shows no check mark after C"
   convert menu1.png -crop "$((mx + mw + 20 - X))x$((my + mh + 20 - Y))+$X+$Y" +repage stroke-checked.png
   ;;
 about)
-  key Up Up Up Up Up Up Up Up Up Up; sleep 0.3
-  key alt+h; sleep 0.3; xdotool key a
+  key Up Up Up Up Up Up Up Up Up Up
+  open_menu alt+h menu.png || fail "the help menu did not open"
+  xdotool key a
   box=$(wait_window 'velkorのﾊﾞｰｼﾞｮﾝ情報'); [ -n "$box" ] || fail "no About box"
   eval "$(xdotool getwindowgeometry --shell "$box")"; bx=$X by=$Y bw=$WIDTH bh=$HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$win")"
-  sleep 0.3; shot a1.png; sleep 0.4; shot a2.png
-  [ "$(dark a1.png "${bw}x${bh}+$bx+$by")" -gt 200 ] || fail "the About box holds no texts"
+  texts_shown() { shot a1.png; [ "$(dark a1.png "${bw}x${bh}+$bx+$by")" -gt 200 ]; }
+  until_ok texts_shown || fail "the About box holds no texts"
+  sleep 0.4; shot a2.png
   below="${bw}x120+$bx+$((by + bh + 5))"  # the rotor below the box
   [ "$(differ a1.png a2.png "$below")" -gt 200 ] || fail "the engine stopped behind the About box"
   cp a1.png about.png
-  xdotool windowfocus --sync "$box" key Escape; sleep 0.5
-  [ -z "$(xdotool search --onlyvisible --name 'velkorのﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null)" ] || fail "Esc did not close the About box"
+  xdotool windowfocus --sync "$box" key Escape
+  about_gone() { [ -z "$(xdotool search --onlyvisible --name 'velkorのﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null)" ]; }
+  until_ok about_gone || fail "Esc did not close the About box"
   kill -0 "$pid" 2>/dev/null || fail "closing the About box ended the program"
   ;;
 exit-menu)
-  key alt+a; sleep 0.3; xdotool key x
+  open_menu alt+a menu.png || fail "the application menu did not open"
+  xdotool key x
   wait "$pid"; status=$?; pid=
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
   ;;
@@ -168,10 +206,10 @@ exit-toolbar)
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
   ;;
 open)
-  key ctrl+o; sleep 1
-  read -r dlg _ < <(popups | head -1); [ -n "${dlg:-}" ] || fail "Ctrl+O showed no file dialog"
-  xdotool windowfocus --sync "$dlg" key Escape; sleep 0.5
-  [ -z "$(popups)" ] || fail "the file dialog stayed"
+  key ctrl+o
+  until_ok popup_drawn dialog.png || fail "Ctrl+O showed no file dialog"
+  xdotool windowfocus --sync "$popup" key Escape
+  until_ok no_popups || fail "the file dialog stayed"
   [ "$(xdotool getwindowname "$win")" = Velkor ] || fail "the caption changed"
   key Escape
   wait "$pid"; status=$?; pid=
