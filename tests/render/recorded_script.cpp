@@ -24,8 +24,11 @@ std::string Num(double v)
 std::string Args(const GLCall& c)
 {
     std::string s;
-    for (size_t i = 0; i < c.args.size(); ++i)
-        s += (i ? " " : "") + Num(c.args[i]);
+    for (size_t i = 0; i < c.args.size(); ++i) {
+        if (i)
+            s += ' ';
+        s += Num(c.args[i]);
+    }
     return s;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 
 #include "app/res/palette.h"
@@ -105,7 +104,7 @@ TEST(ToolbarBitmap, Is360By24InTheStandardPaletteWithNoTransparency)
 TEST(ToolbarBitmap, EveryButtonHasTheLightGreyFaceAndAPictureOfItsOwn)
 {
     const res::IndexedImage strip = Strip();
-    std::set<std::vector<std::uint8_t>> seen;
+    std::vector<std::vector<std::uint8_t>> seen;
     for (int n = 0; n < 15; ++n) {
         SCOPED_TRACE(kButtonFiles[n]);
         const res::IndexedImage b = Button(strip, n);
@@ -115,7 +114,8 @@ TEST(ToolbarBitmap, EveryButtonHasTheLightGreyFaceAndAPictureOfItsOwn)
         const int face = h.count(kLightGrey) ? h.at(kLightGrey) : 0;
         EXPECT_GE(face, 24 * 24 / 3);              // the face dominates ...
         EXPECT_GE(24 * 24 - face, 40);             // ... but there is a picture on it
-        EXPECT_TRUE(seen.insert(b.pixels).second);  // and no two buttons look the same
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), b.pixels), 0);  // and no two buttons look the same
+        seen.push_back(b.pixels);
     }
 }
 
