@@ -7,26 +7,9 @@
 #include <span>
 
 #include "platform/win_types.h"
+#include "platform/window_styles.h"
 
 namespace res {
-
-// Window styles.
-constexpr std::uint32_t WS_POPUP = 0x80000000;
-constexpr std::uint32_t WS_CHILD = 0x40000000;
-constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-constexpr std::uint32_t WS_CAPTION = 0x00C00000;
-constexpr std::uint32_t WS_SYSMENU = 0x00080000;
-constexpr std::uint32_t WS_GROUP = 0x00020000;
-constexpr std::uint32_t WS_TABSTOP = 0x00010000;
-// Dialog styles.
-constexpr std::uint32_t DS_SETFONT = 0x0040;
-constexpr std::uint32_t DS_MODALFRAME = 0x0080;
-// Static control styles.
-constexpr std::uint32_t SS_LEFT = 0x0000;
-constexpr std::uint32_t SS_ICON = 0x0003;
-constexpr std::uint32_t SS_NOPREFIX = 0x0080;  // '&' is shown, not taken as a mnemonic
-// Button styles.
-constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001;
 
 enum class ControlClass { staticControl, button };
 
