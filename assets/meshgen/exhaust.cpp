@@ -13,7 +13,6 @@ namespace {
 constexpr double kPipeRadius = 5.0;
 constexpr int kPipeSides = 16;  // smooth normals hide the facets; the silhouette stays round
 constexpr double kPortY0 = -17.86, kPortY1 = -1.14;  // exhaust flange on the housing top
-constexpr double kFlangeThickness = 1.4;
 // Collector box x -47.3..-37, y -34.875..-19.5, z 45.5..74; the outlet flange stands on its
 // -X face, outer face at x = -47.742, opening centred at (y, z) = (-26.3, 66.75).
 constexpr Vec3 kBoxMin{-47.3, -34.875, 45.5}, kBoxMax{-37.0, -19.5, 74.0};
@@ -38,20 +37,6 @@ const std::vector<Vec3> kRearRoute = {
     {-0.9, 0.696, 67.1},   {-2.0, 0.0, 70.5},     {-6.7, -3.8, 76.2},     {-9.5, -6.5, 77.5},
     {-13.1, -9.0, 78.078}, {-16.4, -11.8, 77.4},  {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
 };
-
-void AddPortFlange(Mesh& mesh, double xc)
-{
-    const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
-    const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, kPortY0, kPortY1, 1.5, 4);
-    std::vector<std::vector<Vec2>> loops = {outline};
-    for (double dx : {-4.8, 4.8})
-        for (double y : {kPortY0 + 1.9, kPortY1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
-    const double z0 = kHousingTop, z1 = kHousingTop + kFlangeThickness;
-    FlatFace(mesh, plane, loops, z0, false);
-    FlatFace(mesh, plane, loops, z1, true);
-    LoopWall(mesh, plane, outline, z0, z1, true);
-    for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
-}
 
 // A round pipe along the bent route, closed at both ends inside the port flange and the box.
 // The sections face +Y, which no pipe ever runs along, so the pipe's outermost points towards
@@ -105,7 +90,7 @@ void AddOutletFlange(Mesh& mesh)
 Mesh BuildExhaustManifold()
 {
     Mesh mesh;
-    for (double x : {kPortX, -kPortX}) AddPortFlange(mesh, x);
+    for (double x : {kPortX, -kPortX}) AddPortFlange(mesh, x, kPortY0, kPortY1);
     AddPipe(mesh, kFrontRoute);
     AddPipe(mesh, kRearRoute);
     const Vec3 centre = (kBoxMin + kBoxMax) * 0.5, half = (kBoxMax - kBoxMin) * 0.5;

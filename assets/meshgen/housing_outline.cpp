@@ -42,4 +42,18 @@ std::vector<Vec2> BoltCentres()
     return c;
 }
 
+void AddPortFlange(Mesh& mesh, double xc, double y0, double y1)
+{
+    const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
+    const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, y0, y1, 1.5, 4);
+    std::vector<std::vector<Vec2>> loops = {outline};
+    for (double dx : {-4.8, 4.8})
+        for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
+    const double z0 = kHousingTop, z1 = kHousingTop + kPortFlangeThickness;
+    FlatFace(mesh, plane, loops, z0, false);
+    FlatFace(mesh, plane, loops, z1, true);
+    LoopWall(mesh, plane, outline, z0, z1, true);
+    for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
+}
+
 }  // namespace meshgen

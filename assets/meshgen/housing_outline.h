@@ -11,11 +11,17 @@ namespace meshgen {
 
 constexpr double kHousingTop = 32.0;  // flat top face carrying the manifold flanges
 constexpr double kHousingLeft = -39.0;
+constexpr double kPortFlangeThickness = 1.4;  // the manifolds' flanges on the top face
+
+struct Mesh;
 
 // (y, z) = 27.4 (cos a, sin a) + 4 (cos 3a, sin 3a), a from 0 in `samples` equal steps.
 std::vector<Vec2> Trochoid(int samples);
 // Rounded rectangle from y = -39 to yMax and z = zMin to 32.
 std::vector<Vec2> HousingOutline(double yMax, double zMin);
+// A manifold's port flange lying on the housing top: a rounded plate x +-6.5 about xc, from y0
+// to y1, with four bolt holes; closed, faces outward.
+void AddPortFlange(Mesh& mesh, double xc, double y0, double y1);
 // Centres of the ten bolt holes, 3.2 inside the housing's outline.
 std::vector<Vec2> BoltCentres();
 constexpr double kBoltRadius = 1.0;

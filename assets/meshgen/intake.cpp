@@ -13,24 +13,8 @@ constexpr double kInjectorY = 9.1, kInjectorTipZ = 49.886;
 
 constexpr double kRunnerRadius = 4.808;
 constexpr int kRunnerSides = 16;  // smooth normals hide the facets; the silhouette stays round
-constexpr double kFlangeThickness = 1.4;
 constexpr double kPortY0 = 0.14, kPortY1 = 16.86;  // intake flange on the housing top
 constexpr double kRunnerEndY = 36.953;              // 1.95 inside the plenum's -Y wall
-
-// A port flange lying on the housing top: rounded plate x +-6.5 about xc, y0..y1, four bolts.
-void AddFlange(Mesh& mesh, double xc, double y0, double y1)
-{
-    const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
-    const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, y0, y1, 1.5, 4);
-    std::vector<std::vector<Vec2>> loops = {outline};
-    for (double dx : {-4.8, 4.8})
-        for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
-    const double z0 = kHousingTop, z1 = kHousingTop + kFlangeThickness;
-    FlatFace(mesh, plane, loops, z0, false);
-    FlatFace(mesh, plane, loops, z1, true);
-    LoopWall(mesh, plane, outline, z0, z1, true);
-    for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
-}
 
 // The runner's centre line in the bank's plane (y, z): up from the flange, through the middles of
 // the intake stream drawn in it (it leans towards -Y above the port), over the top (crown of the
@@ -115,7 +99,7 @@ Mesh BuildIntakeRunners()
 {
     Mesh mesh;
     for (double x : kBankX) {
-        AddFlange(mesh, x, kPortY0, kPortY1);
+        AddPortFlange(mesh, x, kPortY0, kPortY1);
         AddRunner(mesh, x);
     }
     mesh.Compact();

@@ -34,6 +34,28 @@ V3 FaceNormal(const MeshDesc& m, int t)
     const auto& tri = m.positionIndices[t];
     return Cross(Pos(m, tri[1]) - Pos(m, tri[0]), Pos(m, tri[2]) - Pos(m, tri[0]));
 }
+
+// Where the ray from `origin` along `dir` meets triangle u (Moeller-Trumbore): false when it
+// misses or runs parallel, else the distance along `dir` in *t (which may be negative).
+bool RayMeetsTriangle(const MeshDesc& m, int u, V3 origin, V3 dir, double* t)
+{
+    const auto& q = m.positionIndices[u];
+    const V3 a = Pos(m, q[0]), e1 = Pos(m, q[1]) - a, e2 = Pos(m, q[2]) - a;
+    const V3 pv = Cross(dir, e2);
+    const double det = Dot(e1, pv);
+    if (std::fabs(det) < 1e-12)
+        return false;
+    const V3 tv = origin - a;
+    const double bu = Dot(tv, pv) / det;
+    if (bu < 0 || bu > 1)
+        return false;
+    const V3 qv = Cross(tv, e1);
+    const double bv = Dot(dir, qv) / det;
+    if (bv < 0 || bu + bv > 1)
+        return false;
+    *t = Dot(e2, qv) / det;
+    return true;
+}
 double AngleDeg(double y, double z)
 {
     const double a = std::atan2(z, y) * 180.0 / kPi;
@@ -197,18 +219,9 @@ TEST(BuiltinMeshes, NormalsPointOutOfTheParts)
             const V3 origin = (Pos(m, tri[0]) + Pos(m, tri[1]) + Pos(m, tri[2])) * (1.0 / 3) + dir * 1e-4;
             int hits = 0;
             for (int u = 0; u < m.triangleCount; ++u) {
-                const auto& q = m.positionIndices[u];
-                const V3 a = Pos(m, q[0]), e1 = Pos(m, q[1]) - a, e2 = Pos(m, q[2]) - a;
-                const V3 pv = Cross(dir, e2);
-                const double det = Dot(e1, pv);
-                if (std::fabs(det) < 1e-12) continue;
-                const V3 tv = origin - a;
-                const double bu = Dot(tv, pv) / det;
-                if (bu < 0 || bu > 1) continue;
-                const V3 qv = Cross(tv, e1);
-                const double bv = Dot(dir, qv) / det;
-                if (bv < 0 || bu + bv > 1) continue;
-                if (Dot(e2, qv) / det > 1e-6) ++hits;
+                double t = 0;
+                if (RayMeetsTriangle(m, u, origin, dir, &t) && t > 1e-6)
+                    ++hits;
             }
             ++rays;
             if (hits % 2) ++odd;
@@ -458,19 +471,9 @@ const StreamRing kIntakeSpray[] = {
 void AddCrossings(const MeshDesc& m, V3 origin, V3 dir, std::vector<std::pair<double, int>>& out)
 {
     for (int u = 0; u < m.triangleCount; ++u) {
-        const auto& q = m.positionIndices[u];
-        const V3 a = Pos(m, q[0]), e1 = Pos(m, q[1]) - a, e2 = Pos(m, q[2]) - a;
-        const V3 pv = Cross(dir, e2);
-        const double det = Dot(e1, pv);
-        if (std::fabs(det) < 1e-12) continue;
-        const V3 tv = origin - a;
-        const double bu = Dot(tv, pv) / det;
-        if (bu < 0 || bu > 1) continue;
-        const V3 qv = Cross(tv, e1);
-        const double bv = Dot(dir, qv) / det;
-        if (bv < 0 || bu + bv > 1) continue;
-        const double t = Dot(e2, qv) / det;
-        if (t > 1e-9) out.push_back({t, Dot(Cross(e1, e2), dir) > 0 ? 1 : -1});
+        double t = 0;
+        if (RayMeetsTriangle(m, u, origin, dir, &t) && t > 1e-9)
+            out.push_back({t, Dot(FaceNormal(m, u), dir) > 0 ? 1 : -1});
     }
 }
 
