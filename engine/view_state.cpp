@@ -2,6 +2,13 @@
 // animation has always computed it; changing a literal to double changes the frames.
 #include "engine/view_state.h"
 
+std::unique_ptr<ViewState> NewViewState()
+{
+    auto vs = std::make_unique<ViewState>();
+    ConstructViewState(*vs);
+    return vs;
+}
+
 void ConstructViewState(ViewState& vs)
 {
     ResetCamera(vs);

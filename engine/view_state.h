@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/win_types.h"
 
@@ -50,6 +51,8 @@ struct ViewState {
 
 // The defaults of a new view. Does not clamp: the yaw reads -65 until the first clamp.
 void ConstructViewState(ViewState& vs);
+// A view state on the heap (it carries the 1 MiB atlas) with its defaults already set.
+std::unique_ptr<ViewState> NewViewState();
 // Pitch 20, yaw -65, distance 160, pan 8; no clamp.
 void ResetCamera(ViewState& vs);
 // Distance into [85, 285], pitch into [-90, 90], and one wrap step of the yaw.
