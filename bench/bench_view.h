@@ -1,14 +1,13 @@
-// The benchmarks' drawing surface and the view states they draw: one headless EGL context per
-// process at the viewer's default client size, with the fixed state and the atlas loaded once,
-// as the view does on creation. Aborts the program with a message when no context can be made.
+// The benchmarks' offscreen view and the view states they draw: one view per process at the
+// window's default client size, created with the window's steps (fixed state, atlas, projection).
+// Aborts the program with a message when no view can be made.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/view_state.h"
+#include "offscreen/offscreen_view.h"
 
 constexpr int kBenchWidth = 700;
 constexpr int kBenchHeight = 540;
@@ -16,12 +15,13 @@ constexpr int kBenchHeight = 540;
 // The default image.dat, next to the executable (where make-atlas writes it).
 std::string DefaultAtlasPath();
 
-// Creates the context on first use and makes it current.
-void EnsureBenchContext();
+// The atlas the benchmarks load: the default one, or an empty file (an all-white atlas of the same
+// size, which costs the same to sample) when there is none, saying so on stderr.
+std::string BenchAtlasPath();
 
-// The framebuffer as RGBA bytes (waits for the frame to finish).
-std::vector<uint8_t> ReadBenchPixels();
+// The process's view, created on first use; its context is current.
+OffscreenView& BenchView();
 
-// A new view with the defaults (everything visible), its client height set; the stroke display
-// on at the given rotor angle when `strokes`. The speed stays 0, so every frame is the same.
+// A new view state with the defaults (everything visible), its client height set; the stroke
+// display on at the given rotor angle when `strokes`. The speed stays 0, so every frame is the same.
 std::unique_ptr<ViewState> MakeBenchView(bool strokes, float rotorAngle);

@@ -1,6 +1,6 @@
-// Frame costs on llvmpipe at 700 x 540: RenderFrame as the view paints it (immediate mode), and
-// the same frame's GL commands compiled once into a display list and replayed, the reference for
-// the fastest this GL draws the scene. Wall-clock time, since llvmpipe rasterises on its own
+// Frame costs on llvmpipe at 700 x 540: the offscreen view's scene paint (RenderFrame, immediate
+// mode), and the same frame's GL commands compiled once into a display list and replayed, the
+// reference for the fastest this GL draws the scene. Wall-clock time, since llvmpipe rasterises on its own
 // threads; the CPU time is the whole process's, rasteriser threads included.
 #include <GL/gl.h>
 
@@ -62,7 +62,7 @@ long DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 
 void BM_EmptyFrame(benchmark::State& state)
 {
-    EnsureBenchContext();
+    BenchView();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glFinish();
@@ -71,23 +71,23 @@ void BM_EmptyFrame(benchmark::State& state)
 
 void BM_RenderFrame(benchmark::State& state, bool strokes)
 {
-    EnsureBenchContext();
+    OffscreenView& view = BenchView();
     auto vs = MakeBenchView(strokes, strokes ? kStrokeRotorAngle : 0.0f);
-    const FrameCensus census = CountSubmitted([&] { RenderFrame(*vs); });
+    const FrameCensus census = CountSubmitted([&] { view.PaintScene(*vs); });
     for (auto _ : state)
-        RenderFrame(*vs);
+        view.PaintScene(*vs);
     SetCensusCounters(state, census);
 }
 
 void BM_DisplayList(benchmark::State& state, bool strokes)
 {
-    EnsureBenchContext();
+    OffscreenView& view = BenchView();
     auto vs = MakeBenchView(strokes, strokes ? kStrokeRotorAngle : 0.0f);
     // Second frames on both sides: the current normal and colour a frame leaves behind are
     // what the next one starts from (the gas takes the normal left current).
-    RenderFrame(*vs);
-    RenderFrame(*vs);
-    const std::vector<uint8_t> immediate = ReadBenchPixels();
+    view.PaintScene(*vs);
+    view.PaintScene(*vs);
+    const std::vector<uint8_t> immediate = view.ReadScene();
 
     const GLuint list = glGenLists(1);
     FrameCensus census;
@@ -96,7 +96,7 @@ void BM_DisplayList(benchmark::State& state, bool strokes)
     glEndList();
     ListFrame(list);
     ListFrame(list);
-    const long differing = DifferingBytes(immediate, ReadBenchPixels());
+    const long differing = DifferingBytes(immediate, view.ReadScene());
 
     for (auto _ : state)
         ListFrame(list);
@@ -109,7 +109,7 @@ void BM_DisplayList(benchmark::State& state, bool strokes)
 // included): where the frame's time goes, part by part.
 void BM_Part(benchmark::State& state, PartId id)
 {
-    EnsureBenchContext();
+    BenchView();
     auto vs = MakeBenchView(false, 0.0f);
     const FrameAlphas alphas{vs->m_housingAlpha, vs->m_intakeAlpha, vs->m_exhaustAlpha};
     const auto frame = [&] {

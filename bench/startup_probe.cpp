@@ -1,6 +1,7 @@
 // velkor-startup-probe: the parts of a headless start-up, for comparing with velkor-render
-// --frames 1. Links what velkor-render links, so loading the program costs the same.
-//   (no option)  create the context, set the fixed state and projection, exit: the baseline
+// --frames 1. Links what velkor-render links and draws through the same offscreen view and image
+// target, so loading the program costs the same.
+//   (no option)  create the view (context, fixed state, atlas, projection), exit: the baseline
 //   --exit       return at once from main: the cost of loading the program and its libraries
 //   --phases     the whole first frame as velkor-render draws it (scene, overlay, PNG), printing
 //                how long each step took
@@ -14,13 +15,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "assets/texture_atlas.h"
 #include "bench/bench_view.h"
-#include "overlay/speed_overlay.h"
-#include "platform/headless/egl_context.h"
-#include "platform/qt/qt_painter_dc.h"
-#include "render/gl_state.h"
-#include "render/scene.h"
+#include "offscreen/offscreen_view.h"
+#include "tools/image_target.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -39,6 +36,30 @@ public:
 private:
     bool m_print;
     Clock::time_point m_last;
+};
+
+// velkor-render's target, with the scene and the read-back timed apart: the view hands over the
+// frame between the two.
+class TimedTarget : public PaintTarget {
+public:
+    TimedTarget(PhaseTimer& timer, const char* scene, const char* readBack)
+        : m_timer(timer), m_scene(scene), m_readBack(readBack)
+    {
+    }
+    void Present(const OffscreenView& view) override
+    {
+        m_timer.Done(m_scene);
+        m_image.Present(view);
+        m_timer.Done(m_readBack);
+    }
+    CDC* DC() override { return m_image.DC(); }
+    const QImage& Image() { return m_image.Image(); }
+
+private:
+    PhaseTimer& m_timer;
+    const char* m_scene;
+    const char* m_readBack;
+    ImageTarget m_image;
 };
 
 int Fail(const char* what, const std::string& reason)
@@ -60,50 +81,32 @@ int main(int argc, char** argv)
     }
 
     PhaseTimer timer(phases);
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
-    vs->m_clientHeight = kBenchHeight;
-    HeadlessGLContext context;
-    std::string reason;
-    if (!context.Create(kBenchWidth, kBenchHeight, &reason))
-        return Fail("context", reason);
-    timer.Done("EGL context and framebuffer");
-    InitGLState();
-    ResizeGL(kBenchWidth, kBenchHeight);
-    timer.Done("fixed state, projection");
-    if (!phases)
-        return 0;
-
-    if (!LoadTextureAtlas(*vs, DefaultAtlasPath().c_str(), &reason))
-        return Fail(DefaultAtlasPath().c_str(), reason);
-    timer.Done("atlas and mipmaps");
-    RenderFrame(*vs);
-    timer.Done("first RenderFrame");
-    RenderFrame(*vs);
-    timer.Done("second RenderFrame");
-    const std::vector<uint8_t> pixels = context.ReadPixels();
-    timer.Done("read back");
-
+    // As velkor-render: the GUI application first (the overlay's fonts), then the view.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     timer.Done("GUI application (offscreen)");
-    QImage image = QImage(pixels.data(), kBenchWidth, kBenchHeight, kBenchWidth * 4, QImage::Format_RGBA8888)
-                       .convertToFormat(QImage::Format_RGB32);
-    {
-        QtPainterDC dc(image);
-        DrawSpeedOverlay(*vs, &dc);
-    }
+
+    const std::unique_ptr<ViewState> vs = NewViewState();
+    OffscreenView view;
+    std::string reason;
+    if (!view.Create(*vs, kBenchWidth, kBenchHeight, DefaultAtlasPath().c_str(), &reason))
+        return Fail("view", reason);
+    timer.Done("view (context, state, atlas)");
+    if (!phases)
+        return 0;
+
+    TimedTarget first(timer, "first scene", "first read back");
+    view.Paint(*vs, first);
     timer.Done("first overlay (fonts)");
-    {
-        QtPainterDC dc(image);
-        DrawSpeedOverlay(*vs, &dc);
-    }
+    TimedTarget second(timer, "second scene", "second read back");
+    view.Paint(*vs, second);
     timer.Done("second overlay");
+
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
+    second.Image().save(&png, "PNG");
     timer.Done("PNG encode");
     return 0;
 }

@@ -1,37 +1,18 @@
 // velkor-render: draws frames exactly as the viewer's paint does (the scene, then the overlay)
-// into PNG files, headless through EGL. Serves stills, frame sequences, image tests and benchmarks.
+// into PNG files, through the offscreen view. Serves stills, frame sequences, image tests and
+// benchmarks.
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include "assets/texture_atlas.h"
-#include "overlay/speed_overlay.h"
-#include "platform/headless/egl_context.h"
-#include "platform/qt/qt_painter_dc.h"
-#include "render/gl_state.h"
-#include "render/scene.h"
+#include "offscreen/offscreen_view.h"
+#include "tools/image_target.h"
 #include "tools/render_options.h"
 #include "tools/soak.h"
 
 namespace {
-// The finished frame as the window shows it: the 3-D picture, then the overlay painted over it
-// through a device context on the image, as the view's paint does after the swap.
-QImage PaintedFrame(const HeadlessGLContext& context, ViewState& vs)
-{
-    const std::vector<uint8_t> rgba = context.ReadPixels();
-    QImage image = QImage(rgba.data(), context.Width(), context.Height(), context.Width() * 4,
-                          QImage::Format_RGBA8888)
-                       .convertToFormat(QImage::Format_RGB32);
-    {
-        QtPainterDC dc(image);
-        DrawSpeedOverlay(vs, &dc);
-    }
-    return image;
-}
-
 // Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes) are not this tool's output: its
 // stderr carries one line, and only when something failed.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -63,31 +44,19 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    auto vs = std::make_unique<ViewState>();  // over a megabyte: never on the stack
-    ConstructViewState(*vs);
+    const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
     ApplyRenderOptions(options, *vs);
 
-    HeadlessGLContext context;
-    if (!context.Create(options.width, options.height, &error)) {
+    OffscreenView view;
+    if (!view.Create(*vs, options.width, options.height, options.atlas.c_str(), &error)) {
         std::fprintf(stderr, "velkor-render: %s\n", error.c_str());
         return 1;
     }
-    InitGLState();
-    // As the view does on creation: the atlas right after the fixed state.
-    std::string atlasError;
-    if (!LoadTextureAtlas(*vs, options.atlas.c_str(), &atlasError)) {
-        std::fprintf(stderr, "velkor-render: %s: %s\n", options.atlas.c_str(), atlasError.c_str());
-        return 1;
-    }
-    vs->m_clientHeight = options.height;
-    ResizeGL(options.width, options.height);
+    ImageTarget target;
 
     if (options.soak > 0) {
         // Each soak frame is a whole paint: the scene, then the overlay (which formats the speed text).
-        const auto paint = [&context](ViewState& v) {
-            RenderFrame(v);
-            PaintedFrame(context, v);
-        };
+        const auto paint = [&view, &target](ViewState& v) { view.Paint(v, target); };
         if (!RunSoak(*vs, options.soak, options.soakSeed, paint, stdout))
             return 1;
         if (options.out.empty() && options.outPattern.empty())
@@ -95,11 +64,13 @@ int main(int argc, char** argv)
     }
 
     for (int frame = 0; frame < options.frames; ++frame) {
-        RenderFrame(*vs);
         const bool last = frame + 1 == options.frames;
-        if (options.outPattern.empty() && !last)
+        if (options.outPattern.empty() && !last) {
+            view.PaintScene(*vs);  // a frame nobody sees: its overlay would change nothing
             continue;
-        const QImage image = PaintedFrame(context, *vs);
+        }
+        view.Paint(*vs, target);
+        const QImage& image = target.Image();
         if (!options.outPattern.empty()) {
             const std::string name = FrameFileName(options.outPattern, frame);
             if (!WritePng(image, name)) {

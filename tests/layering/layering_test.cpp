@@ -11,6 +11,8 @@
 namespace {
 const char kToolkit[] = R"(#\s*include\s*[<"](Q[A-Za-z]*|qt|platform/qt/|platform/null/|platform/headless/))";
 const char kToolkitOrGL[] = R"(#\s*include\s*[<"](Q[A-Za-z]*|qt|GL/|EGL/|platform/qt/|platform/null/|platform/headless/))";
+// The offscreen view draws on the headless context but opens no window and paints with no toolkit.
+const char kWindowOrToolkit[] = R"(#\s*include\s*[<"](Q[A-Za-z]*|qt|platform/qt/|platform/null/))";
 // The engine model sees only the framework's basic types and the update-UI interface.
 const char kEngine[] =
     R"(#\s*include\s*[<"](Q[A-Za-z]*|qt|GL/|EGL/|platform/(?!win_types\.h|cmd_ui\.h)))";
@@ -28,6 +30,7 @@ TEST(Layering, FoldersIncludeOnlyWhatTheyMay)
         {"render", kToolkit, {}},
         {"assets", kToolkit, {}},
         {"platform", kToolkit, {}},  // the toolkit-free framework; its backends live in subfolders
+        {"offscreen", kWindowOrToolkit, {}},
         // The PNG writer is a build tool beside the resource data, not part of the library.
         {"app/res", kToolkitOrGL, {"write_png.cpp"}},
     };

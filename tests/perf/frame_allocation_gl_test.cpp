@@ -1,69 +1,41 @@
 // A painted frame allocates nothing: once llvmpipe has built its shader variants for the frame's
 // states, 100 more paints (RenderFrame, then the speed overlay) make no call of the global
 // operator new, from our code or from anything it calls (llvmpipe compiles with LLVM, which
-// allocates with operator new). Real GL through EGL, at the view's size. The overlay draws on a
-// device context that only keeps its state: what a toolkit's painter allocates is not ours.
+// allocates with operator new). Real GL through the offscreen view, at the window's size. The
+// overlay draws on a device context that only keeps its state: what a toolkit's painter allocates
+// is not ours.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <new>
 #include <string>
 
-#include "assets/texture_atlas.h"
-#include "overlay/speed_overlay.h"
-#include "platform/dc.h"
-#include "render/scene.h"
 #include "tests/perf/allocation_counter.h"
-#include "tests/support/headless_renderer.h"
+#include "tests/perf/silent_target.h"
+#include "tests/support/shared_view.h"
 
 namespace {
 constexpr int kWidth = 700;
 constexpr int kHeight = 540;
 constexpr int kFrames = 100;
 
-// Keeps what the overlay sets and draws nothing.
-class SilentDC : public CDC {
-public:
-    COLORREF SetTextColor(COLORREF c) override { return Exchange(m_text, c); }
-    COLORREF SetBkColor(COLORREF c) override { return Exchange(m_bk, c); }
-    int SetROP2(int mode) override { return Exchange(m_rop2, mode); }
-    BOOL TextOut(int, int, const char* text, int count) override { return text != nullptr && count >= 0; }
-    BOOL Polygon(const POINT* points, int count) override { return points != nullptr && count >= 2; }
-
-private:
-    template <class T>
-    static T Exchange(T& field, T value)
-    {
-        const T old = field;
-        field = value;
-        return old;
-    }
-    COLORREF m_text = RGB(0, 0, 0);
-    COLORREF m_bk = RGB(255, 255, 255);
-    int m_rop2 = R2_COPYPEN;
-};
-
-void Paint(ViewState& vs)
-{
-    RenderFrame(vs);
-    SilentDC dc;  // a fresh paint context, as every paint gets one
-    DrawSpeedOverlay(vs, &dc);
-}
-
 class FrameAllocationGLTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         std::string reason;
-        if (!HeadlessRenderer::Get(kWidth, kHeight, &reason))
-            GTEST_SKIP() << "no headless GL context: " << reason;
-        m_vs = std::make_unique<ViewState>();
-        ConstructViewState(*m_vs);
-        m_vs->m_clientHeight = kHeight;
         // An empty file decodes to a white atlas: the textured effects sample a real texture.
-        ASSERT_TRUE(LoadTextureAtlas(*m_vs, "/dev/null", &reason)) << reason;
+        m_view = SharedView(kWidth, kHeight, "/dev/null", &reason);
+        if (!m_view)
+            GTEST_SKIP() << "no headless GL context: " << reason;
+        m_vs = NewViewState();
+        m_vs->m_clientHeight = kHeight;
     }
 
+    void Paint() { m_view->Paint(*m_vs, m_target); }
+
+    OffscreenView* m_view = nullptr;
+    SilentTarget m_target;
     std::unique_ptr<ViewState> m_vs;
 };
 
@@ -99,13 +71,13 @@ TEST_F(FrameAllocationGLTest, PaintsAllocateNothingOnceTheShadersAreBuilt)
         // Running, one full rotor turn more, so every stroke and flash has been drawn once.
         const int warmUp = 2 + (c.speed > 0.0f ? static_cast<int>(360.0f / c.speed) : 0);
         for (int i = 0; i < warmUp; ++i)
-            Paint(vs);
+            Paint();
 
         const long before = allocation_counter::Count();
         for (int i = 0; i < kFrames; ++i) {
             // Accelerator mode falls back towards idle: keep the speed so the frames stay alike.
             vs.m_speed = c.speed;
-            Paint(vs);
+            Paint();
         }
         EXPECT_EQ(allocation_counter::Count() - before, 0) << "operator new calls in " << kFrames << " paints";
     }

@@ -8,9 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/texture_atlas.h"
-#include "render/scene.h"
-#include "tests/support/headless_renderer.h"
+#include "tests/perf/silent_target.h"
+#include "tests/support/shared_view.h"
 
 namespace {
 constexpr int kWidth = 70;
@@ -30,31 +29,31 @@ long ResidentBytes()
     return resident < 0 ? -1 : resident * sysconf(_SC_PAGESIZE);
 }
 
-void RunFrames(ViewState& vs, int frames)
+void RunFrames(OffscreenView& view, ViewState& vs, int frames)
 {
+    SilentTarget target;
     for (int i = 0; i < frames; ++i)
-        RenderFrame(vs);
+        view.Paint(vs, target);
 }
 
 TEST(ResidentMemoryGLTest, TenThousandFramesWithTheStrokeDisplayStayWithinAMebibyte)
 {
     std::string reason;
-    if (!HeadlessRenderer::Get(kWidth, kHeight, &reason))
+    OffscreenView* view = SharedView(kWidth, kHeight, "/dev/null", &reason);
+    if (!view)
         GTEST_SKIP() << "no headless GL context: " << reason;
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    const std::unique_ptr<ViewState> vs = NewViewState();
     vs->m_clientHeight = kHeight;
-    ASSERT_TRUE(LoadTextureAtlas(*vs, "/dev/null", &reason)) << reason;
     vs->m_showStrokes = 1;
     // Running: every stroke, flash and flow of the cycle is drawn. (With the camera spinning too,
     // the resident size settles about 1.8 MiB higher by frame 3,500 and then stays: llvmpipe's
     // bins and the allocator finding their size for every view angle, not growth per frame.)
     vs->m_speed = 7.0f;
 
-    RunFrames(*vs, 100);
+    RunFrames(*view, *vs, 100);
     const long after100 = ResidentBytes();
     ASSERT_GT(after100, 0) << "cannot read /proc/self/statm";
-    RunFrames(*vs, 10000 - 100);
+    RunFrames(*view, *vs, 10000 - 100);
     const long after10000 = ResidentBytes();
     std::printf("resident: %ld KiB after 100 frames, %ld KiB after 10,000\n", after100 / 1024, after10000 / 1024);
     EXPECT_LE(after10000 - after100, kAllowedGrowth);

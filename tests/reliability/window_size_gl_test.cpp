@@ -10,7 +10,7 @@
 
 #include "render/gl_state.h"
 #include "render/scene.h"
-#include "tests/support/headless_renderer.h"
+#include "tests/support/shared_view.h"
 
 namespace {
 bool ProjectionIsFinite()
@@ -27,10 +27,9 @@ bool ProjectionIsFinite()
 TEST(WindowSizeGLTest, OddSizesKeepAFiniteProjectionAndLeaveNoGLError)
 {
     std::string reason;
-    HeadlessRenderer* renderer = HeadlessRenderer::Get(64, 48, &reason);
-    ASSERT_NE(renderer, nullptr) << reason;
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    OffscreenView* view = SharedView(64, 48, VELKOR_DEFAULT_ATLAS, &reason);
+    ASSERT_NE(view, nullptr) << reason;
+    const std::unique_ptr<ViewState> vs = NewViewState();
     vs->m_showStrokes = 1;
 
     const struct {

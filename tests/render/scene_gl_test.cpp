@@ -1,16 +1,17 @@
-// The engine drawn on llvmpipe and compared with golden images: the default view, translucent
-// housings over the rotors, and everything the user can hide hidden.
+// The engine drawn on llvmpipe through the offscreen view and compared with golden images: the
+// default view, translucent housings over the rotors, and everything the user can hide hidden.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "tests/support/golden_frame.h"
+#include "tests/support/shared_view.h"
 
 TEST(SceneGLTest, GoldenPictures)
 {
     std::string reason;
-    HeadlessRenderer* renderer = HeadlessRenderer::Get(700, 540, &reason);
-    ASSERT_NE(renderer, nullptr) << reason;
+    OffscreenView* view = SharedView(700, 540, VELKOR_DEFAULT_ATLAS, &reason);
+    ASSERT_NE(view, nullptr) << reason;
 
     const struct {
         const char* name;
@@ -24,9 +25,8 @@ TEST(SceneGLTest, GoldenPictures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = std::make_unique<ViewState>();
-        ConstructViewState(*vs);
+        const std::unique_ptr<ViewState> vs = NewViewState();
         c.setup(*vs);
-        EXPECT_TRUE(FrameMatchesGolden(*renderer, *vs, c.golden));
+        EXPECT_TRUE(FrameMatchesGolden(*view, *vs, c.golden));
     }
 }

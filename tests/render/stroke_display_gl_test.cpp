@@ -1,19 +1,20 @@
-// The stroke display drawn on llvmpipe with the default atlas and compared with golden images:
-// at rotor 30 (front plugs flashing, a chamber burning on each bank) and at rotor 0 with both
-// flows off. Relies on the default image.dat the build paints beside the executables.
+// The stroke display drawn on llvmpipe through the offscreen view with the default atlas and
+// compared with golden images: at rotor 30 (front plugs flashing, a chamber burning on each bank)
+// and at rotor 0 with both flows off. Relies on the default image.dat the build paints beside the
+// executables.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "assets/texture_atlas.h"
 #include "tests/support/golden_frame.h"
+#include "tests/support/shared_view.h"
 
 TEST(StrokeDisplayGLTest, GoldenPictures)
 {
     std::string reason;
-    HeadlessRenderer* renderer = HeadlessRenderer::Get(700, 540, &reason);
-    ASSERT_NE(renderer, nullptr) << reason;
+    OffscreenView* view = SharedView(700, 540, VELKOR_DEFAULT_ATLAS, &reason);
+    ASSERT_NE(view, nullptr) << reason;
 
     const struct {
         const char* name;
@@ -38,11 +39,9 @@ TEST(StrokeDisplayGLTest, GoldenPictures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = std::make_unique<ViewState>();
-        ConstructViewState(*vs);
-        ASSERT_TRUE(LoadTextureAtlas(*vs, VELKOR_DEFAULT_ATLAS, &reason)) << VELKOR_DEFAULT_ATLAS << ": " << reason;
+        const std::unique_ptr<ViewState> vs = NewViewState();
         vs->m_showStrokes = 1;
         c.setup(*vs);
-        EXPECT_TRUE(FrameMatchesGolden(*renderer, *vs, c.golden));
+        EXPECT_TRUE(FrameMatchesGolden(*view, *vs, c.golden));
     }
 }

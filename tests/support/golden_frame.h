@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_renderer.h"
+#include "offscreen/offscreen_view.h"
 
 // llvmpipe is deterministic on one machine; across CPUs its rasteriser may round a few edge
 // pixels differently. A handful of channels may differ strongly at silhouettes (max 96), but the
@@ -13,5 +13,6 @@
 constexpr int kGoldenMaxDifference = 96;
 constexpr double kGoldenMeanDifference = 0.5;
 
-// Runs one frame (which also advances the animation) and compares it with tests/golden/<golden>.
-::testing::AssertionResult FrameMatchesGolden(HeadlessRenderer& renderer, ViewState& vs, const char* golden);
+// Paints one frame without its overlay (which also advances the animation) and compares the
+// scene with tests/golden/<golden>.
+::testing::AssertionResult FrameMatchesGolden(OffscreenView& view, ViewState& vs, const char* golden);
