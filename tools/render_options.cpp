@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "engine/commands.h"
 #include "engine/input.h"
+#include "tools/image_difference.h"
 
 namespace {
 bool ParseFloat(std::string_view text, float* out)
@@ -176,6 +178,12 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             if (!ValidPattern(v))
                 return bad(opt, "needs exactly one %d conversion, such as frame%04d.png: " + std::string(v));
             o->outPattern = v;
+        } else if (arg == "--no-overlay") {
+            o->noOverlay = true;
+        } else if (arg == "--reference" || arg == "--diff") {
+            if (!value(&v) || v.empty())
+                return bad(opt, "needs a file name");
+            (arg == "--reference" ? o->reference : o->diff) = v;
         } else if (arg == "--atlas") {
             if (!value(&v) || v.empty())
                 return bad(opt, "needs a file name");
@@ -249,8 +257,10 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             return bad(opt.empty() ? std::string("\"\"") : opt, "unknown option (see --help)");
         }
     }
-    if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty())
-        return bad("--out", "no output given: use --out FILE.png or --out-pattern PATTERN");
+    if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty())
+        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN or --reference FILE.png");
+    if (!o->help && !o->diff.empty() && o->reference.empty())
+        return bad("--diff", "compares nothing without --reference FILE.png");
     return true;
 }
 
@@ -312,7 +322,11 @@ std::string FrameFileName(const std::string& pattern, int index)
 
 const char* RenderUsage()
 {
-    return "usage: velkor-render [options] --out FILE.png | --out-pattern PATTERN\n"
+    // The tolerance is the image tests' own, so the text takes its numbers from there.
+    char mean[16];
+    std::snprintf(mean, sizeof mean, "%g", kPictureMeanDifference);
+    static const std::string text = std::string(
+           "usage: velkor-render [options] --out FILE.png | --out-pattern PATTERN | --reference FILE.png\n"
            "Draws the engine as the viewer's window does (scene, then overlay) into PNG files, without a display.\n"
            "\n"
            "Output:\n"
@@ -321,6 +335,11 @@ const char* RenderUsage()
            "  --width N, --height N   image size in pixels (default 700 x 540)\n"
            "  --frames N              paints to run, each ending with the frame advance (default 1)\n"
            "  --atlas PATH            texture atlas (default image.dat in the working directory)\n"
+           "  --no-overlay            the scene alone: no speed text or tachometer\n"
+           "  --reference FILE.png    compare the last frame with FILE.png: a channel may differ by up to ") +
+        std::to_string(kPictureMaxDifference) + ",\n"
+           "                          the mean over all channels by up to " + mean + " (the image tests' tolerance)\n"
+           "  --diff FILE.png         with --reference, write the difference mask (grey where pixels differ)\n"
            "\n"
            "View state (applied over the defaults, before keys and commands):\n"
            "  --rotor DEG             rotor angle, 0 to 360\n"
@@ -340,5 +359,7 @@ const char* RenderUsage()
            "                          the GL error state and every view-state range after each frame\n"
            "  --seed S                the order's seed, 0 to 2147483647 (printed)\n"
            "\n"
-           "Exit status: 0 written (or soak clean), 1 drawing, writing or the soak failed, 2 bad options.\n";
+           "Exit status: 0 written (or soak clean, or within the reference's tolerance), 1 drawing, writing or the\n"
+           "soak failed or the frame differs from the reference, 2 bad options.\n";
+    return text.c_str();
 }

@@ -19,6 +19,9 @@ struct RenderOptions {
     std::string out;          // one PNG: the last frame
     std::string outPattern;   // one PNG per frame, a single %d conversion such as %04d
     std::string atlas = "image.dat";
+    bool noOverlay = false;   // paint the scene alone
+    std::string reference;    // compare the last frame with this PNG
+    std::string diff;         // with a reference: write the difference mask here
     bool help = false;
     int soak = 0;                 // frames of the soak run before any output (0: none)
     unsigned soakSeed = 20261218; // the soak's input order

@@ -1,6 +1,6 @@
 // velkor-render: draws frames exactly as the viewer's paint does (the scene, then the overlay)
-// into PNG files, through the offscreen view. Serves stills, frame sequences, image tests and
-// benchmarks.
+// into PNG files, through the offscreen view, and compares a frame with a reference picture.
+// Serves stills, frame sequences, image tests and benchmarks.
 #include <cstdio>
 #include <string>
 
@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "offscreen/offscreen_view.h"
+#include "tools/image_difference.h"
 #include "tools/image_target.h"
 #include "tools/render_options.h"
 #include "tools/soak.h"
@@ -22,6 +23,37 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 bool WritePng(const QImage& image, const std::string& path) { return image.save(QString::fromStdString(path), "PNG"); }
+
+// The last frame against the reference picture, at the image tests' tolerance. Writes the
+// difference mask when asked; on a difference, or when no mask can be written, says so in one
+// line and returns false.
+bool MatchesReference(const QImage& frame, const QImage& reference, const RenderOptions& options)
+{
+    const char* name = options.reference.c_str();
+    if (frame.size() != reference.size()) {
+        std::fprintf(stderr, "velkor-render: %s: the reference is %d x %d, the frame %d x %d\n", name,
+                     reference.width(), reference.height(), frame.width(), frame.height());
+        return false;
+    }
+    const QImage expected = reference.convertToFormat(QImage::Format_RGBA8888);
+    const QImage actual = frame.convertToFormat(QImage::Format_RGBA8888);
+    const ImageDifference d = CompareImages(expected.constBits(), actual.constBits(), frame.width(), frame.height());
+    if (!options.diff.empty()) {
+        const QImage mask(d.mask.data(), frame.width(), frame.height(), frame.width() * 4, QImage::Format_RGBA8888);
+        if (!WritePng(mask, options.diff)) {
+            std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", options.diff.c_str());
+            return false;
+        }
+    }
+    if (WithinPictureTolerance(d))
+        return true;
+    std::fprintf(stderr,
+                 "velkor-render: %s: the frame differs: %ld of %lld pixels, largest channel difference %d "
+                 "(allowed %d), mean %.3f (allowed %g)\n",
+                 name, d.differingPixels, static_cast<long long>(frame.width()) * frame.height(), d.maxDifference,
+                 kPictureMaxDifference, d.meanDifference, kPictureMeanDifference);
+    return false;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -44,6 +76,13 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
+    QImage reference;
+    if (!options.reference.empty() && !reference.load(QString::fromStdString(options.reference), "PNG")) {
+        std::fprintf(stderr, "velkor-render: %s: cannot read the reference as a PNG image\n",
+                     options.reference.c_str());
+        return 1;
+    }
+
     const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
     ApplyRenderOptions(options, *vs);
 
@@ -53,13 +92,20 @@ int main(int argc, char** argv)
         return 1;
     }
     ImageTarget target;
+    // A whole paint (the scene, then the overlay, which formats the speed text), or with
+    // --no-overlay the scene alone.
+    const auto paint = [&](ViewState& v) {
+        if (options.noOverlay)
+            view.PaintScene(v);
+        else
+            view.Paint(v, target);
+    };
+    const auto painted = [&]() -> QImage { return options.noOverlay ? SceneImage(view) : target.Image(); };
 
     if (options.soak > 0) {
-        // Each soak frame is a whole paint: the scene, then the overlay (which formats the speed text).
-        const auto paint = [&view, &target](ViewState& v) { view.Paint(v, target); };
         if (!RunSoak(*vs, options.soak, options.soakSeed, paint, stdout))
             return 1;
-        if (options.out.empty() && options.outPattern.empty())
+        if (options.out.empty() && options.outPattern.empty() && options.reference.empty())
             return 0;
     }
 
@@ -69,8 +115,8 @@ int main(int argc, char** argv)
             view.PaintScene(*vs);  // a frame nobody sees: its overlay would change nothing
             continue;
         }
-        view.Paint(*vs, target);
-        const QImage& image = target.Image();
+        paint(*vs);
+        const QImage image = painted();
         if (!options.outPattern.empty()) {
             const std::string name = FrameFileName(options.outPattern, frame);
             if (!WritePng(image, name)) {
@@ -82,6 +128,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", options.out.c_str());
             return 1;
         }
+        if (last && !options.reference.empty() && !MatchesReference(image, reference, options))
+            return 1;
     }
     return 0;
 }

@@ -31,7 +31,9 @@ void CheckAccepted(const RenderOptions& o)
     Require(o.width >= 1 && o.width <= 8192 && o.height >= 1 && o.height <= 8192, "size out of range",
             std::to_string(o.width) + " x " + std::to_string(o.height));
     Require(o.frames >= 1 && o.frames <= 1000000, "frames out of range", std::to_string(o.frames));
-    Require(o.help || o.soak > 0 || !o.out.empty() || !o.outPattern.empty(), "accepted without an output", "");
+    Require(o.help || o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty(),
+            "accepted without an output", "");
+    Require(o.help || o.diff.empty() || !o.reference.empty(), "a difference mask without a reference", o.diff);
     Require(o.soak >= 0 && o.soak <= 100000000, "soak frames out of range", std::to_string(o.soak));
     Require(o.soakSeed <= 2147483647u, "seed out of range", std::to_string(o.soakSeed));
     Require(!o.setRotor || (o.rotor >= 0 && o.rotor <= 360), "rotor", std::to_string(o.rotor));

@@ -238,3 +238,97 @@ TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysSo)
         EXPECT_TRUE(fs::is_empty(dir));
     }
 }
+
+TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
+{
+    const fs::path dir = CaseDir();
+    const std::vector<std::string> small{"--atlas", VELKOR_ATLAS, "--width", "64", "--height", "48", "--no-overlay"};
+    const fs::path reference = dir / "reference.png";
+    std::vector<std::string> drawReference = small;
+    drawReference.insert(drawReference.end(), {"--out", reference.string()});
+    ASSERT_EQ(RunProgram(VELKOR_RENDER, drawReference, {}, dir.string()).status, 0);
+    const fs::path notPng = dir / "not.png";
+    WriteBytes(notPng, 100);
+
+    enum Mask { NoMask, BlackMask, GreyMask };
+    const struct {
+        const char* name;
+        std::vector<std::string> args;  // after the small no-overlay view
+        int status;
+        const char* error;  // how the one error line goes on after "velkor-render: "; empty: none
+        Mask mask;          // what --diff wrote (the cases with a mask ask for one)
+    } cases[] = {
+        {"the same view", {"--reference", reference.string(), "--diff", "mask.png"}, 0, "", BlackMask},
+        {"another rotor angle",
+         {"--rotor", "40", "--reference", reference.string(), "--diff", "mask.png"},
+         1,
+         "the frame differs: ",
+         GreyMask},
+        {"another size", {"--width", "32", "--reference", reference.string()}, 1, "the reference is 64 x 48", NoMask},
+        {"a missing reference", {"--reference", "missing.png"}, 1, "cannot read the reference", NoMask},
+        {"a reference that is no PNG", {"--reference", notPng.string()}, 1, "cannot read the reference", NoMask},
+        {"a mask that cannot be written",
+         {"--reference", reference.string(), "--diff", "no/such/folder/mask.png"},
+         1,
+         "cannot write the image",
+         NoMask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path caseDir = CaseDir();
+        std::vector<std::string> args = small;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, {}, caseDir.string());
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        if (*c.error) {
+            ExpectOneErrorLine(r, "velkor-render: ");
+            EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        } else {
+            EXPECT_TRUE(r.err.empty()) << r.err;
+        }
+        const QImage mask(QString::fromStdString((caseDir / "mask.png").string()));
+        if (c.mask == NoMask) {
+            EXPECT_TRUE(mask.isNull());
+            continue;
+        }
+        ASSERT_EQ(mask.size(), QSize(64, 48));
+        int grey = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                grey += mask.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
+        if (c.mask == BlackMask)
+            EXPECT_EQ(grey, 0);
+        else
+            EXPECT_GT(grey, 0);
+    }
+}
+
+TEST_F(RenderTool, NoOverlayLeavesTheSceneAlone)
+{
+    // The overlay sits at the bottom left; with it left out, the picture is the scene that the
+    // overlay is otherwise painted over, and nothing else changes.
+    const fs::path dir = CaseDir();
+    const auto draw = [&](const char* name, bool overlay) {
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "200", "--height", "150", "--out", name};
+        if (!overlay)
+            args.push_back("--no-overlay");
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, {}, dir.string());
+        EXPECT_EQ(r.status, 0) << r.err;
+        return QImage(QString::fromStdString((dir / name).string()));
+    };
+    const QImage with = draw("with.png", true);
+    const QImage without = draw("without.png", false);
+    ASSERT_EQ(with.size(), QSize(200, 150));
+    ASSERT_EQ(without.size(), with.size());
+    int differing = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++differing;
+            EXPECT_TRUE(x < with.width() / 2 && y >= with.height() / 2) << "a difference outside the overlay at " << x
+                                                                         << ", " << y;
+        }
+    EXPECT_GT(differing, 0) << "the overlay drew nothing";
+}

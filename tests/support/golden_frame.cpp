@@ -6,8 +6,7 @@
 ::testing::AssertionResult FrameMatchesGolden(OffscreenView& view, ViewState& vs, const char* golden)
 {
     view.PaintScene(vs);
-    const ImageComparison cmp = CompareWithGolden(view.ReadScene(), view.Width(), view.Height(), golden,
-                                                  kGoldenMaxDifference, kGoldenMeanDifference);
+    const ImageComparison cmp = CompareWithGolden(view.ReadScene(), view.Width(), view.Height(), golden);
     if (cmp.passed)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << cmp.message;

@@ -15,8 +15,8 @@ struct ImageComparison {
 };
 
 // rgba: width x height pixels, top row first. name: file name in tests/golden/, e.g. "scene_default.png".
-ImageComparison CompareWithGolden(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name,
-                                  int maxThreshold, double meanThreshold);
+// Passes within the tolerance every engine picture shares (tools/image_difference.h).
+ImageComparison CompareWithGolden(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name);
 
 // Writes rgba as a PNG; false when it cannot.
 bool WriteRgbaPng(const std::vector<uint8_t>& rgba, int width, int height, const std::string& path);

@@ -54,6 +54,10 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
         {{"--atlas", "", "--out", "a.png"}, "--atlas"},
         {{"--bogus", "--out", "a.png"}, "--bogus"},
         {{"--speed", "5"}, "--out"},
+        {{"--reference"}, "--reference"},
+        {{"--reference", ""}, "--reference"},
+        {{"--diff", "mask.png", "--out", "a.png"}, "--diff"},
+        {{"--reference", "r.png", "--diff", ""}, "--diff"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -93,6 +97,22 @@ TEST(RenderOptions, SettingsThenKeysAndCommandsInOrder)
     EXPECT_EQ(vs->m_housingAlpha, 0.5f);  // Q looks only at the housing, which was 1: all to 0.5
     EXPECT_EQ(vs->m_exhaustAlpha, 0.5f);
     EXPECT_EQ(vs->m_viewYaw, 295.0f);  // a key press clamps the camera
+}
+
+TEST(RenderOptions, AReferenceIsAnOutputOfItsOwn)
+{
+    RenderOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--no-overlay", "--reference", "golden.png", "--diff", "mask.png"}, &o, &error)) << error;
+    EXPECT_TRUE(o.noOverlay);
+    EXPECT_EQ(o.reference, "golden.png");
+    EXPECT_EQ(o.diff, "mask.png");
+    EXPECT_TRUE(o.out.empty());
+    EXPECT_TRUE(o.outPattern.empty());
+
+    RenderOptions defaults;
+    ASSERT_TRUE(Parse({"--out", "a.png"}, &defaults, &error)) << error;
+    EXPECT_FALSE(defaults.noOverlay);  // the overlay is drawn unless left out
 }
 
 TEST(RenderOptions, FrameFileNames)
