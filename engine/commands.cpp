@@ -4,21 +4,16 @@
 #include <algorithm>
 
 #include "engine/bounded_step.h"
+#include "engine/view_limits.h"
 
 namespace {
-constexpr float kSpeedStep = 3.0f;      // menu and toolbar steps, fixed mode
-constexpr float kSpeedCap = 70.0f;
-constexpr float kAlphaStep = 0.05f;
-constexpr float kAlphaFloor = 0.3f;
-constexpr float kAlphaCap = 1.0f;
-
 void Flip(int32_t& flag) { flag ^= 1; }
 }  // namespace
 
 void OnEngineStop(ViewState& vs) { vs.m_speed = 0.0f; }
 void OnStrokeShow(ViewState& vs) { Flip(vs.m_showStrokes); }
-void OnSpeedUp(ViewState& vs) { StepUpCapped(vs.m_speed, kSpeedStep, kSpeedCap); }
-void OnSpeedDown(ViewState& vs) { StepDownFloored(vs.m_speed, kSpeedStep, 0.0f); }
+void OnSpeedUp(ViewState& vs) { StepUpCapped(vs.m_speed, kCommandSpeedStep, kFixedSpeedCap); }
+void OnSpeedDown(ViewState& vs) { StepDownFloored(vs.m_speed, kCommandSpeedStep, kMinSpeed); }
 void OnShowHousing(ViewState& vs) { Flip(vs.m_showHousing); }
 void OnShowCenterHousing(ViewState& vs) { Flip(vs.m_showCenterHousing); }
 void OnViewReset(ViewState& vs) { ResetCamera(vs); }
@@ -55,7 +50,7 @@ void ToggleTranslucency(ViewState& vs)
     if (vs.m_showHousing != 1 && vs.m_showCenterHousing != 1 && vs.m_showExhaust != 1 && vs.m_showIntake != 1)
         return;
     // Exact comparison on purpose: any stepped value makes the next toggle go opaque.
-    const float v = (vs.m_housingAlpha == 1.0f) ? 0.5f : 1.0f;
+    const float v = (vs.m_housingAlpha == kAlphaCap) ? 0.5f : kAlphaCap;
     vs.m_housingAlpha = v;
     vs.m_intakeAlpha = v;
     vs.m_exhaustAlpha = v;

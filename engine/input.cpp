@@ -4,14 +4,9 @@
 
 #include "engine/bounded_step.h"
 #include "engine/commands.h"
+#include "engine/view_limits.h"
 
 namespace {
-constexpr float kFineSpeedStep = 0.3f;
-constexpr float kFixedSpeedCap = 70.0f;
-constexpr float kBlipSmall = 0.8f;
-constexpr float kBlipLarge = 1.2f;    // while above 35 and at most 70
-constexpr float kAccelSpeedCap = 73.0f;
-constexpr float kAlphaStep = 0.05f;
 constexpr float kSpinStepDelta = 0.1f;
 
 constexpr float kTurnPerPixel = 0.5f;   // pitch and yaw, degrees
@@ -22,10 +17,11 @@ constexpr float kPanPerPixel = 0.1f;    // pan, model units
 void SpeedUpKey(ViewState& vs)
 {
     if (vs.m_accelMode == 1) {
-        const float blip = (vs.m_speed > 35.0f && vs.m_speed <= 70.0f) ? kBlipLarge : kBlipSmall;
+        const bool large = vs.m_speed > kLargeBlipAbove && vs.m_speed <= kFixedSpeedCap;
+        const float blip = large ? kLargeBlip : kSmallBlip;
         StepUpCapped(vs.m_speed, blip, kAccelSpeedCap);
     } else {
-        StepUpCapped(vs.m_speed, kFineSpeedStep, kFixedSpeedCap);
+        StepUpCapped(vs.m_speed, kKeySpeedStep, kFixedSpeedCap);
     }
 }
 
@@ -33,7 +29,7 @@ void SpeedDownKey(ViewState& vs)
 {
     // In accelerator mode the engine slows only by itself, through the frame step.
     if (vs.m_accelMode == 0)
-        StepDownFloored(vs.m_speed, kFineSpeedStep, 0.0f);
+        StepDownFloored(vs.m_speed, kKeySpeedStep, kMinSpeed);
 }
 
 void KeyAction(ViewState& vs, UINT vk)
@@ -41,21 +37,21 @@ void KeyAction(ViewState& vs, UINT vk)
     switch (vk) {
     case VK_UP: SpeedUpKey(vs); break;
     case VK_DOWN: SpeedDownKey(vs); break;
-    case 'X': vs.m_speed = 0.0f; break;
+    case 'X': OnEngineStop(vs); break;
     case VK_RIGHT: vs.m_viewYaw += 1.0f; break;
     case VK_LEFT: vs.m_viewYaw -= 1.0f; break;
-    case 'D': StepDownFloored(vs.m_housingAlpha, kAlphaStep, 0.3f); break;
-    case 'F': StepUpCapped(vs.m_housingAlpha, kAlphaStep, 1.0f); break;
-    case 'G': StepDownFloored(vs.m_intakeAlpha, kAlphaStep, 0.3f); break;
-    case 'H': StepUpCapped(vs.m_intakeAlpha, kAlphaStep, 1.0f); break;
-    case 'S': StepUpCapped(vs.m_exhaustAlpha, kAlphaStep, 1.0f); break;
-    case 'A': StepDownFloored(vs.m_exhaustAlpha, kAlphaStep, 0.3f); break;
+    case 'D': OnHousingMoreTransparent(vs); break;
+    case 'F': OnHousingLessTransparent(vs); break;
+    case 'G': OnIntakeMoreTransparent(vs); break;
+    case 'H': OnIntakeLessTransparent(vs); break;
+    case 'S': OnExhaustLessTransparent(vs); break;
+    case 'A': OnExhaustMoreTransparent(vs); break;
     case 'Q': ToggleTranslucency(vs); break;
     case 'Z':
-        vs.m_showHousing ^= 1;
-        vs.m_showCenterHousing ^= 1;
-        vs.m_showExhaust ^= 1;
-        vs.m_showIntake ^= 1;
+        OnShowHousing(vs);
+        OnShowCenterHousing(vs);
+        OnShowExhaust(vs);
+        OnShowIntake(vs);
         break;
     case '0':
         vs.m_shaftAngle = 0.0f;
@@ -80,8 +76,8 @@ void KeyAction(ViewState& vs, UINT vk)
         if (vs.m_spinStep > 0.5f)
             vs.m_spinStep -= kSpinStepDelta;
         break;
-    case 'M': vs.m_accelMode ^= 1; break;
-    case 'C': vs.m_showStrokes ^= 1; break;
+    case 'M': OnModeToggle(vs); break;
+    case 'C': OnStrokeShow(vs); break;
     case 'R': ResetCamera(vs); break;
     case '5':
         if (vs.m_accelMode == 0)

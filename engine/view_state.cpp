@@ -2,6 +2,8 @@
 // animation has always computed it; changing a literal to double changes the frames.
 #include "engine/view_state.h"
 
+#include "engine/view_limits.h"
+
 std::unique_ptr<ViewState> NewViewState()
 {
     auto vs = std::make_unique<ViewState>();
@@ -12,9 +14,9 @@ std::unique_ptr<ViewState> NewViewState()
 void ConstructViewState(ViewState& vs)
 {
     ResetCamera(vs);
-    vs.m_housingAlpha = 1.0f;
-    vs.m_intakeAlpha = 1.0f;
-    vs.m_exhaustAlpha = 1.0f;
+    vs.m_housingAlpha = kAlphaCap;
+    vs.m_intakeAlpha = kAlphaCap;
+    vs.m_exhaustAlpha = kAlphaCap;
     vs.m_showStrokes = 0;
     vs.m_showExhaustFlow = 1;
     vs.m_showIntakeFlow = 1;
@@ -33,37 +35,37 @@ void ConstructViewState(ViewState& vs)
 
 void ResetCamera(ViewState& vs)
 {
-    vs.m_viewPitch = 20.0f;
-    vs.m_viewYaw = -65.0f;
-    vs.m_viewDistance = 160.0f;
-    vs.m_viewPanX = 8.0f;
+    vs.m_viewPitch = kDefaultViewPitch;
+    vs.m_viewYaw = kDefaultViewYaw;
+    vs.m_viewDistance = kDefaultViewDistance;
+    vs.m_viewPanX = kDefaultViewPanX;
 }
 
 void ClampCamera(ViewState& vs)
 {
-    if (vs.m_viewDistance > 285.0f)
-        vs.m_viewDistance = 285.0f;
-    else if (vs.m_viewDistance < 85.0f)
-        vs.m_viewDistance = 85.0f;
+    if (vs.m_viewDistance > kMaxViewDistance)
+        vs.m_viewDistance = kMaxViewDistance;
+    else if (vs.m_viewDistance < kMinViewDistance)
+        vs.m_viewDistance = kMinViewDistance;
 
-    if (vs.m_viewPitch < -90.0f)
-        vs.m_viewPitch = -90.0f;
-    else if (vs.m_viewPitch > 90.0f)
-        vs.m_viewPitch = 90.0f;
+    if (vs.m_viewPitch < kMinViewPitch)
+        vs.m_viewPitch = kMinViewPitch;
+    else if (vs.m_viewPitch > kMaxViewPitch)
+        vs.m_viewPitch = kMaxViewPitch;
 
     // One wrap step only: a yaw more than a turn out comes back over several calls.
     if (vs.m_viewYaw < 0.0f)
-        vs.m_viewYaw += 360.0f;
-    else if (vs.m_viewYaw > 360.0f)
-        vs.m_viewYaw -= 360.0f;
+        vs.m_viewYaw += kFullTurn;
+    else if (vs.m_viewYaw > kFullTurn)
+        vs.m_viewYaw -= kFullTurn;
 }
 
 void AdvanceFrame(ViewState& vs)
 {
-    // The speed never exceeds 73, so one subtraction suffices; exactly 360 stays 360.
+    // The speed never exceeds kAccelSpeedCap, so one subtraction suffices; exactly 360 stays 360.
     vs.m_rotorAngle += vs.m_speed;
-    if (vs.m_rotorAngle > 360.0f)
-        vs.m_rotorAngle -= 360.0f;
+    if (vs.m_rotorAngle > kFullTurn)
+        vs.m_rotorAngle -= kFullTurn;
 
     // In accelerator mode the engine falls back towards idle by itself and settles at 6.1 to 6.5.
     if (vs.m_accelMode == 1) {
@@ -77,16 +79,16 @@ void AdvanceFrame(ViewState& vs)
 
     if (vs.m_spinDir != 0) {
         vs.m_viewYaw += static_cast<float>(vs.m_spinDir) * vs.m_spinStep;
-        if (vs.m_viewYaw > 360.0f)
-            vs.m_viewYaw -= 360.0f;
+        if (vs.m_viewYaw > kFullTurn)
+            vs.m_viewYaw -= kFullTurn;
         else if (vs.m_viewYaw < 0.0f)
-            vs.m_viewYaw += 360.0f;
+            vs.m_viewYaw += kFullTurn;
     }
 }
 
 void DeriveShaftAngle(ViewState& vs)
 {
     vs.m_shaftAngle = 3.0f * vs.m_rotorAngle;
-    while (vs.m_shaftAngle > 360.0f)
-        vs.m_shaftAngle -= 360.0f;
+    while (vs.m_shaftAngle > kFullTurn)
+        vs.m_shaftAngle -= kFullTurn;
 }

@@ -1,6 +1,7 @@
-// Everything the engine view keeps: animation angles and speed, rotation mode, camera, visibility
-// and transparency settings, the decoded texture atlas and the working-chamber outlines; with the
-// operations that change it outside user input. No GL, no toolkit: the fields are plain data.
+// The engine view's data members: the GL context handle, the overlay's text and the client height
+// beside the animation, camera, visibility and transparency settings, the decoded texture atlas
+// and the working-chamber outlines; with the operations that change them outside user input.
+// No GL, no toolkit: the fields are plain data (ranges: engine/view_limits.h).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,8 @@ struct ViewState {
     HGLRC m_hGLRC = nullptr;               // the view's only GL context
     char m_speedText[kSpeedTextSize] = {};  // the overlay's speed text (at most 37 characters)
     int32_t m_clientHeight = 0;            // client height in pixels, set by every resize
-    float m_viewDistance = 0;              // camera distance from the origin, [85, 285] after a clamp
-    float m_viewPitch = 0;                 // about X, [-90, 90] after a clamp
+    float m_viewDistance = 0;              // from the origin, [kMinViewDistance, kMaxViewDistance] after a clamp
+    float m_viewPitch = 0;                 // about X, [kMinViewPitch, kMaxViewPitch] after a clamp
     float m_viewYaw = 0;                   // about Y, [0, 360] after one wrap step
     float m_viewPanX = 0;                  // sideways offset along X, unbounded
     int32_t m_lastMouseX = 0;              // last mouse position, client pixels
@@ -33,8 +34,8 @@ struct ViewState {
     float m_spinStep = 0;                  // degrees of yaw per frame while spinning
     float m_rotorAngle = 0;                // [0, 360]
     float m_shaftAngle = 0;                // [0, 360], derived from the rotor angle before each read
-    float m_speed = 0;                     // rotor degrees per frame, [0, 73]
-    float m_housingAlpha = 0;              // opacities, [0.3, 1]
+    float m_speed = 0;                     // rotor degrees per frame, [kMinSpeed, kAccelSpeedCap]
+    float m_housingAlpha = 0;              // opacities, [kAlphaFloor, kAlphaCap]
     float m_intakeAlpha = 0;
     float m_exhaustAlpha = 0;
     int32_t m_showStrokes = 0;
@@ -49,13 +50,14 @@ struct ViewState {
     float m_chamberFlankPts[kChamberCount][kChamberPoints][2] = {};    // (y, z) on the rotor flank
 };
 
-// The defaults of a new view. Does not clamp: the yaw reads -65 until the first clamp.
+// The defaults of a new view. Does not clamp: the yaw reads kDefaultViewYaw until the first clamp.
 void ConstructViewState(ViewState& vs);
 // A view state on the heap (it carries the 1 MiB atlas) with its defaults already set.
 std::unique_ptr<ViewState> NewViewState();
-// Pitch 20, yaw -65, distance 160, pan 8; no clamp.
+// The kDefaultView... camera (engine/view_limits.h); no clamp.
 void ResetCamera(ViewState& vs);
-// Distance into [85, 285], pitch into [-90, 90], and one wrap step of the yaw.
+// Distance into [kMinViewDistance, kMaxViewDistance], pitch into [kMinViewPitch, kMaxViewPitch],
+// and one wrap step of the yaw.
 void ClampCamera(ViewState& vs);
 // The per-frame step after a frame is drawn: rotor advance, accelerator decay, camera spin.
 void AdvanceFrame(ViewState& vs);

@@ -7,13 +7,6 @@
 #include "engine/commands.h"
 
 namespace {
-std::unique_ptr<ViewState> Fresh()
-{
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
-    return vs;
-}
-
 void Command(ViewState& vs, UINT id)
 {
     const CommandEntry* e = FindCommand(id);
@@ -82,7 +75,7 @@ TEST(Commands, SpeedStepsAndBounds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_speed = c.speed;
         Command(*vs, c.id);
         EXPECT_FLOAT_EQ(vs->m_speed, c.want);
@@ -107,7 +100,7 @@ TEST(Commands, AlphaStepsAtTheirBounds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         (*vs).*c.field = c.start;
         Command(*vs, c.id);
         EXPECT_FLOAT_EQ((*vs).*c.field, c.want);
@@ -127,7 +120,7 @@ TEST(Commands, FlipsAndModes)
     };
     for (const auto& f : flips) {
         SCOPED_TRACE(FindCommand(f.id)->name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         const int32_t before = (*vs).*f.field;
         Command(*vs, f.id);
         EXPECT_EQ((*vs).*f.field, before ^ 1);
@@ -137,7 +130,7 @@ TEST(Commands, FlipsAndModes)
         EXPECT_EQ(Update(*vs, f.id).checked, before);
     }
 
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_speed = 50;
     Command(*vs, ID_MODE_ACCEL);
     EXPECT_EQ(vs->m_accelMode, 1);
@@ -154,7 +147,7 @@ TEST(Commands, FlipsAndModes)
 
 TEST(Commands, SpeedItemsAreDisabledOnlyInAcceleratorMode)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     for (UINT id : {ID_SPEED_UP, ID_SPEED_DOWN}) {
         vs->m_accelMode = 1;
         EXPECT_EQ(Update(*vs, id).enabled, 0);
@@ -172,7 +165,7 @@ TEST(Commands, SpeedItemsAreDisabledOnlyInAcceleratorMode)
 
 TEST(Commands, ViewResetDoesNotClamp)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_viewYaw = 100;
     vs->m_viewPitch = -3;
     vs->m_viewDistance = 200;
@@ -186,7 +179,7 @@ TEST(Commands, ViewResetDoesNotClamp)
 
 TEST(Commands, ToggleTranslucency)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     ToggleTranslucency(*vs);
     EXPECT_EQ(vs->m_housingAlpha, 0.5f);
     EXPECT_EQ(vs->m_intakeAlpha, 0.5f);
@@ -197,7 +190,7 @@ TEST(Commands, ToggleTranslucency)
     EXPECT_EQ(vs->m_exhaustAlpha, 1.0f);
 
     // After a step the housing is no longer exactly 1: one toggle makes everything opaque.
-    vs = Fresh();
+    vs = NewViewState();
     vs->m_intakeAlpha = 0.4f;
     Command(*vs, ID_HOUSING_MORE_TRANSPARENT);
     ToggleTranslucency(*vs);
@@ -206,7 +199,7 @@ TEST(Commands, ToggleTranslucency)
     EXPECT_EQ(vs->m_exhaustAlpha, 1.0f);
 
     // Any single visible part is enough; none visible changes nothing.
-    vs = Fresh();
+    vs = NewViewState();
     vs->m_showHousing = vs->m_showCenterHousing = vs->m_showIntake = 0;
     ToggleTranslucency(*vs);
     EXPECT_EQ(vs->m_exhaustAlpha, 0.5f);

@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/commands.h"
 #include "engine/input.h"
 
 namespace {
-std::unique_ptr<ViewState> Fresh()
-{
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
-    return vs;
-}
-
 // What a key-down message does in the view: the key action, then the clamp.
 void Press(ViewState& vs, UINT vk)
 {
@@ -28,7 +22,93 @@ void Move(ViewState& vs, UINT flags, int x, int y)
     DragAction(vs, flags, x, y);
     ClampCamera(vs);
 }
+
+// Every field a key or a command may change (the atlas and the outlines are left out: no input
+// touches them, and copying a megabyte per case would make the test slow).
+constexpr float ViewState::*kFloatFields[] = {
+    &ViewState::m_viewDistance, &ViewState::m_viewPitch,   &ViewState::m_viewYaw,      &ViewState::m_viewPanX,
+    &ViewState::m_spinStep,     &ViewState::m_rotorAngle,  &ViewState::m_shaftAngle,   &ViewState::m_speed,
+    &ViewState::m_housingAlpha, &ViewState::m_intakeAlpha, &ViewState::m_exhaustAlpha,
+};
+constexpr int32_t ViewState::*kIntFields[] = {
+    &ViewState::m_clientHeight,   &ViewState::m_lastMouseX,     &ViewState::m_lastMouseY,
+    &ViewState::m_accelMode,      &ViewState::m_showAngles,     &ViewState::m_gaugeHighlight,
+    &ViewState::m_spinDir,        &ViewState::m_showStrokes,    &ViewState::m_showIntakeFlow,
+    &ViewState::m_showExhaustFlow, &ViewState::m_showHousing,   &ViewState::m_showCenterHousing,
+    &ViewState::m_showExhaust,    &ViewState::m_showIntake,
+};
+
+// A starting state anywhere in the ranges, with the bounds and their neighbours often chosen.
+void Scramble(ViewState& vs, std::mt19937& rng)
+{
+    auto pick = [&](std::initializer_list<float> near, float lo, float hi) {
+        const std::vector<float> v(near);
+        if (std::uniform_int_distribution<int>(0, 1)(rng) == 0)
+            return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng)];
+        return std::uniform_real_distribution<float>(lo, hi)(rng);
+    };
+    auto flag = [&] { return std::uniform_int_distribution<int32_t>(0, 1)(rng); };
+    vs.m_speed = pick({0.0f, 0.2f, 2.0f, 3.0f, 35.0f, 67.5f, 69.0f, 70.0f, 72.5f, 73.0f}, 0.0f, 73.0f);
+    for (float ViewState::*alpha : {&ViewState::m_housingAlpha, &ViewState::m_intakeAlpha, &ViewState::m_exhaustAlpha})
+        vs.*alpha = pick({0.3f, 0.32f, 0.35f, 0.5f, 0.95f, 0.98f, 1.0f}, 0.3f, 1.0f);
+    vs.m_viewDistance = pick({85.0f, 160.0f, 285.0f}, 85.0f, 285.0f);
+    vs.m_viewPitch = pick({-90.0f, 20.0f, 90.0f}, -90.0f, 90.0f);
+    vs.m_viewYaw = pick({-65.0f, 0.0f, 360.0f}, 0.0f, 360.0f);
+    vs.m_viewPanX = pick({8.0f}, -50.0f, 50.0f);
+    vs.m_rotorAngle = pick({0.0f, 360.0f}, 0.0f, 360.0f);
+    vs.m_shaftAngle = pick({0.0f, 360.0f}, 0.0f, 360.0f);
+    vs.m_spinStep = pick({0.0f, 1.0f, 12.0f}, 0.0f, 12.0f);
+    vs.m_spinDir = std::uniform_int_distribution<int32_t>(-1, 1)(rng);
+    for (int32_t ViewState::*f : kIntFields)
+        vs.*f = flag();
+}
 }  // namespace
+
+// A key that does what a command does must leave exactly the state the command leaves.
+TEST(Keys, CommandKeysEqualTheirCommands)
+{
+    const struct {
+        UINT key;
+        UINT command;
+    } cases[] = {
+        {'X', ID_ENGINE_STOP},
+        {'C', ID_STROKE_SHOW},
+        {'M', ID_MODE_TOGGLE},
+        {'D', ID_HOUSING_MORE_TRANSPARENT},
+        {'F', ID_HOUSING_LESS_TRANSPARENT},
+        {'G', ID_INTAKE_MORE_TRANSPARENT},
+        {'H', ID_INTAKE_LESS_TRANSPARENT},
+        {'A', ID_EXHAUST_MORE_TRANSPARENT},
+        {'S', ID_EXHAUST_LESS_TRANSPARENT},
+        {'Q', ID_MODEL_TRANSLUCENT},
+        {'R', ID_VIEW_RESET},
+    };
+    std::mt19937 rng(11);
+    auto byKey = NewViewState();
+    auto byCommand = NewViewState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<char>(c.key));
+        const CommandEntry* command = FindCommand(c.command);
+        ASSERT_NE(command, nullptr);
+        int differing = 0;
+        for (int start = 0; start < 1000; ++start) {
+            Scramble(*byKey, rng);
+            for (float ViewState::*f : kFloatFields)
+                (*byCommand).*f = (*byKey).*f;
+            for (int32_t ViewState::*f : kIntFields)
+                (*byCommand).*f = (*byKey).*f;
+            KeyAction(*byKey, c.key);
+            command->handler(*byCommand);
+            bool same = true;
+            for (float ViewState::*f : kFloatFields)
+                same = same && (*byKey).*f == (*byCommand).*f;
+            for (int32_t ViewState::*f : kIntFields)
+                same = same && (*byKey).*f == (*byCommand).*f;
+            differing += same ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << "of 1000 starting states";
+    }
+}
 
 TEST(Keys, SpeedByModeAndSource)
 {
@@ -55,7 +135,7 @@ TEST(Keys, SpeedByModeAndSource)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_accelMode = c.accel;
         vs->m_speed = c.speed;
         Press(*vs, c.key);
@@ -65,7 +145,7 @@ TEST(Keys, SpeedByModeAndSource)
 
 TEST(Keys, ThousandsOfRepeatsStayInRange)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     for (int i = 0; i < 10000; ++i)
         Press(*vs, VK_UP);
     EXPECT_EQ(vs->m_speed, 70.0f);
@@ -96,7 +176,7 @@ TEST(Keys, AlphaKeys)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<char>(c.key));
-        auto vs = Fresh();
+        auto vs = NewViewState();
         (*vs).*c.field = c.start;
         Press(*vs, c.key);
         EXPECT_FLOAT_EQ((*vs).*c.field, c.want);
@@ -105,20 +185,20 @@ TEST(Keys, AlphaKeys)
 
 TEST(Keys, TranslucencyAndVisibility)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     Press(*vs, 'Q');
     EXPECT_EQ(vs->m_housingAlpha, 0.5f);
     Press(*vs, 'Q');
     EXPECT_EQ(vs->m_exhaustAlpha, 1.0f);
 
-    vs = Fresh();
+    vs = NewViewState();
     Press(*vs, 'D');
     Press(*vs, 'Q');
     EXPECT_EQ(vs->m_housingAlpha, 1.0f);
     EXPECT_EQ(vs->m_intakeAlpha, 1.0f);
 
     // Z flips each of the four flags by itself.
-    vs = Fresh();
+    vs = NewViewState();
     vs->m_showIntake = 0;
     Press(*vs, 'Z');
     EXPECT_EQ(vs->m_showHousing, 0);
@@ -126,7 +206,7 @@ TEST(Keys, TranslucencyAndVisibility)
     EXPECT_EQ(vs->m_showExhaust, 0);
     EXPECT_EQ(vs->m_showIntake, 1);
 
-    vs = Fresh();
+    vs = NewViewState();
     Press(*vs, 'Z');
     Press(*vs, 'Q');
     EXPECT_EQ(vs->m_housingAlpha, 1.0f);
@@ -135,7 +215,7 @@ TEST(Keys, TranslucencyAndVisibility)
 
 TEST(Keys, Spin)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     Press(*vs, 'J');
     EXPECT_EQ(vs->m_spinDir, -1);
     EXPECT_EQ(vs->m_spinStep, 1.0f);
@@ -167,7 +247,7 @@ TEST(Keys, Spin)
 
 TEST(Keys, ModeDependentToggles)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     Press(*vs, '6');  // fixed mode: no highlight toggle
     EXPECT_EQ(vs->m_gaugeHighlight, 0);
     Press(*vs, '5');
@@ -184,7 +264,7 @@ TEST(Keys, ModeDependentToggles)
 
 TEST(Keys, ZeroResetsAnglesOnlyAndKeypadIsNotADigit)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_rotorAngle = 200;
     vs->m_shaftAngle = 240;
     vs->m_speed = 12;
@@ -200,22 +280,22 @@ TEST(Keys, ZeroResetsAnglesOnlyAndKeypadIsNotADigit)
 
 TEST(Keys, ResetLeavesYawAtMinus65UntilTheNextInput)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_viewYaw = 10;
     KeyAction(*vs, 'R');
     EXPECT_EQ(vs->m_viewYaw, -65.0f);
     ClampCamera(*vs);
     EXPECT_EQ(vs->m_viewYaw, 295.0f);
 
-    vs = Fresh();
+    vs = NewViewState();
     Press(*vs, 'W');  // an unlisted key still clamps
     EXPECT_EQ(vs->m_viewYaw, 295.0f);
 
-    vs = Fresh();
+    vs = NewViewState();
     Move(*vs, 0, 5, 5);
     EXPECT_EQ(vs->m_viewYaw, 295.0f);
 
-    vs = Fresh();
+    vs = NewViewState();
     vs->m_viewYaw = 0;
     Press(*vs, VK_LEFT);
     EXPECT_EQ(vs->m_viewYaw, 359.0f);
@@ -244,7 +324,7 @@ TEST(Drag, ButtonsAndModifiers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_viewYaw = 100;
         Move(*vs, 0, 300, 200);
         Move(*vs, c.flags, 300 + c.dx, 200 + c.dy);
@@ -259,7 +339,7 @@ TEST(Drag, ButtonsAndModifiers)
 
 TEST(Drag, MillionPixelJumpComesBackOverSeveralMoves)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     Move(*vs, 0, 0, 0);
     Move(*vs, MK_LBUTTON, 1000000, 1000000);
     EXPECT_EQ(vs->m_viewPitch, 90.0f);

@@ -5,18 +5,9 @@
 
 #include "engine/view_state.h"
 
-namespace {
-std::unique_ptr<ViewState> Fresh()
-{
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
-    return vs;
-}
-}  // namespace
-
 TEST(ViewState, DefaultsOfANewView)
 {
-    const auto vs = Fresh();
+    const auto vs = NewViewState();
     EXPECT_EQ(vs->m_speed, 0.0f);
     EXPECT_EQ(vs->m_rotorAngle, 0.0f);
     EXPECT_EQ(vs->m_accelMode, 0);
@@ -72,7 +63,7 @@ TEST(ViewState, ClampCamera)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_viewDistance = c.distance;
         vs->m_viewPitch = c.pitch;
         vs->m_viewYaw = c.yaw;
@@ -81,7 +72,7 @@ TEST(ViewState, ClampCamera)
         EXPECT_EQ(vs->m_viewPitch, c.wantPitch);
         EXPECT_EQ(vs->m_viewYaw, c.wantYaw);
     }
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_viewYaw = 725;
     ClampCamera(*vs);
     ClampCamera(*vs);
@@ -109,7 +100,7 @@ TEST(ViewState, AdvanceFrameRotorAndDecay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_accelMode = c.accel;
         vs->m_rotorAngle = c.rotor;
         vs->m_speed = c.speed;
@@ -121,7 +112,7 @@ TEST(ViewState, AdvanceFrameRotorAndDecay)
 
 TEST(ViewState, AcceleratorSettlesAtIdle)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_accelMode = 1;
     vs->m_speed = 73;
     int frames = 0;
@@ -152,7 +143,7 @@ TEST(ViewState, SpinWrapsTheYaw)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_spinDir = c.dir;
         vs->m_spinStep = c.step;
         vs->m_viewYaw = c.yaw;
@@ -168,7 +159,7 @@ TEST(ViewState, DeriveShaftAngle)
     } cases[] = {{0, 0}, {100, 300}, {130, 30}, {120, 360}, {240, 360}, {360, 360}, {359, 357}, {1, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rotor);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_rotorAngle = c.rotor;
         DeriveShaftAngle(*vs);
         EXPECT_FLOAT_EQ(vs->m_shaftAngle, c.shaft);

@@ -52,8 +52,7 @@ void CheckAccepted(const RenderOptions& o)
         }
     }
 
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     ApplyRenderOptions(o, *vs);
     for (float v : {vs->m_viewDistance, vs->m_viewPitch, vs->m_viewYaw, vs->m_viewPanX, vs->m_rotorAngle, vs->m_speed,
                     vs->m_spinStep, vs->m_housingAlpha, vs->m_intakeAlpha, vs->m_exhaustAlpha})

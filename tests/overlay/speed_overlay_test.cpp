@@ -13,8 +13,7 @@
 namespace {
 std::unique_ptr<ViewState> Fresh(int clientHeight)
 {
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     vs->m_clientHeight = clientHeight;
     return vs;
 }

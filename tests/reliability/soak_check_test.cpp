@@ -11,18 +11,11 @@
 namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-
-std::unique_ptr<ViewState> Fresh()
-{
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
-    return vs;
-}
 }  // namespace
 
 TEST(SoakCheck, AFreshViewAndTheResetYawPass)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     EXPECT_EQ(ViewStateFault(*vs), "");  // yaw -65 straight after the reset
     vs->m_viewYaw = 360.0f;
     vs->m_speed = 73.0f;
@@ -74,7 +67,7 @@ TEST(SoakCheck, EveryGuardedFieldIsCaught)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         c.spoil(*vs);
         EXPECT_EQ(ViewStateFault(*vs).rfind(c.field, 0), 0u) << ViewStateFault(*vs);
     }

@@ -15,8 +15,7 @@
 namespace {
 std::unique_ptr<ViewState> WithOutlines(float rho)
 {
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     vs->m_rotorAngle = rho;
     DeriveShaftAngle(*vs);
     for (int slot = 1; slot <= 3; ++slot) {

@@ -17,8 +17,7 @@ struct YZ {
 
 std::unique_ptr<ViewState> AtRotorAngle(float rho)
 {
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     vs->m_rotorAngle = rho;
     DeriveShaftAngle(*vs);
     return vs;

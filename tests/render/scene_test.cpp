@@ -13,13 +13,6 @@
 using ::testing::ElementsAreArray;
 
 namespace {
-std::unique_ptr<ViewState> Fresh()
-{
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
-    return vs;
-}
-
 std::vector<std::string> Plugs()
 {
     return {"part PlugShell", "part PlugInsulator", "part PlugTerminal", "part PlugElectrode"};
@@ -65,7 +58,7 @@ TEST(Scene, PartOrderTransformsAndCullingAtThreeAngles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_rotorAngle = c.rho;
         gl_recorder::Clear();
         DrawScene(*vs);
@@ -89,12 +82,12 @@ TEST(Scene, VisibilityFlagsActAlone)
         return std::count(script.begin(), script.end(), line);
     };
     gl_recorder::Clear();
-    auto all = Fresh();
+    auto all = NewViewState();
     DrawScene(*all);
     const auto full = SceneScript();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         (*vs).*c.flag = 0;
         gl_recorder::Clear();
         DrawScene(*vs);
@@ -110,7 +103,7 @@ TEST(Scene, VisibilityFlagsActAlone)
             EXPECT_EQ(count(script, other), count(full, other));
     }
 
-    auto none = Fresh();
+    auto none = NewViewState();
     none->m_showHousing = none->m_showCenterHousing = none->m_showIntake = none->m_showExhaust = 0;
     gl_recorder::Clear();
     DrawScene(*none);
@@ -122,7 +115,7 @@ TEST(Scene, VisibilityFlagsActAlone)
 
 TEST(Scene, FrameAlphasFeedOnlyTheirParts)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_housingAlpha = 0.3f;
     vs->m_intakeAlpha = 0.5f;
     gl_recorder::Clear();
@@ -150,7 +143,7 @@ TEST(Scene, FrameAlphasFeedOnlyTheirParts)
 
 TEST(Scene, RenderFrameClearsDrawsFinishesThenAdvances)
 {
-    auto vs = Fresh();
+    auto vs = NewViewState();
     vs->m_rotorAngle = 350;
     vs->m_speed = 10;
     vs->m_showStrokes = 1;

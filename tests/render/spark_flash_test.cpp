@@ -13,8 +13,7 @@
 namespace {
 std::unique_ptr<ViewState> AtShaftAngle(float sigma)
 {
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     vs->m_shaftAngle = sigma;
     return vs;
 }

@@ -18,8 +18,7 @@
 namespace {
 std::unique_ptr<ViewState> At(float rho, int intakeFlow, int exhaustFlow)
 {
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     vs->m_showStrokes = 1;
     vs->m_rotorAngle = rho;
     vs->m_showIntakeFlow = intakeFlow;

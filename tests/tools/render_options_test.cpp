@@ -86,8 +86,7 @@ TEST(RenderOptions, SettingsThenKeysAndCommandsInOrder)
     EXPECT_EQ(o.frames, 3);
     EXPECT_EQ(o.out, "a.png");
 
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     ApplyRenderOptions(o, *vs);
     EXPECT_EQ(vs->m_rotorAngle, 30.0f);
     EXPECT_FLOAT_EQ(vs->m_speed, 10.0f + 0.3f + 3.0f);  // Up, then ID_SPEED_UP

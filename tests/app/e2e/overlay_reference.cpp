@@ -19,8 +19,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QGuiApplication app(argc, argv);
-    auto vs = std::make_unique<ViewState>();
-    ConstructViewState(*vs);
+    auto vs = NewViewState();
     vs->m_speed = std::strtof(argv[1], nullptr);
     vs->m_clientHeight = std::atoi(argv[2]);
     QImage image(700, vs->m_clientHeight, QImage::Format_RGB32);
