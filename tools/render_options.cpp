@@ -11,9 +11,20 @@
 
 #include "engine/commands.h"
 #include "engine/input.h"
+#include "engine/view_limits.h"
 #include "tools/image_difference.h"
 
 namespace {
+// "LO to HI" or "between LO and HI" for a range of the view state, in the shortest decimal form.
+std::string Range(const char* form, float lo, float hi)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, form, static_cast<double>(lo), static_cast<double>(hi));
+    return text;
+}
+
+std::string Between(float lo, float hi) { return Range("must lie between %g and %g: ", lo, hi); }
+
 bool ParseFloat(std::string_view text, float* out)
 {
     const std::string s(text);
@@ -139,8 +150,8 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         auto alphaOption = [&](bool* set, float* field) {
             if (!floatOption(set, field))
                 return false;
-            if (*field < 0.3f || *field > 1.0f)
-                return bad(opt, "must lie between 0.3 and 1: " + std::string(v));
+            if (*field < kAlphaFloor || *field > kAlphaCap)
+                return bad(opt, Between(kAlphaFloor, kAlphaCap) + std::string(v));
             return true;
         };
 
@@ -196,21 +207,21 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         } else if (arg == "--speed") {
             if (!floatOption(&o->setSpeed, &o->speed))
                 return false;
-            if (o->speed < 0 || o->speed > 73)
-                return bad(opt, "must lie between 0 and 73: " + std::string(v));
+            if (o->speed < kMinSpeed || o->speed > kAccelSpeedCap)
+                return bad(opt, Between(kMinSpeed, kAccelSpeedCap) + std::string(v));
         } else if (arg == "--yaw") {
             if (!floatOption(&o->setYaw, &o->yaw))
                 return false;
         } else if (arg == "--pitch") {
             if (!floatOption(&o->setPitch, &o->pitch))
                 return false;
-            if (o->pitch < -90 || o->pitch > 90)
-                return bad(opt, "must lie between -90 and 90: " + std::string(v));
+            if (o->pitch < kMinViewPitch || o->pitch > kMaxViewPitch)
+                return bad(opt, Between(kMinViewPitch, kMaxViewPitch) + std::string(v));
         } else if (arg == "--distance") {
             if (!floatOption(&o->setDistance, &o->distance))
                 return false;
-            if (o->distance < 85 || o->distance > 285)
-                return bad(opt, "must lie between 85 and 285: " + std::string(v));
+            if (o->distance < kMinViewDistance || o->distance > kMaxViewDistance)
+                return bad(opt, Between(kMinViewDistance, kMaxViewDistance) + std::string(v));
         } else if (arg == "--pan") {
             if (!floatOption(&o->setPan, &o->pan))
                 return false;
@@ -343,11 +354,14 @@ const char* RenderUsage()
            "\n"
            "View state (applied over the defaults, before keys and commands):\n"
            "  --rotor DEG             rotor angle, 0 to 360\n"
-           "  --speed V               rotor degrees per frame, 0 to 73 (rpm = 10 x V)\n"
+           "  --speed V               rotor degrees per frame, " + Range("%g to %g", kMinSpeed, kAccelSpeedCap) +
+           " (rpm = 10 x V)\n"
            "  --accel                 accelerator mode (tachometer)\n"
-           "  --yaw DEG, --pitch DEG (-90 to 90), --distance D (85 to 285), --pan X   camera\n"
+           "  --yaw DEG, --pitch DEG (" + Range("%g to %g", kMinViewPitch, kMaxViewPitch) + "), --distance D (" +
+           Range("%g to %g", kMinViewDistance, kMaxViewDistance) + "), --pan X   camera\n"
            "  --hide LIST             hide parts: housing, center, intake, exhaust (comma-separated)\n"
-           "  --housing-alpha A, --intake-alpha A, --exhaust-alpha A   opacities, 0.3 to 1\n"
+           "  --housing-alpha A, --intake-alpha A, --exhaust-alpha A   opacities, " +
+           Range("%g to %g", kAlphaFloor, kAlphaCap) + "\n"
            "  --strokes               stroke display on\n"
            "\n"
            "Input, applied in the order given:\n"

@@ -11,6 +11,7 @@
 
 #include "engine/commands.h"
 #include "engine/input.h"
+#include "engine/view_limits.h"
 
 namespace {
 bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
@@ -63,20 +64,21 @@ std::string ViewStateFault(const ViewState& vs)
         const char* name;
         float value, lo, hi;
     } ranges[] = {
-        {"m_speed", vs.m_speed, 0.0f, 73.0f},
-        {"m_housingAlpha", vs.m_housingAlpha, 0.3f, 1.0f},
-        {"m_intakeAlpha", vs.m_intakeAlpha, 0.3f, 1.0f},
-        {"m_exhaustAlpha", vs.m_exhaustAlpha, 0.3f, 1.0f},
-        {"m_viewDistance", vs.m_viewDistance, 85.0f, 285.0f},
-        {"m_viewPitch", vs.m_viewPitch, -90.0f, 90.0f},
-        {"m_rotorAngle", vs.m_rotorAngle, 0.0f, 360.0f},
-        {"m_shaftAngle", vs.m_shaftAngle, 0.0f, 360.0f},
+        {"m_speed", vs.m_speed, kMinSpeed, kAccelSpeedCap},
+        {"m_housingAlpha", vs.m_housingAlpha, kAlphaFloor, kAlphaCap},
+        {"m_intakeAlpha", vs.m_intakeAlpha, kAlphaFloor, kAlphaCap},
+        {"m_exhaustAlpha", vs.m_exhaustAlpha, kAlphaFloor, kAlphaCap},
+        {"m_viewDistance", vs.m_viewDistance, kMinViewDistance, kMaxViewDistance},
+        {"m_viewPitch", vs.m_viewPitch, kMinViewPitch, kMaxViewPitch},
+        {"m_rotorAngle", vs.m_rotorAngle, 0.0f, kFullTurn},
+        {"m_shaftAngle", vs.m_shaftAngle, 0.0f, kFullTurn},
     };
     for (const auto& r : ranges)
         if (!InRange(r.value, r.lo, r.hi))
             return Describe(r.name, r.value);
-    // A reset leaves the yaw at -65 until the next clamp; otherwise one wrap step keeps it in a turn.
-    if (!(InRange(vs.m_viewYaw, 0.0f, 360.0f) || vs.m_viewYaw == -65.0f))
+    // A reset leaves the yaw at kDefaultViewYaw until the next clamp; otherwise one wrap step keeps
+    // it in a turn.
+    if (!(InRange(vs.m_viewYaw, 0.0f, kFullTurn) || vs.m_viewYaw == kDefaultViewYaw))
         return Describe("m_viewYaw", vs.m_viewYaw);
     if (!std::isfinite(vs.m_viewPanX))
         return Describe("m_viewPanX", vs.m_viewPanX);
