@@ -1,15 +1,16 @@
 // Working-chamber outlines. The housing side lies on the epitrochoid of generating radius 27 and
-// eccentricity 4, sampled from apex to apex; the flank side is a circular arc standing for the
+// kEccentricity, sampled from apex to apex; the flank side is a circular arc standing for the
 // rotor flank. The rear rotor is the front one turned by 180 degrees. No GL here.
 #include "render/chamber_outlines.h"
 
 #include <cmath>
 
+#include "render/engine_geometry.h"
+
 namespace {
 // Engine dimensions of the outline; the housing mesh runs 0.4 further out (radius 27.4).
 constexpr float kDegToRad = 0.01745329f;
 constexpr float kGeneratingRadius = 27.0f;     // rotor centre to apex
-constexpr float kEccentricity = 4.0f;          // shaft axis to rotor centre
 constexpr float kFlankRadius = 53.2f;          // radius of the flank arc
 constexpr float kFlankCentreOffset = 34.887f;  // flank arc centre from the rotor centre
 constexpr float kFlankStart = 155.0f;          // first flank point, from the flank direction

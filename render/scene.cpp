@@ -1,5 +1,5 @@
 // Scene composition and the engine's kinematics: the shaft turns three times per rotor turn, each
-// rotor centre circles the shaft axis at eccentricity 4, the rear rotor runs 180 degrees apart.
+// rotor centre circles the shaft axis at kEccentricity, the rear rotor runs 180 degrees apart.
 // Opaque parts first, then the stroke display's gas, then the housings and manifolds the user
 // can make translucent; nothing is sorted.
 #include "render/scene.h"
@@ -8,13 +8,12 @@
 
 #include <cmath>
 
+#include "render/engine_geometry.h"
 #include "render/gl_state.h"
 #include "render/stroke_display.h"
 
 namespace {
-constexpr float kRearBankOffset = -23.0f;  // the rear bank's parts are the front ones moved along X
 constexpr float kThreePi = 9.424778f;      // single precision, as the eccentric has always used
-constexpr float kEccentricity = 4.0f;
 
 void Draw(PartId id, const FrameAlphas& alphas) { DrawPart(GetPart(id), alphas); }
 

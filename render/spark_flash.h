@@ -5,5 +5,5 @@
 
 #include "engine/view_state.h"
 
-// phase: 0 for the front bank, 180 for the rear bank (drawn under the caller's -23 translation).
+// phase: 0 for the front bank, 180 for the rear bank (drawn under the caller's kRearBankOffset translation).
 void DrawSparkFlash(const ViewState& vs, float phase);

@@ -1,18 +1,15 @@
 // The stroke display pass: port flows (by their switches), chamber outlines, spark flashes, then
 // the chamber gas. All in the scene's model-view transform; the rear bank's intake and flash are
-// drawn under a pushed -23 translation, the gas of both banks without one.
+// drawn under a pushed kRearBankOffset translation, the gas of both banks without one.
 #include "render/stroke_display.h"
 
 #include <GL/gl.h>
 
 #include "render/chamber_gas.h"
 #include "render/chamber_outlines.h"
+#include "render/engine_geometry.h"
 #include "render/port_flow.h"
 #include "render/spark_flash.h"
-
-namespace {
-constexpr float kRearBankOffset = -23.0f;
-}
 
 void DrawStrokeDisplay(ViewState& vs)
 {

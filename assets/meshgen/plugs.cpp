@@ -1,5 +1,5 @@
 // The four spark-plug pieces, each mesh holding that piece of both plugs of the front bank (the
-// scene moves them by -23 in X for the rear bank). Plug axes are parallel to Z at
+// scene moves them by kRearBankOffset in X for the rear bank). Plug axes are parallel to Z at
 // (x, y) = (11.5, +-9), pointing away from the rotor towards -Z; distances t below run along
 // that axis from z = 0, so z = -t. Relies on shapes.
 #include "assets/meshgen/parts.h"
