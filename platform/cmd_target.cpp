@@ -4,14 +4,6 @@
 
 const CRuntimeClass CObject::classCObject = {"CObject", 0xFFFF, nullptr, nullptr};
 
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
-{
-    for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass)
-        if (c == base)
-            return true;
-    return false;
-}
-
 BOOL CCmdTarget::DispatchOwnCommand(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo)
 {
     for (const AFX_COMMAND_ENTRY& e : GetMessageMap()) {

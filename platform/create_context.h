@@ -4,10 +4,8 @@
 #include "platform/runtime_class.h"
 
 class CDocument;
-class CDocTemplate;
 
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocument* m_pCurrentDoc = nullptr;
-    CDocTemplate* m_pNewDocTemplate = nullptr;
 };

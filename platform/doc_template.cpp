@@ -40,7 +40,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName)
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == nullptr)
         app->m_pMainWnd = frame;
-    CCreateContext context{m_pViewClass, doc, this};
+    CCreateContext context{m_pViewClass, doc};
     if (!frame->LoadFrame(m_nIDResource, &context)) {
         // The frame has ended itself and, if it was the main window, let go of that place.
         delete doc;

@@ -23,7 +23,6 @@ public:
     ~CSingleDocTemplate() override;
 
     CDocument* OpenDocumentFile(const char* lpszPathName) override;
-    UINT GetResourceId() const { return m_nIDResource; }
 
 private:
     UINT m_nIDResource;

@@ -5,13 +5,11 @@ const CRuntimeClass CDocument::classCDocument = {"CDocument", 0xFFFF, nullptr, &
 
 BOOL CDocument::OnNewDocument()
 {
-    m_strPathName.clear();
     return TRUE;
 }
 
-BOOL CDocument::OnOpenDocument(const char* lpszPathName)
+BOOL CDocument::OnOpenDocument(const char*)
 {
-    m_strPathName = lpszPathName ? lpszPathName : "";
     Serialize();
     return TRUE;
 }

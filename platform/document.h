@@ -2,8 +2,6 @@
 // add their data and serialisation. Toolkit-free.
 #pragma once
 
-#include <string>
-
 #include "platform/cmd_target.h"
 
 class CDocument : public CCmdTarget {
@@ -16,9 +14,4 @@ public:
     // Loads from a file through Serialize; the default reads nothing.
     virtual BOOL OnOpenDocument(const char* lpszPathName);
     virtual void Serialize() {}
-
-    const std::string& GetPathName() const { return m_strPathName; }
-
-private:
-    std::string m_strPathName;
 };

@@ -13,8 +13,6 @@ BOOL CView::Create(CFrameWnd& parent, CCreateContext* pContext)
     CREATESTRUCT cs;
     cs.lpCreateParams = pContext;
     const RECT client = parent.GetClientAreaForView();
-    cs.x = client.left;
-    cs.y = client.top;
     cs.cx = client.right - client.left;
     cs.cy = client.bottom - client.top;
     return CreateWithPeer(cs, [this, &parent](const CREATESTRUCT& c) {

@@ -17,8 +17,6 @@ struct CREATESTRUCT {
     void* lpCreateParams = nullptr;  // the creation context (CCreateContext*) for frames and views
     int cy = 0;
     int cx = 0;
-    int y = 0;
-    int x = 0;
     std::uint32_t style = 0;
     std::string lpszName;  // window name: a frame's caption
 };

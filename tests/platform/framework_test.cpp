@@ -61,7 +61,7 @@ protected:
     BOOL MakeFrame()
     {
         frame = new CFrameWnd;
-        CCreateContext context{RUNTIME_CLASS(TestView), nullptr, nullptr};
+        CCreateContext context{RUNTIME_CLASS(TestView), nullptr};
         return frame->LoadFrame(128, &context);
     }
     TestView* View() const { return static_cast<TestView*>(frame->GetActiveView()); }

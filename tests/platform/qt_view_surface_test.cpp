@@ -135,7 +135,7 @@ protected:
     {
         AfxSetBackend(&backend);
         frame = new CFrameWnd;
-        CCreateContext context{RUNTIME_CLASS(SurfaceView), nullptr, nullptr};
+        CCreateContext context{RUNTIME_CLASS(SurfaceView), nullptr};
         ASSERT_TRUE(frame->LoadFrame(128, &context));
         view = SurfaceView::last;
         ASSERT_NE(view, nullptr);
