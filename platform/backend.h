@@ -18,15 +18,6 @@ class CFrameWnd;
 class CView;
 struct CREATESTRUCT;
 
-// A key that the frame turns into a command before any window sees it.
-struct AcceleratorKey {
-    UINT vk;       // virtual-key code
-    bool shift;    // modifiers that must be held, exactly
-    bool control;
-    bool alt;
-    UINT command;  // sent to the frame as WM_COMMAND
-};
-
 // The backend's side of one window. The framework calls it; it calls back through
 // CWnd::WindowProc with the window's messages.
 class WindowPeer {
@@ -61,9 +52,9 @@ public:
     virtual void SetIcon(std::span<const RgbaBitmap>) {}
 };
 
-// One button of a toolbar as the backend shows it; command 0 is a separator.
+// One button of a toolbar as the backend shows it; command ID_SEPARATOR is a separator.
 struct ToolBarButton {
-    UINT command = 0;
+    UINT command = ID_SEPARATOR;
     std::string tooltip;  // shown while the pointer rests on the button
     RgbaBitmap image;     // transparent where the button's face shows through
 };

@@ -1,5 +1,5 @@
-// The shapes in which the framework reads resources: bitmaps, menu bars, toolbars and dialog
-// templates. Plain data, toolkit-free; how the program stores its resources is its own business
+// The shapes in which the framework reads resources: accelerator keys, bitmaps, menu bars,
+// toolbars and dialog templates. Plain data, toolkit-free; how the program stores its resources is its own business
 // (it converts them into these when the framework asks).
 #pragma once
 
@@ -9,19 +9,33 @@
 
 #include "platform/win_types.h"
 
-// 8 bits each of red, green, blue and alpha per pixel, row by row from the top.
+// The command of a separator, in a menu and in a toolbar: it is no command, and no button.
+constexpr UINT ID_SEPARATOR = 0;
+
+// A key that the frame turns into a command before any window sees it.
+struct AcceleratorKey {
+    UINT vk;       // virtual-key code
+    bool shift;    // modifiers that must be held, exactly
+    bool control;
+    bool alt;
+    UINT command;  // sent to the frame as WM_COMMAND
+};
+
+// 8 bits each of red, green, blue and alpha per pixel, row by row from the top; a transparent
+// pixel is (0, 0, 0, 0).
 struct RgbaBitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
 };
 
-// A menu bar: popups in order, each with its items. An item with command 0 is a separator.
+// A menu bar: popups in order, each with its items. An item with command ID_SEPARATOR is a
+// separator.
 // Captions are UTF-8 with '&' before the mnemonic letter ("&&" is an ampersand).
 struct MenuItemTemplate {
     std::string caption;
-    UINT command = 0;
-    bool IsSeparator() const { return command == 0; }
+    UINT command = ID_SEPARATOR;
+    bool IsSeparator() const { return command == ID_SEPARATOR; }
 };
 struct MenuPopupTemplate {
     std::string caption;
@@ -31,7 +45,7 @@ struct MenuTemplate {
     std::vector<MenuPopupTemplate> popups;
 };
 
-// A toolbar: entries in order (command ids, 0 for a separator) and the bitmap that holds one image
+// A toolbar: entries in order (command ids, ID_SEPARATOR for a separator) and the bitmap that holds one image
 // of buttonWidth x buttonHeight per button, side by side in button order.
 struct ToolBarTemplate {
     int buttonWidth = 0;
@@ -41,12 +55,12 @@ struct ToolBarTemplate {
 };
 
 // A dialog template: positions and sizes in dialog units, controls in tab order. Style bits carry
-// the window system's names and values (see dialog.h).
+// the window system's names and values (window_styles.h), complete with WS_CHILD and WS_VISIBLE.
 enum class DialogItemKind { staticControl, button };
 struct DialogItemTemplate {
     DialogItemKind kind = DialogItemKind::staticControl;
     int x = 0, y = 0, cx = 0, cy = 0;
-    int id = -1;
+    int id = -1;       // IDC_STATIC (-1) for controls nobody refers to
     std::uint32_t style = 0;
     std::string text;  // UTF-8, '\n' breaks the line
     UINT iconId = 0;   // the icon of an icon control, else 0

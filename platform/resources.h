@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/resource_types.h"
 #include "platform/win_types.h"
 

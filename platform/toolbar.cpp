@@ -53,7 +53,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     for (UINT command : toolbar->entries) {
         ToolBarButton button;
         button.command = command;
-        if (command != 0) {
+        if (command != ID_SEPARATOR) {
             button.image = ToolBarButtonImage(toolbar->bitmap, toolbar->buttonWidth, toolbar->buttonHeight, image++);
             if (button.image.rgba.empty())
                 return FALSE;
@@ -77,7 +77,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
         return;
     for (int i = 0; i < GetCount(); ++i) {
         const UINT command = m_buttons[static_cast<std::size_t>(i)].command;
-        if (command == 0)
+        if (command == ID_SEPARATOR)
             continue;
         CToolCmdUI ui(*m_peer, i);
         ui.m_nID = command;

@@ -9,33 +9,19 @@ namespace {
 
 constexpr UINT VK_O = 0x4F;
 
-constexpr Accelerator kMainAccelerators[] = {
-    {FVIRTKEY | FNOINVERT | FCONTROL, VK_O, ID_FILE_OPEN},
-    {FVIRTKEY | FNOINVERT, VK_ESCAPE, ID_APP_EXIT},
+constexpr AcceleratorKey kMainAccelerators[] = {
+    // vk, shift, control, alt, command
+    {VK_O, false, true, false, ID_FILE_OPEN},
+    {VK_ESCAPE, false, false, false, ID_APP_EXIT},
 };
-
-constexpr AcceleratorTable kTables[] = {
-    {IDR_MAINFRAME, kMainAccelerators},
-};
-
-constexpr std::uint8_t kModifierFlags = FSHIFT | FCONTROL | FALT;
 
 }  // namespace
 
-const AcceleratorTable* FindAccelerators(UINT id)
+std::span<const AcceleratorKey> FindAccelerators(UINT id)
 {
-    for (const AcceleratorTable& t : kTables)
-        if (t.id == id)
-            return &t;
-    return nullptr;
-}
-
-UINT TranslateAccelerator(const AcceleratorTable& table, UINT key, std::uint8_t modifiers)
-{
-    for (const Accelerator& a : table.entries)
-        if (a.key == key && (a.flags & kModifierFlags) == (modifiers & kModifierFlags))
-            return a.command;
-    return 0;
+    if (id == IDR_MAINFRAME)
+        return kMainAccelerators;
+    return {};
 }
 
 }  // namespace res

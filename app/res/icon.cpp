@@ -50,4 +50,16 @@ ImageResult LoadIconResource(UINT id, int size)
                 " image");
 }
 
+std::vector<RgbaBitmap> FindIcon(UINT id)
+{
+    std::vector<RgbaBitmap> images;
+    for (int size : IconSizes(id)) {
+        const ImageResult icon = LoadIconResource(id, size);
+        if (!icon.ok())
+            return {};
+        images.push_back(ToRgba(icon.image));
+    }
+    return images;
+}
+
 }  // namespace res

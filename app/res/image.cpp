@@ -6,9 +6,9 @@
 
 namespace res {
 
-RgbaImage ToRgba(const IndexedImage& image)
+RgbaBitmap ToRgba(const IndexedImage& image)
 {
-    RgbaImage out;
+    RgbaBitmap out;
     out.width = image.width;
     out.height = image.height;
     out.rgba.reserve(image.pixels.size() * 4);

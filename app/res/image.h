@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/resource_types.h"
+
 namespace res {
 
 // A pixel that shows what lies behind it (the outside of an icon).
@@ -20,14 +22,6 @@ struct IndexedImage {
     std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// 8 bits each of red, green, blue and alpha per pixel, row by row from the top; transparent pixels
-// are (0, 0, 0, 0), all others have alpha 255.
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
 // An image or the reason there is none.
 struct ImageResult {
     IndexedImage image;
@@ -36,6 +30,7 @@ struct ImageResult {
     bool ok() const { return error.empty(); }
 };
 
-RgbaImage ToRgba(const IndexedImage& image);
+// Transparent pixels become (0, 0, 0, 0), all others have alpha 255.
+RgbaBitmap ToRgba(const IndexedImage& image);
 
 }  // namespace res

@@ -7,82 +7,48 @@
 #include "engine/command_ids.h"
 
 namespace res {
-namespace {
 
-constexpr MenuItem kSeparator{nullptr, 0};
-
-constexpr MenuItem kApplicationItems[] = {
-    {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
-};
-
-constexpr MenuItem kSpeedItems[] = {
-    {"上げる(&U)", ID_SPEED_UP},
-    {"下げる(&D)", ID_SPEED_DOWN},
-    kSeparator,
-    {"停止(&S)", ID_ENGINE_STOP},
-};
-
-constexpr MenuItem kModeItems[] = {
-    {"固定(&F)", ID_MODE_FIXED},
-    {"アクセル(&A)", ID_MODE_ACCEL},
-};
-
-constexpr MenuItem kStrokeItems[] = {
-    {"インテーク表示", ID_STROKE_INTAKE_FLOW},
-    {"エキゾースト表示", ID_STROKE_EXHAUST_FLOW},
-    kSeparator,
-    {"表示(&F)", ID_STROKE_SHOW},
-};
-
-constexpr MenuItem kModelItems[] = {
-    {"インテーク(&I)", ID_SHOW_INTAKE},
-    {"エキゾースト(&E)", ID_SHOW_EXHAUST},
-    kSeparator,
-    {"センターハウジング(&U)", ID_SHOW_CENTER_HOUSING},
-    {"ハウジング(&H)", ID_SHOW_HOUSING},
-};
-
-constexpr MenuItem kHelpItems[] = {
-    {"velkorのﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
-};
-
-constexpr MenuPopup kMainMenu[] = {
-    {"ｱﾌﾟﾘｹｰｼｮﾝ(&A)", kApplicationItems},
-    {"回転数(&S)", kSpeedItems},
-    {"回転モード(&M)", kModeItems},
-    {"工程表示(&V)", kStrokeItems},
-    {"モデル表示(&D)", kModelItems},
-    {"ﾍﾙﾌﾟ(&H)", kHelpItems},
-};
-
-constexpr MenuResource kMenus[] = {
-    {IDR_MAINFRAME, kMainMenu},
-};
-
-}  // namespace
-
-const MenuResource* FindMenu(UINT id)
+const MenuTemplate* FindMenu(UINT id)
 {
-    for (const MenuResource& m : kMenus)
-        if (m.id == id)
-            return &m;
-    return nullptr;
-}
-
-char MnemonicOf(const char* caption)
-{
-    if (caption == nullptr)
-        return 0;
-    for (const char* p = caption; *p != '\0'; ++p) {
-        if (*p != '&')
-            continue;
-        if (p[1] == '&') {
-            ++p;  // a literal ampersand
-            continue;
-        }
-        return p[1];
-    }
-    return 0;
+    const MenuItemTemplate separator{};
+    static const MenuTemplate mainMenu{{
+        {"ｱﾌﾟﾘｹｰｼｮﾝ(&A)",
+         {
+             {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
+         }},
+        {"回転数(&S)",
+         {
+             {"上げる(&U)", ID_SPEED_UP},
+             {"下げる(&D)", ID_SPEED_DOWN},
+             separator,
+             {"停止(&S)", ID_ENGINE_STOP},
+         }},
+        {"回転モード(&M)",
+         {
+             {"固定(&F)", ID_MODE_FIXED},
+             {"アクセル(&A)", ID_MODE_ACCEL},
+         }},
+        {"工程表示(&V)",
+         {
+             {"インテーク表示", ID_STROKE_INTAKE_FLOW},
+             {"エキゾースト表示", ID_STROKE_EXHAUST_FLOW},
+             separator,
+             {"表示(&F)", ID_STROKE_SHOW},
+         }},
+        {"モデル表示(&D)",
+         {
+             {"インテーク(&I)", ID_SHOW_INTAKE},
+             {"エキゾースト(&E)", ID_SHOW_EXHAUST},
+             separator,
+             {"センターハウジング(&U)", ID_SHOW_CENTER_HOUSING},
+             {"ハウジング(&H)", ID_SHOW_HOUSING},
+         }},
+        {"ﾍﾙﾌﾟ(&H)",
+         {
+             {"velkorのﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
+         }},
+    }};
+    return id == IDR_MAINFRAME ? &mainMenu : nullptr;
 }
 
 }  // namespace res

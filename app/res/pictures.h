@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "app/res/image.h"
 #include "platform/win_types.h"
@@ -19,5 +20,9 @@ std::span<const int> IconSizes(UINT id);
 
 // The icon with this id at size x size pixels; an error when there is no such icon or size.
 ImageResult LoadIconResource(UINT id, int size);
+
+// Every size of the icon as the framework reads it, largest first; empty when there is no such
+// icon or one of its sizes does not decode.
+std::vector<RgbaBitmap> FindIcon(UINT id);
 
 }  // namespace res

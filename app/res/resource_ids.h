@@ -25,6 +25,3 @@ constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr int IDOK = 1;
 constexpr int IDC_STATIC = -1;  // a dialog control nobody refers to
-
-// A toolbar entry that is a separator, not a button.
-constexpr UINT ID_SEPARATOR = 0;

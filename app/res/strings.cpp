@@ -106,35 +106,4 @@ const char* FindString(UINT id)
     return it != std::end(kStrings) && it->id == id ? it->text : nullptr;
 }
 
-std::string_view StringPart(std::string_view text, int index)
-{
-    if (index < 0)
-        return {};
-    for (int i = 0; i < index; ++i) {
-        const auto lf = text.find('\n');
-        if (lf == std::string_view::npos)
-            return {};
-        text.remove_prefix(lf + 1);
-    }
-    return text.substr(0, text.find('\n'));
-}
-
-std::string_view CommandPrompt(UINT command)
-{
-    const char* s = FindString(command);
-    return s ? StringPart(s, 0) : std::string_view{};
-}
-
-std::string_view CommandTooltip(UINT command)
-{
-    const char* s = FindString(command);
-    return s ? StringPart(s, 1) : std::string_view{};
-}
-
-std::string_view DocTemplateString(DocStringIndex index)
-{
-    const char* s = FindString(IDR_MAINFRAME);
-    return s ? StringPart(s, static_cast<int>(index)) : std::string_view{};
-}
-
 }  // namespace res

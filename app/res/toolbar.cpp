@@ -3,6 +3,7 @@
 // transparency steps, the mode toggle, translucency, view reset) and repeat a few it has.
 #include "app/res/toolbar.h"
 
+#include "app/res/pictures.h"
 #include "app/res/resource_ids.h"
 #include "engine/command_ids.h"
 
@@ -36,40 +37,19 @@ constexpr UINT kMainToolbarEntries[] = {
     ID_APP_ABOUT,
 };
 
-constexpr ToolbarResource kToolbars[] = {
-    {IDR_MAINFRAME, 1, 24, 24, IDR_MAINFRAME, kMainToolbarEntries},
-};
+constexpr int kButtonSize = 24;  // pixels, also the width and height of one image in the bitmap
 
 }  // namespace
 
-const ToolbarResource* FindToolbar(UINT id)
+std::optional<ToolBarTemplate> FindToolBar(UINT id)
 {
-    for (const ToolbarResource& t : kToolbars)
-        if (t.id == id)
-            return &t;
-    return nullptr;
-}
-
-int ButtonCount(const ToolbarResource& toolbar)
-{
-    int n = 0;
-    for (UINT e : toolbar.entries)
-        if (e != ID_SEPARATOR)
-            ++n;
-    return n;
-}
-
-int ImageIndexOf(const ToolbarResource& toolbar, int entry)
-{
-    if (entry < 0 || entry >= static_cast<int>(toolbar.entries.size()))
-        return -1;
-    if (toolbar.entries[entry] == ID_SEPARATOR)
-        return -1;
-    int image = 0;
-    for (int i = 0; i < entry; ++i)
-        if (toolbar.entries[i] != ID_SEPARATOR)
-            ++image;
-    return image;
+    if (id != IDR_MAINFRAME)
+        return std::nullopt;
+    const ImageResult bitmap = LoadBitmapResource(IDR_MAINFRAME);
+    if (!bitmap.ok())
+        return std::nullopt;
+    return ToolBarTemplate{kButtonSize, kButtonSize, {std::begin(kMainToolbarEntries), std::end(kMainToolbarEntries)},
+                           ToRgba(bitmap.image)};
 }
 
 }  // namespace res

@@ -22,7 +22,7 @@ int Usage()
 
 QImage ToQImage(const res::IndexedImage& image)
 {
-    const res::RgbaImage rgba = res::ToRgba(image);
+    const RgbaBitmap rgba = res::ToRgba(image);
     QImage out(rgba.width, rgba.height, QImage::Format_RGBA8888);
     for (int y = 0; y < rgba.height; ++y)
         std::copy_n(rgba.rgba.data() + static_cast<std::size_t>(y) * rgba.width * 4, rgba.width * 4,

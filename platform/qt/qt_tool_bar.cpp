@@ -33,7 +33,7 @@ void QtToolBarPeer::SetButtons(std::span<const ToolBarButton> buttons)
     m_bar->clear();
     m_actions.clear();
     for (const ToolBarButton& button : buttons) {
-        if (button.command == 0) {
+        if (button.command == ID_SEPARATOR) {
             m_bar->addSeparator();
             m_actions.push_back(nullptr);
             continue;

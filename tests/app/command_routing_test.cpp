@@ -104,6 +104,32 @@ TEST_F(CommandRouting, EscAndCtrlONeverReachTheViewsKeyHandler)
     backend.PumpMessages();
     EXPECT_EQ(LinesFrom(before), (std::vector<std::string>{"WM_KEYDOWN view 0x4F", "DefWindowProc view WM_KEYDOWN"}));
 
+    // An accelerator matches only with exactly its modifiers: with one more or one fewer the key
+    // is the view's.
+    const struct {
+        const char* name;
+        UINT vk;
+        bool shift, control, alt;
+        const char* keyDown;
+    } others[] = {
+        {"Shift+O", 0x4F, true, false, false, "WM_KEYDOWN view 0x4F"},
+        {"Ctrl+Shift+O", 0x4F, true, true, false, "WM_KEYDOWN view 0x4F"},
+        {"Ctrl+Alt+O", 0x4F, false, true, true, "WM_KEYDOWN view 0x4F"},
+        {"Alt+O", 0x4F, false, false, true, "WM_KEYDOWN view 0x4F"},
+        {"Shift+Esc", VK_ESCAPE, true, false, false, "WM_KEYDOWN view 0x1B"},
+        {"Ctrl+Esc", VK_ESCAPE, false, true, false, "WM_KEYDOWN view 0x1B"},
+        {"Ctrl+X", 0x58, false, true, false, "WM_KEYDOWN view 0x58"},
+    };
+    for (const auto& k : others) {
+        SCOPED_TRACE(k.name);
+        before = LogSize();
+        backend.PressKey(k.vk, k.shift, k.control, k.alt);
+        backend.PumpMessages();
+        lines = LinesFrom(before);
+        EXPECT_TRUE(HasLine(lines, k.keyDown));
+        EXPECT_FALSE(HasLine(lines, "Accelerator"));
+    }
+
     before = LogSize();
     backend.PressKey(VK_ESCAPE);  // exit: the main window closes, the loop ends with 0
     backend.PumpMessages();

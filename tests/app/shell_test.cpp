@@ -34,7 +34,7 @@ TEST_F(Shell, MenuBarIsMenu128WithItsCaptionsAndCommands)
 {
     ASSERT_TRUE(Start());
     const auto& shown = backend.Frame()->menu;
-    const res::MenuResource* menu = res::FindMenu(IDR_MAINFRAME);
+    const MenuTemplate* menu = res::FindMenu(IDR_MAINFRAME);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(shown.size(), menu->popups.size());
     for (std::size_t p = 0; p < shown.size(); ++p) {
@@ -42,8 +42,8 @@ TEST_F(Shell, MenuBarIsMenu128WithItsCaptionsAndCommands)
         EXPECT_EQ(shown[p].caption, menu->popups[p].caption);
         ASSERT_EQ(shown[p].items.size(), menu->popups[p].items.size());
         for (std::size_t i = 0; i < shown[p].items.size(); ++i) {
-            const res::MenuItem& item = menu->popups[p].items[i];
-            EXPECT_EQ(shown[p].items[i].caption, item.IsSeparator() ? "" : item.caption);
+            const MenuItemTemplate& item = menu->popups[p].items[i];
+            EXPECT_EQ(shown[p].items[i].caption, item.caption);
             EXPECT_EQ(shown[p].items[i].command, item.command);
             EXPECT_TRUE(shown[p].items[i].enabled);   // nothing greyed before an update
             EXPECT_FALSE(shown[p].items[i].checked);  // nothing checked before an update

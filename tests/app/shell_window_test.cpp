@@ -33,6 +33,7 @@
 #include "app/velkor2_view.h"
 #include "engine/command_ids.h"
 #include "platform/frame_wnd.h"
+#include "platform/resources.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
 
@@ -118,20 +119,20 @@ TEST_F(ShellWindow, FrameMenuBarAndToolbarAreAsTheResourcesSay)
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
     EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
 
-    const res::MenuResource* menu = res::FindMenu(IDR_MAINFRAME);
+    const MenuTemplate* menu = res::FindMenu(IDR_MAINFRAME);
     const QList<QAction*> titles = window->menuBar()->actions();
     ASSERT_EQ(titles.size(), static_cast<qsizetype>(menu->popups.size()));
     for (qsizetype p = 0; p < titles.size(); ++p) {
-        const res::MenuPopup& popup = menu->popups[static_cast<std::size_t>(p)];
+        const MenuPopupTemplate& popup = menu->popups[static_cast<std::size_t>(p)];
         SCOPED_TRACE(popup.caption);
-        EXPECT_EQ(titles[p]->text(), Q(popup.caption));
+        EXPECT_EQ(titles[p]->text(), Q(popup.caption.c_str()));
         const QList<QAction*> items = titles[p]->menu()->actions();
         ASSERT_EQ(items.size(), static_cast<qsizetype>(popup.items.size()));
         for (qsizetype i = 0; i < items.size(); ++i) {
-            const res::MenuItem& item = popup.items[static_cast<std::size_t>(i)];
+            const MenuItemTemplate& item = popup.items[static_cast<std::size_t>(i)];
             EXPECT_EQ(items[i]->isSeparator(), item.IsSeparator());
             if (!item.IsSeparator()) {
-                EXPECT_EQ(items[i]->text(), Q(item.caption));
+                EXPECT_EQ(items[i]->text(), Q(item.caption.c_str()));
             }
             EXPECT_TRUE(items[i]->statusTip().isEmpty());  // no prompt anywhere
             EXPECT_EQ(items[i]->actionGroup(), nullptr);   // plain check marks, never exclusive
@@ -146,7 +147,8 @@ TEST_F(ShellWindow, FrameMenuBarAndToolbarAreAsTheResourcesSay)
     EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea);
     EXPECT_EQ(bar->iconSize(), QSize(24, 24));
     EXPECT_EQ(window->createPopupMenu(), nullptr);  // no menu to hide or move the toolbar
-    const res::ToolbarResource* toolbar = res::FindToolbar(IDR_MAINFRAME);
+    const auto toolbar = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(toolbar.has_value());
     const QList<QAction*> entries = bar->actions();
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(toolbar->entries.size()));
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -164,7 +166,8 @@ TEST_F(ShellWindow, FrameMenuBarAndToolbarAreAsTheResourcesSay)
 
 TEST_F(ShellWindow, HoveringEachToolbarButtonShowsExactlyItsTooltip)
 {
-    const res::ToolbarResource* toolbar = res::FindToolbar(IDR_MAINFRAME);
+    const auto toolbar = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(toolbar.has_value());
     QToolBar* bar = Bar();
     const QList<QAction*> entries = bar->actions();
     int shown = 0;
@@ -172,7 +175,8 @@ TEST_F(ShellWindow, HoveringEachToolbarButtonShowsExactlyItsTooltip)
         const UINT command = toolbar->entries[static_cast<std::size_t>(i)];
         if (command == ID_SEPARATOR)
             continue;
-        SCOPED_TRACE(std::string(res::CommandTooltip(command)));
+        const std::string tooltip = AfxExtractSubString(res::FindString(command), 1);
+        SCOPED_TRACE(tooltip);
         QWidget* button = bar->widgetForAction(entries[i]);
         ASSERT_NE(button, nullptr);
         // What the application sends when the pointer rests on the button.
@@ -180,8 +184,7 @@ TEST_F(ShellWindow, HoveringEachToolbarButtonShowsExactlyItsTooltip)
         QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
         QApplication::sendEvent(button, &rest);
         EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(res::CommandTooltip(command).data(),
-                                                      static_cast<qsizetype>(res::CommandTooltip(command).size())));
+        EXPECT_EQ(QToolTip::text(), QString::fromStdString(tooltip));
         QToolTip::hideText();
         ++shown;
     }

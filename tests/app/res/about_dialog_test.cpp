@@ -11,7 +11,7 @@
 #include "utf8.h"
 
 namespace {
-const res::DialogTemplate* About()
+const DialogTemplate* About()
 {
     return res::FindDialog(IDD_ABOUTBOX);
 }
@@ -19,15 +19,15 @@ const res::DialogTemplate* About()
 
 TEST(AboutDialog, FrameCaptionAndFont)
 {
-    const res::DialogTemplate* d = About();
+    const DialogTemplate* d = About();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->id, 100u);
     EXPECT_EQ(d->style, 0x80C800C0u);  // popup, caption, system menu, modal frame, set font
     EXPECT_EQ(d->x, 0);
     EXPECT_EQ(d->y, 0);
     EXPECT_EQ(d->cx, 130);
     EXPECT_EQ(d->cy, 77);
-    EXPECT_STREQ(d->caption, "velkorのﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(d->caption, "velkorのﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(IDD_ABOUTBOX, 100u);
     EXPECT_EQ(d->fontPointSize, 9);
     // Full-width M, S, an ordinary space, full-width P, then ゴシック.
     const std::vector<char32_t> face = CodePoints(d->fontFace);
@@ -40,25 +40,25 @@ TEST(AboutDialog, ControlsInTabOrder)
 {
     const struct {
         const char* name;
-        res::ControlClass kind;
+        DialogItemKind kind;
         int x, y, cx, cy, id;
         std::uint32_t style;
         const char* text;
         UINT icon;
     } cases[] = {
-        {"icon", res::ControlClass::staticControl, 7, 7, 20, 20, -1, 0x50000003u, nullptr, 128},
-        {"name and version", res::ControlClass::staticControl, 37, 7, 70, 19, -1, 0x50020080u,
+        {"icon", DialogItemKind::staticControl, 7, 7, 20, 20, -1, 0x50000003u, nullptr, 128},
+        {"name and version", DialogItemKind::staticControl, 37, 7, 70, 19, -1, 0x50020080u,
          "Velkor\xE3\x80\x80" "engine\n      Version 2.01a", 0},
-        {"maker's notice", res::ControlClass::staticControl, 27, 32, 79, 16, -1, 0x50020000u,
+        {"maker's notice", DialogItemKind::staticControl, 27, 32, 79, 16, -1, 0x50020000u,
          res::kMakersNoticeTwoLines, 0},
-        {"OK", res::ControlClass::button, 39, 56, 50, 14, 1, 0x50030001u, "OK", 0},
+        {"OK", DialogItemKind::button, 39, 56, 50, 14, 1, 0x50030001u, "OK", 0},
     };
-    const res::DialogTemplate* d = About();
+    const DialogTemplate* d = About();
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->controls.size(), std::size(cases));
+    ASSERT_EQ(d->items.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        const res::DialogControl& ctl = d->controls[i];
+        const DialogItemTemplate& ctl = d->items[i];
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ctl.kind, c.kind);
         EXPECT_EQ(ctl.x, c.x);
@@ -67,10 +67,7 @@ TEST(AboutDialog, ControlsInTabOrder)
         EXPECT_EQ(ctl.cy, c.cy);
         EXPECT_EQ(ctl.id, c.id);
         EXPECT_EQ(ctl.style, c.style) << std::hex << ctl.style;
-        if (c.text == nullptr)
-            EXPECT_EQ(ctl.text, nullptr);
-        else
-            EXPECT_STREQ(ctl.text, c.text);
+        EXPECT_EQ(ctl.text, c.text ? c.text : "");
         EXPECT_EQ(ctl.iconId, c.icon);
         // Every control lies inside the dialog.
         EXPECT_GE(ctl.x, 0);
@@ -82,12 +79,12 @@ TEST(AboutDialog, ControlsInTabOrder)
 
 TEST(AboutDialog, NameTextHasAnIdeographicSpaceAndSixSpacesBeforeVersion)
 {
-    const res::DialogTemplate* d = About();
+    const DialogTemplate* d = About();
     ASSERT_NE(d, nullptr);
-    const std::vector<char32_t> cps = CodePoints(d->controls[1].text);
+    const std::vector<char32_t> cps = CodePoints(d->items[1].text);
     EXPECT_EQ(std::count(cps.begin(), cps.end(), U'\u3000'), 1);
     EXPECT_EQ(cps[6], U'\u3000');  // "Velkor" then the ideographic space
-    const std::string text = d->controls[1].text;
+    const std::string text = d->items[1].text;
     EXPECT_NE(text.find("\n      Version"), std::string::npos);
     EXPECT_EQ(text.find("\n       Version"), std::string::npos);
 }

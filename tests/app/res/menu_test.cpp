@@ -1,7 +1,8 @@
-// The menu bar: every popup and item with its caption, command and mnemonic, the separators, the
-// script of its katakana, and which commands the menu does not offer.
+// The menu bar: every popup and item with its caption, command and mnemonic (as the toolkit reads
+// it), the separators, the script of its katakana, and which commands the menu does not offer.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,12 +13,19 @@
 #include "utf8.h"
 
 namespace {
-const res::MenuResource& MainMenu()
+const MenuTemplate& MainMenu()
 {
-    const res::MenuResource* m = res::FindMenu(IDR_MAINFRAME);
+    const MenuTemplate* m = res::FindMenu(IDR_MAINFRAME);
     if (m == nullptr)
         throw std::runtime_error("no menu 128");
     return *m;
+}
+
+// The mnemonic letter of a caption as the menus show it, or 0.
+char MnemonicOf(const std::string& caption)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromStdString(caption));
+    return mnemonic.isEmpty() ? 0 : static_cast<char>(mnemonic[0].key());
 }
 }  // namespace
 
@@ -31,12 +39,12 @@ TEST(Menu, PopupsInOrderWithTheirMnemonics)
         {"ｱﾌﾟﾘｹｰｼｮﾝ(&A)", 'A', 1}, {"回転数(&S)", 'S', 4},   {"回転モード(&M)", 'M', 2},
         {"工程表示(&V)", 'V', 4},     {"モデル表示(&D)", 'D', 5}, {"ﾍﾙﾌﾟ(&H)", 'H', 1},
     };
-    const auto popups = MainMenu().popups;
+    const auto& popups = MainMenu().popups;
     ASSERT_EQ(popups.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].caption);
-        EXPECT_STREQ(popups[i].caption, cases[i].caption);
-        EXPECT_EQ(res::MnemonicOf(popups[i].caption), cases[i].mnemonic);
+        EXPECT_EQ(popups[i].caption, cases[i].caption);
+        EXPECT_EQ(MnemonicOf(popups[i].caption), cases[i].mnemonic);
         EXPECT_EQ(popups[i].items.size(), cases[i].items);
     }
 }
@@ -67,22 +75,22 @@ TEST(Menu, EveryItemWithItsCaptionCommandAndMnemonic)
         {4, "ハウジング(&H)", 32777, 'H'},
         {5, "velkorのﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664, 'A'},
     };
-    const auto popups = MainMenu().popups;
+    const auto& popups = MainMenu().popups;
     std::size_t next[6] = {};
     std::size_t total = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption ? c.caption : "separator");
         ASSERT_LT(c.popup, popups.size());
         ASSERT_LT(next[c.popup], popups[c.popup].items.size());
-        const res::MenuItem& item = popups[c.popup].items[next[c.popup]++];
+        const MenuItemTemplate& item = popups[c.popup].items[next[c.popup]++];
         if (c.caption == nullptr) {
             EXPECT_TRUE(item.IsSeparator());
             EXPECT_EQ(item.command, 0u);
         } else {
             ASSERT_FALSE(item.IsSeparator());
-            EXPECT_STREQ(item.caption, c.caption);
+            EXPECT_EQ(item.caption, c.caption);
             EXPECT_EQ(item.command, c.command);
-            EXPECT_EQ(res::MnemonicOf(item.caption), c.mnemonic);
+            EXPECT_EQ(MnemonicOf(item.caption), c.mnemonic);
         }
         ++total;
     }
@@ -96,10 +104,10 @@ TEST(Menu, EveryItemWithItsCaptionCommandAndMnemonic)
 // else: a caption typed in the wrong width looks almost the same and is easy to miss.
 TEST(Menu, KatakanaWidthsAreAsShownToTheUser)
 {
-    const auto popups = MainMenu().popups;
+    const auto& popups = MainMenu().popups;
     for (std::size_t p = 0; p < popups.size(); ++p) {
         const bool halfWidthPopup = p == 0 || p == 5;
-        const auto check = [&](const char* caption) {
+        const auto check = [&](const std::string& caption) {
             SCOPED_TRACE(caption);
             if (halfWidthPopup) {
                 EXPECT_EQ(CountIf(caption, IsFullWidthKatakana), 0);
@@ -108,7 +116,7 @@ TEST(Menu, KatakanaWidthsAreAsShownToTheUser)
             }
         };
         check(popups[p].caption);
-        for (const res::MenuItem& item : popups[p].items)
+        for (const MenuItemTemplate& item : popups[p].items)
             if (!item.IsSeparator())
                 check(item.caption);
     }
@@ -120,12 +128,12 @@ TEST(Menu, KatakanaWidthsAreAsShownToTheUser)
 TEST(Menu, MnemonicsAreUniqueWithinEachMenu)
 {
     std::set<char> bar;
-    for (const res::MenuPopup& p : MainMenu().popups) {
+    for (const MenuPopupTemplate& p : MainMenu().popups) {
         SCOPED_TRACE(p.caption);
-        EXPECT_TRUE(bar.insert(res::MnemonicOf(p.caption)).second);
+        EXPECT_TRUE(bar.insert(MnemonicOf(p.caption)).second);
         std::set<char> items;
-        for (const res::MenuItem& item : p.items) {
-            const char m = item.IsSeparator() ? 0 : res::MnemonicOf(item.caption);
+        for (const MenuItemTemplate& item : p.items) {
+            const char m = item.IsSeparator() ? 0 : MnemonicOf(item.caption);
             if (m != 0) {
                 EXPECT_TRUE(items.insert(m).second) << item.caption;
             }
@@ -136,8 +144,8 @@ TEST(Menu, MnemonicsAreUniqueWithinEachMenu)
 TEST(Menu, OffersNoTransparencyStepModeToggleTranslucencyOrViewReset)
 {
     std::set<UINT> offered;
-    for (const res::MenuPopup& p : MainMenu().popups)
-        for (const res::MenuItem& item : p.items)
+    for (const MenuPopupTemplate& p : MainMenu().popups)
+        for (const MenuItemTemplate& item : p.items)
             offered.insert(item.command);
     for (UINT id : {ID_HOUSING_LESS_TRANSPARENT, ID_HOUSING_MORE_TRANSPARENT, ID_INTAKE_LESS_TRANSPARENT,
                     ID_INTAKE_MORE_TRANSPARENT, ID_EXHAUST_LESS_TRANSPARENT, ID_EXHAUST_MORE_TRANSPARENT,
@@ -152,19 +160,4 @@ TEST(Menu, OnlyMenu128Exists)
     EXPECT_NE(res::FindMenu(128), nullptr);
     EXPECT_EQ(res::FindMenu(0), nullptr);
     EXPECT_EQ(res::FindMenu(100), nullptr);
-}
-
-TEST(Menu, MnemonicOfReadsTheLetterAfterASingleAmpersand)
-{
-    const struct {
-        const char* caption;
-        char mnemonic;
-    } cases[] = {
-        {"&Open", 'O'}, {"Save &As", 'A'}, {"A&&B", 0}, {"A&&B&C", 'C'}, {"plain", 0},
-        {"trailing&", 0}, {"", 0}, {nullptr, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption ? c.caption : "nullptr");
-        EXPECT_EQ(res::MnemonicOf(c.caption), c.mnemonic);
-    }
 }

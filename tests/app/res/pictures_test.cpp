@@ -54,7 +54,7 @@ std::map<std::uint8_t, int> Histogram(const res::IndexedImage& im)
     return h;
 }
 
-QImage ToQImage(const res::RgbaImage& rgba)
+QImage ToQImage(const RgbaBitmap& rgba)
 {
     QImage q(rgba.width, rgba.height, QImage::Format_RGBA8888);
     for (int y = 0; y < rgba.height; ++y)
@@ -90,9 +90,10 @@ TEST(ToolbarBitmap, Is360By24InTheStandardPaletteWithNoTransparency)
     const res::IndexedImage strip = Strip();
     EXPECT_EQ(strip.width, 360);
     EXPECT_EQ(strip.height, 24);
-    const res::ToolbarResource* tb = res::FindToolbar(IDR_MAINFRAME);
-    ASSERT_NE(tb, nullptr);
-    EXPECT_EQ(strip.width, res::ButtonCount(*tb) * tb->buttonWidth);
+    const auto tb = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(tb.has_value());
+    const auto buttons = std::count_if(tb->entries.begin(), tb->entries.end(), [](UINT e) { return e != ID_SEPARATOR; });
+    EXPECT_EQ(strip.width, buttons * tb->buttonWidth);
     EXPECT_EQ(strip.height, tb->buttonHeight);
     const auto h = Histogram(strip);
     EXPECT_LE(h.size(), 16u);  // four bits per pixel

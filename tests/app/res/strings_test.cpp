@@ -1,6 +1,6 @@
 // The string table: prompt and tooltip of every command string, the document template string in
-// its seven parts, the application title, the framework's standard strings, the order of the table,
-// and the splitting of strings at line feeds.
+// its seven parts, the application title, the framework's standard strings and the order of the
+// table. The parts are read as the framework reads them, with AfxExtractSubString.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,12 @@
 #include "app/res/resource_ids.h"
 #include "app/res/strings.h"
 #include "app/res/toolbar.h"
+#include "platform/resources.h"
 #include "utf8.h"
+
+namespace {
+std::string Part(UINT id, int index) { return AfxExtractSubString(res::FindString(id), index); }
+}  // namespace
 
 TEST(Strings, EveryCommandStringIsPromptLineFeedTooltip)
 {
@@ -49,8 +54,8 @@ TEST(Strings, EveryCommandStringIsPromptLineFeedTooltip)
         const char* s = res::FindString(c.id);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(std::string(s), std::string(c.prompt) + "\n" + c.tooltip);
-        EXPECT_EQ(res::CommandPrompt(c.id), c.prompt);
-        EXPECT_EQ(res::CommandTooltip(c.id), c.tooltip);
+        EXPECT_EQ(Part(c.id, 0), c.prompt);
+        EXPECT_EQ(Part(c.id, 1), c.tooltip);
     }
 }
 
@@ -58,42 +63,36 @@ TEST(Strings, EveryCommandStringIsPromptLineFeedTooltip)
 TEST(Strings, EveryCommandOfMenuToolbarAndAcceleratorsHasBothParts)
 {
     std::vector<UINT> offered;
-    for (const res::MenuPopup& p : res::FindMenu(IDR_MAINFRAME)->popups)
-        for (const res::MenuItem& item : p.items)
+    for (const MenuPopupTemplate& p : res::FindMenu(IDR_MAINFRAME)->popups)
+        for (const MenuItemTemplate& item : p.items)
             if (!item.IsSeparator())
                 offered.push_back(item.command);
-    for (UINT e : res::FindToolbar(IDR_MAINFRAME)->entries)
+    const auto toolbar = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(toolbar.has_value());
+    for (UINT e : toolbar->entries)
         if (e != ID_SEPARATOR)
             offered.push_back(e);
-    for (const res::Accelerator& a : res::FindAccelerators(IDR_MAINFRAME)->entries)
+    for (const AcceleratorKey& a : res::FindAccelerators(IDR_MAINFRAME))
         offered.push_back(a.command);
     for (UINT id : offered) {
         SCOPED_TRACE(id);
-        EXPECT_FALSE(res::CommandPrompt(id).empty());
-        EXPECT_FALSE(res::CommandTooltip(id).empty());
-        EXPECT_TRUE(res::StringPart(res::FindString(id), 2).empty());
+        EXPECT_FALSE(Part(id, 0).empty());
+        EXPECT_FALSE(Part(id, 1).empty());
+        EXPECT_TRUE(Part(id, 2).empty());
     }
 }
 
 TEST(Strings, DocumentTemplateStringHasItsSevenParts)
 {
     EXPECT_STREQ(res::FindString(128), "velkor2\n\nVelkor\n\n\nVelkor2.Document\nVelkor Document");
-    const struct {
-        res::DocStringIndex index;
-        const char* part;
-    } cases[] = {
-        {res::DocStringIndex::windowTitle, "velkor2"},
-        {res::DocStringIndex::docName, ""},
-        {res::DocStringIndex::fileNewName, "Velkor"},
-        {res::DocStringIndex::filterName, ""},
-        {res::DocStringIndex::filterExt, ""},
-        {res::DocStringIndex::regFileTypeId, "Velkor2.Document"},
-        {res::DocStringIndex::regFileTypeName, "Velkor Document"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.index));
-        EXPECT_EQ(res::DocTemplateString(c.index), c.part);
+    // window title, document name, new-file name, filter name and extension, registry type id
+    // and registry type name
+    const char* parts[] = {"velkor2", "", "Velkor", "", "", "Velkor2.Document", "Velkor Document"};
+    for (int i = 0; i < static_cast<int>(std::size(parts)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Part(128, i), parts[i]);
     }
+    EXPECT_EQ(Part(128, 7), "");
 }
 
 TEST(Strings, ApplicationTitle)
@@ -146,25 +145,7 @@ TEST(Strings, MissingStringsAreNullOrEmpty)
     for (UINT id : {0u, 1u, 127u, 32773u, 57600u, 65535u}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(res::FindString(id), nullptr);
-        EXPECT_TRUE(res::CommandPrompt(id).empty());
-        EXPECT_TRUE(res::CommandTooltip(id).empty());
-    }
-}
-
-TEST(Strings, StringPartSplitsAtLineFeeds)
-{
-    const struct {
-        const char* text;
-        int index;
-        const char* part;
-    } cases[] = {
-        {"prompt\ntip", 0, "prompt"}, {"prompt\ntip", 1, "tip"},  {"prompt\ntip", 2, ""},
-        {"only", 0, "only"},          {"only", 1, ""},            {"a\n\nc", 1, ""},
-        {"a\n\nc", 2, "c"},           {"trailing\n", 1, ""},      {"", 0, ""},
-        {"x\ny", -1, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " #" + std::to_string(c.index));
-        EXPECT_EQ(res::StringPart(c.text, c.index), c.part);
+        EXPECT_TRUE(Part(id, 0).empty());
+        EXPECT_TRUE(Part(id, 1).empty());
     }
 }

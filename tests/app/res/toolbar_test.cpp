@@ -1,7 +1,8 @@
 // The toolbar: its 24 entries in order with their commands and tooltips, its button size and
-// bitmap, the image index of each button, and which commands have no button.
+// bitmap, and which commands have no button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/res/strings.h"
 #include "app/res/toolbar.h"
 #include "engine/command_ids.h"
+#include "platform/resources.h"
 
 TEST(Toolbar, EntriesInOrderWithTheirTooltips)
 {
@@ -41,48 +43,38 @@ TEST(Toolbar, EntriesInOrderWithTheirTooltips)
         {0, nullptr},
         {57664, "ﾊﾞｰｼﾞｮﾝ情報"},
     };
-    const res::ToolbarResource* tb = res::FindToolbar(IDR_MAINFRAME);
-    ASSERT_NE(tb, nullptr);
+    const auto tb = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(tb.has_value());
     ASSERT_EQ(tb->entries.size(), std::size(cases));
-    int image = 0;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i + 1));
         EXPECT_EQ(tb->entries[i], cases[i].command);
-        if (cases[i].command == 0) {
-            EXPECT_EQ(res::ImageIndexOf(*tb, static_cast<int>(i)), -1);
-            continue;
+        if (cases[i].command != ID_SEPARATOR) {
+            EXPECT_EQ(AfxExtractSubString(res::FindString(cases[i].command), 1), cases[i].tooltip);
         }
-        EXPECT_EQ(res::CommandTooltip(cases[i].command), cases[i].tooltip);
-        EXPECT_EQ(res::ImageIndexOf(*tb, static_cast<int>(i)), image++);
     }
 }
 
 TEST(Toolbar, FifteenButtonsOf24PixelsFromBitmap128)
 {
-    const res::ToolbarResource* tb = res::FindToolbar(IDR_MAINFRAME);
-    ASSERT_NE(tb, nullptr);
-    EXPECT_EQ(res::ButtonCount(*tb), 15);
-    EXPECT_EQ(static_cast<int>(tb->entries.size()) - res::ButtonCount(*tb), 9);
+    const auto tb = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(tb.has_value());
+    const auto buttons = std::count_if(tb->entries.begin(), tb->entries.end(), [](UINT e) { return e != ID_SEPARATOR; });
+    EXPECT_EQ(buttons, 15);
+    EXPECT_EQ(static_cast<long>(tb->entries.size()) - buttons, 9);
     EXPECT_EQ(tb->buttonWidth, 24);
     EXPECT_EQ(tb->buttonHeight, 24);
-    EXPECT_EQ(tb->version, 1);
-    EXPECT_EQ(tb->bitmapId, 128u);
-    EXPECT_EQ(res::FindToolbar(1), nullptr);
-}
-
-TEST(Toolbar, ImageIndexOfOutOfRangeIsNone)
-{
-    const res::ToolbarResource* tb = res::FindToolbar(IDR_MAINFRAME);
-    ASSERT_NE(tb, nullptr);
-    EXPECT_EQ(res::ImageIndexOf(*tb, -1), -1);
-    EXPECT_EQ(res::ImageIndexOf(*tb, 24), -1);
-    EXPECT_EQ(res::ImageIndexOf(*tb, 23), 14);
+    // Bitmap 128: the fifteen images side by side.
+    EXPECT_EQ(tb->bitmap.width, 15 * 24);
+    EXPECT_EQ(tb->bitmap.height, 24);
+    EXPECT_EQ(tb->bitmap.rgba.size(), std::size_t{15 * 24 * 24 * 4});
+    EXPECT_FALSE(res::FindToolBar(1).has_value());
 }
 
 TEST(Toolbar, HasNoButtonForVisibilityFlowOrModeSettingCommands)
 {
-    const res::ToolbarResource* tb = res::FindToolbar(IDR_MAINFRAME);
-    ASSERT_NE(tb, nullptr);
+    const auto tb = res::FindToolBar(IDR_MAINFRAME);
+    ASSERT_TRUE(tb.has_value());
     const std::set<UINT> buttons(tb->entries.begin(), tb->entries.end());
     for (UINT id : {ID_SHOW_HOUSING, ID_SHOW_CENTER_HOUSING, ID_SHOW_EXHAUST, ID_SHOW_INTAKE, ID_STROKE_INTAKE_FLOW,
                     ID_STROKE_EXHAUST_FLOW, ID_MODE_FIXED, ID_MODE_ACCEL}) {

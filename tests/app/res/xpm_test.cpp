@@ -36,7 +36,7 @@ TEST(Xpm, RgbaOfPaletteAndTransparentPixels)
     im.width = 4;
     im.height = 1;
     im.pixels = {7, res::kTransparentIndex, 12, 3};
-    const res::RgbaImage rgba = res::ToRgba(im);
+    const RgbaBitmap rgba = res::ToRgba(im);
     EXPECT_EQ(rgba.width, 4);
     EXPECT_EQ(rgba.height, 1);
     const std::vector<std::uint8_t> expected = {192, 192, 192, 255, 0, 0, 0, 0, 0, 0, 255, 255, 128, 128, 0, 255};
