@@ -3,6 +3,7 @@
 // state at once and the next tick shows it.
 #include "app/velkor2_view.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -46,6 +47,7 @@ int CVelkor2View::OnCreate(CREATESTRUCT* lpCreateStruct)
     InitGLState();
     std::string reason;
     if (!LoadTextureAtlas(m_state, kAtlasFile, &reason)) {
+        std::fprintf(stderr, "velkor: %s: %s\n", kAtlasFile, reason.c_str());  // the why, for a terminal or a log
         MessageBox(kAtlasMissing);  // no caption: the application title
         OnDestroy();                // the destroy steps, directly: the window is not finished yet
         std::exit(1);

@@ -1,5 +1,4 @@
-// Fixed GL state, projection and camera. The state is set once per context; every frame relies
-// on it and every drawing routine restores what it changes.
+// Fixed GL state, projection and camera (the state a frame starts from: gl_state.h).
 #include "render/gl_state.h"
 
 #include <GL/gl.h>

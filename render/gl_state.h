@@ -4,7 +4,16 @@
 
 #include "engine/view_state.h"
 
-// Clear colour, two-sided lighting with light 0, depth test, normalisation, blending.
+// The state every frame starts from. InitGLState sets the fixed state once per context: clear
+// colour, two-sided lighting with light 0 on, filled smooth-shaded polygons, depth test,
+// normalised normals, back faces as the culling side, and alpha blending on. Texturing is off
+// (LoadTextureAtlas leaves it so, and every textured effect enables it and disables it again);
+// face culling is enabled only around single parts and disabled again at once; every drawing
+// routine pushes and pops what else it changes, so a frame ends in the state it started from.
+// Two things live across frames: the last usable aspect of the projection (ResizeGL keeps it
+// while the client area has no height) and the spray material's stored alpha (port_flow.h).
+
+// The fixed state above, once per context.
 void InitGLState();
 // Viewport, 45-degree perspective (near 10, far 370), model-view reset. A height of 0 keeps the
 // last usable projection (aspect 1 if there was none) instead of dividing by zero.

@@ -1,7 +1,7 @@
 // The bracket around 2-D painting on the GL widget. QPainter's GL engine changes the program,
-// enables, blending, depth, bound buffers, vertex arrays and texture units; the 3-D state was set
-// once at creation and every frame relies on it. The bracket saves all of that on entry and puts
-// it back on exit, and leaves the context current only if it was current before.
+// enables, blending, depth, bound buffers, vertex arrays and texture units, and every frame relies
+// on the state of render/gl_state.h. The bracket saves all of that on entry and puts it back on
+// exit, and leaves the context current only if it was current before.
 #pragma once
 
 #include <array>

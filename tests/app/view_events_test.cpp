@@ -248,7 +248,8 @@ TEST_F(ViewEvents, MissingAtlasShowsTheMessageRunsTheDestroyStepsAndExitsWithOne
             std::fclose(out);
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(1), "");
+        // One line on stderr says what failed and why; the message box below stays as it is.
+        ::testing::ExitedWithCode(1), "^velkor: image\\.dat: No such file or directory\n$");
     std::ifstream in(logFile);
     Lines lines;
     for (std::string line; std::getline(in, line);)

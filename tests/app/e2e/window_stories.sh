@@ -14,7 +14,8 @@ fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "${pid:-}" ] && kil
 [ "$story" != missing-atlas ] && head -c 786488 /dev/zero | tr '\0' '\100' > image.dat
 
 xdotool mousemove 1270 1010 2>/dev/null  # the pointer away from the window: no stray tooltip
-"$velkor" & pid=$!
+if [ "$story" = missing-atlas ]; then "$velkor" 2>velkor.err & else "$velkor" & fi
+pid=$!
 wait_window() {  # NAME: the id of the visible window, or nothing after 10 s
   for _ in $(seq 100); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
@@ -76,6 +77,8 @@ if [ "$story" = missing-atlas ]; then
   wait "$pid"; status=$?; pid=
   [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
   [ -z "$(xdotool search --onlyvisible --name '^Velkor$' 2>/dev/null)" ] || fail "the main window appeared"
+  [ "$(grep -c '^velkor: image.dat: No such file or directory$' velkor.err)" -eq 1 ] ||
+    fail "stderr does not say once why: $(cat velkor.err)"
   rm -rf "$work"; exit 0
 fi
 
