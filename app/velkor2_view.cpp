@@ -22,7 +22,7 @@ namespace {
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT kFramePeriodMs = 50;  // 20 frames a second
 constexpr const char* kAtlasFile = "image.dat";
-constexpr const char* kAtlasMissing = "必要なファイルが見つかりません<image.dat>";
+constexpr const char* kAtlasMissingText = "必要なファイルが見つかりません<image.dat>";
 }  // namespace
 
 CVelkor2View::CVelkor2View()
@@ -48,7 +48,7 @@ int CVelkor2View::OnCreate(CREATESTRUCT* lpCreateStruct)
     std::string reason;
     if (!LoadTextureAtlas(m_state, kAtlasFile, &reason)) {
         std::fprintf(stderr, "velkor: %s: %s\n", kAtlasFile, reason.c_str());  // the why, for a terminal or a log
-        MessageBox(kAtlasMissing);  // no caption: the application title
+        MessageBox(kAtlasMissingText);  // no caption: the application title
         OnDestroy();                // the destroy steps, directly: the window is not finished yet
         std::exit(1);
     }

@@ -60,6 +60,7 @@ public:
     // Makes the surface's context current (true) or releases it (false).
     virtual BOOL MakeCurrent(bool current) = 0;
     virtual void DeleteContext() = 0;
+    // Hands the finished frame to the window; a surface that shows its frame later may do no more.
     virtual BOOL SwapBuffers() = 0;
 };
 
@@ -74,6 +75,8 @@ HGLRC wglCreateContext(HDC hdc);
 // A null context releases whatever context the thread has current.
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc);
 BOOL wglDeleteContext(HGLRC hglrc);
+// Hands the frame drawn on hdc's context to its window (on Qt: to the widget, which shows it when
+// the paint returns).
 BOOL SwapBuffers(HDC hdc);
 // The thread's current context, or nullptr.
 HGLRC wglGetCurrentContext();

@@ -5,9 +5,10 @@
 #include "engine/view_state.h"
 #include "render/draw_part.h"
 
-// Clear, camera, scene, glFinish, then the frame advance. Model-view is the identity before
-// and after.
+// Draws a frame and also advances the engine: clear, camera, scene, glFinish, then AdvanceFrame.
+// Model-view is the identity before and after.
 void RenderFrame(ViewState& vs);
+// Also derives the shaft angle from the rotor angle before it draws anything.
 void DrawScene(ViewState& vs);
 // Both rotors at rotor angle rho (degrees), on the eccentric, the rear one 180 degrees apart.
 void DrawRotors(float rho, const FrameAlphas& alphas);
