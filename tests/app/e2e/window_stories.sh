@@ -99,8 +99,9 @@ VH=$((HEIGHT - vtop))  # the view's height
 case "$story" in
 turns)
   key Up Up Up Up Up Up Up Up Up Up  # 3 rotor degrees a frame
-  sleep 0.5; shot a.png; sleep 0.4; shot b.png
-  [ "$(differ a.png b.png "$rotor")" -gt 500 ] || fail "the rotor area did not change between two screenshots"
+  shot a.png
+  rotor_moved() { shot b.png; [ "$(differ a.png b.png "$rotor")" -gt 500 ]; }
+  until_ok rotor_moved || fail "the rotor area did not change between two screenshots"
   ;;
 rpm-text)
   read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" 3 "$VH" ref.png) || fail "no reference"
@@ -126,11 +127,11 @@ tachometer)
   until_ok digits_shown || fail "no tachometer digits (red $red, yellow $yellow pixels)"
   ;;
 drag)
-  sleep 0.3; shot before.png
+  shot before.png
   xdotool mousemove --window "$win" 300 300 mousedown 1 mousemove --window "$win" 340 300 \
           mousemove --window "$win" 380 310 mouseup 1
-  sleep 0.5; shot after.png
-  [ "$(differ before.png after.png "600x450+$X+$Y")" -gt 5000 ] || fail "the camera did not turn"
+  camera_turned() { shot after.png; [ "$(differ before.png after.png "600x450+$X+$Y")" -gt 5000 ]; }
+  until_ok camera_turned || fail "the camera did not turn"
   ;;
 esc)
   key Escape
@@ -188,9 +189,9 @@ about)
   eval "$(xdotool getwindowgeometry --shell "$win")"
   texts_shown() { shot a1.png; [ "$(dark a1.png "${bw}x${bh}+$bx+$by")" -gt 200 ]; }
   until_ok texts_shown || fail "the About box holds no texts"
-  sleep 0.4; shot a2.png
   below="${bw}x120+$bx+$((by + bh + 5))"  # the rotor below the box
-  [ "$(differ a1.png a2.png "$below")" -gt 200 ] || fail "the engine stopped behind the About box"
+  engine_turns() { shot a2.png; [ "$(differ a1.png a2.png "$below")" -gt 200 ]; }
+  until_ok engine_turns || fail "the engine stopped behind the About box"
   cp a1.png about.png
   xdotool windowfocus --sync "$box" key Escape
   about_gone() { [ -z "$(xdotool search --onlyvisible --name 'velkorのﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null)" ]; }
