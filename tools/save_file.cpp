@@ -1,0 +1,165 @@
+// The whole-or-nothing file writer: a temporary file beside the name (created exclusively, so runs
+// at once never share one), every write, the flush to disk and the close checked, then one rename.
+// The signal handler only removes the temporary file and lets the signal end the process; it
+// relies on nothing but unlink, which is safe there.
+#include "tools/save_file.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// The temporary file that exists now, for the signal handler. Set before the file is created and
+// cleared after it is renamed or removed; removing a name that is already gone does no harm.
+char g_temporary[PATH_MAX];
+volatile sig_atomic_t g_haveTemporary = 0;
+
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RemoveTemporaryAndDie(int number)
+{
+    if (g_haveTemporary)
+        unlink(g_temporary);
+    // The handler was reset on entry (SA_RESETHAND) and the signal is blocked while it runs: raised
+    // again, it ends the process as soon as the handler returns, with the status the signal gives.
+    raise(number);
+}
+
+// Once per process: the cleanup on the signals that would end it (left alone where they are
+// ignored or someone else handles them), and a file-size limit reported as a failed write.
+void InstallSignalHandlers()
+{
+    static std::atomic<bool> installed{false};
+    if (installed.exchange(true))
+        return;
+    for (int number : kCleanedSignals) {
+        struct sigaction old {};
+        if (sigaction(number, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndDie;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        for (int other : kCleanedSignals)
+            sigaddset(&action.sa_mask, other);
+        sigaction(number, &action, nullptr);
+    }
+    signal(SIGXFSZ, SIG_IGN);
+}
+
+bool Fail(int error, std::string* reason)
+{
+    if (reason)
+        *reason = std::strerror(error);
+    return false;
+}
+
+// The file the name stands for: a link to an existing file is written through, as opening the name
+// would; anything else (a plain name, a link to nothing) is replaced under the name itself.
+std::string Destination(const std::string& path)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = realpath(path.c_str(), nullptr)) {
+            std::string resolved(real);
+            std::free(real);
+            return resolved;
+        }
+    }
+    return path;
+}
+
+std::string Folder(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a fresh temporary file in `folder` with `mode` (the umask applies) and records its name.
+int CreateTemporary(const std::string& folder, mode_t mode)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = folder + "/.velkor-" + std::to_string(getpid()) + "-" +
+                                 std::to_string(counter.fetch_add(1)) + ".tmp";
+        if (name.size() >= sizeof g_temporary) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        g_haveTemporary = 0;
+        std::memcpy(g_temporary, name.c_str(), name.size() + 1);
+        g_haveTemporary = 1;
+        const int fd = open(g_temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0)
+                g_haveTemporary = 0;
+            return fd;
+        }
+    }
+    g_haveTemporary = 0;
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason)
+{
+    InstallSignalHandlers();
+    const std::string destination = Destination(path);
+
+    // A folder under the name would only fail at the rename; an existing file keeps its permissions.
+    mode_t mode = 0666;
+    struct stat st {};
+    if (stat(destination.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Fail(EISDIR, reason);
+        if (S_ISREG(st.st_mode))
+            mode = st.st_mode & 0777;
+    }
+
+    const int fd = CreateTemporary(Folder(destination), mode);
+    if (fd < 0)
+        return Fail(errno, reason);
+    bool ok = WriteAll(fd, static_cast<const char*>(bytes), size);
+    if (ok && mode != 0666)
+        ok = fchmod(fd, mode) == 0;  // the umask may have narrowed what the earlier file had
+    if (ok)
+        ok = fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && rename(g_temporary, destination.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok)
+        unlink(g_temporary);
+    g_haveTemporary = 0;
+    return ok ? true : Fail(error, reason);
+}

@@ -1,0 +1,14 @@
+// Writing a file whole or not at all: the bytes go to a temporary file in the same folder, which
+// is renamed over the name only once every write, the flush to disk and the close have succeeded.
+// It never opens the name itself, so an earlier file there stays byte for byte until the rename.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Writes `size` bytes to `path` (a name of bytes, taken as given). On failure returns false with
+// the reason in one short phrase ("No space left on device", "Is a directory") and leaves no
+// temporary file and any earlier file at `path` as it was. A write beyond the file-size limit is
+// such a failure, not the end of the process. While a temporary file exists, SIGINT, SIGTERM and
+// SIGHUP remove it before they end the process as they would have.
+bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason);
