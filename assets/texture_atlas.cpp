@@ -1,10 +1,14 @@
 // The texture atlas loader: image.dat read byte by byte into the view's texel buffer, then handed
 // to GL as the default 2-D texture with mipmaps. It checks no GL result and binds no texture
-// object; it relies on a current context whose fixed state is already set.
+// object; it relies on a current context whose fixed state is already set, and on POSIX files.
 #include "assets/texture_atlas.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,24 +18,51 @@ constexpr int kHeaderBytes = 56;       // skipped unread
 constexpr int kAlphaBandFirst = 320;   // columns whose alpha is their blue byte, both ends included
 constexpr int kAlphaBandLast = 384;
 
-// One byte of the stream; past the end, after a read error or without a stream it counts as 255
-// (the end-of-file result cut to a byte).
-uint8_t NextByte(std::FILE* in)
+// The bytes of the stream one at a time; past the end, without a stream, or once a read has
+// failed each counts as 255 (the end-of-file result cut to a byte). After a failure the stream
+// is not asked again: a broken device would otherwise answer every remaining byte with an error.
+class ByteReader {
+public:
+    explicit ByteReader(std::FILE* in) : m_in(in) {}
+
+    uint8_t Next()
+    {
+        if (!m_in)
+            return 255;
+        const int c = std::fgetc(m_in);
+        if (c == EOF) {
+            if (std::ferror(m_in))
+                m_error = errno;
+            m_in = nullptr;
+        }
+        return static_cast<uint8_t>(c);
+    }
+    int Error() const { return m_error; }
+
+private:
+    std::FILE* m_in;
+    int m_error = 0;
+};
+
+bool Fail(std::string* reason, const char* what)
 {
-    return static_cast<uint8_t>(in ? std::fgetc(in) : EOF);
+    if (reason)
+        *reason = what;
+    return false;
 }
 }  // namespace
 
-void DecodeTextureAtlas(std::FILE* in, uint8_t* texels)
+bool DecodeTextureAtlas(std::FILE* in, uint8_t* texels)
 {
+    ByteReader reader(in);
     for (int i = 0; i < kHeaderBytes; ++i)
-        NextByte(in);
+        reader.Next();
     uint8_t* out = texels;
     for (int row = 0; row < kAtlasSize; ++row) {
         for (int col = 0; col < kAtlasSize; ++col) {
-            const uint8_t red = NextByte(in);
-            const uint8_t blue = NextByte(in);
-            const uint8_t green = NextByte(in);
+            const uint8_t red = reader.Next();
+            const uint8_t blue = reader.Next();
+            const uint8_t green = reader.Next();
             out[0] = red;
             out[1] = green;
             out[2] = blue;
@@ -39,18 +70,45 @@ void DecodeTextureAtlas(std::FILE* in, uint8_t* texels)
             out += 4;
         }
     }
+    if (reader.Error() == 0)
+        return true;
+    errno = reader.Error();
+    return false;
 }
 
 bool LoadTextureAtlas(ViewState& vs, const char* path, std::string* reason)
 {
-    std::FILE* in = std::fopen(path, "rb");
-    if (!in) {
-        if (reason)
-            *reason = std::strerror(errno);
-        return false;
+    // Only a regular file is an atlas: a folder, FIFO, device or socket would read as nothing, or
+    // for ever. Looked at before opening (a socket cannot be opened at all) and again after, on
+    // what was opened; the open does not wait, so a FIFO without a writer cannot hold the program.
+    struct stat st {};
+    if (stat(path, &st) != 0)
+        return Fail(reason, std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return Fail(reason, "not a regular file");
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(reason, std::strerror(errno));
+    if (fstat(fd, &st) != 0) {
+        const int error = errno;
+        close(fd);
+        return Fail(reason, std::strerror(error));
     }
-    DecodeTextureAtlas(in, vs.m_texture);
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        return Fail(reason, "not a regular file");
+    }
+    std::FILE* in = fdopen(fd, "rb");
+    if (!in) {
+        const int error = errno;
+        close(fd);
+        return Fail(reason, std::strerror(error));
+    }
+    const bool read = DecodeTextureAtlas(in, vs.m_texture);
+    const int error = errno;
     std::fclose(in);
+    if (!read)
+        return Fail(reason, std::strerror(error));
 
     // A view whose GL context could not be made runs on without a picture. GLU's mipmap builder
     // would read the (then null) version string, so without a current context the texels stay

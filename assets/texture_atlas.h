@@ -9,11 +9,13 @@
 #include "engine/view_state.h"
 
 // Reads the atlas layout from a byte stream: a 56-byte header, then 512 rows of 512 texels in
-// red, blue, green order. Every byte past the end (or after a read error) counts as 255; a null
-// stream gives a white, opaque atlas. Columns 320 to 384 take their alpha from the blue byte.
-void DecodeTextureAtlas(std::FILE* in, uint8_t* texels);
+// red, blue, green order. Every byte past the end counts as 255; a null stream gives a white,
+// opaque atlas. Columns 320 to 384 take their alpha from the blue byte. A read error (not the end)
+// stops the reading at once: the rest counts as 255, and false comes back with errno set.
+bool DecodeTextureAtlas(std::FILE* in, uint8_t* texels);
 
-// Opens path, decodes it into vs.m_texture and loads it into the current context's default
-// texture (mipmaps, repeat wrap, GL_MODULATE), leaving texturing disabled. Returns false, with the
-// system's reason in *reason, when the file cannot be opened; nothing is loaded then.
+// Opens path (links followed, without ever waiting on it), decodes it into vs.m_texture and loads
+// it into the current context's default texture (mipmaps, repeat wrap, GL_MODULATE), leaving
+// texturing disabled. Returns false, with the reason in *reason, when the file cannot be opened,
+// is not a regular file ("not a regular file") or gives a read error; nothing is loaded then.
 bool LoadTextureAtlas(ViewState& vs, const char* path, std::string* reason);

@@ -30,7 +30,26 @@ std::string BenchAtlasPath()
     if (access(atlas.c_str(), R_OK) == 0)
         return atlas;
     std::fprintf(stderr, "bench: %s: not readable; drawing with a white atlas\n", atlas.c_str());
-    return "/dev/null";  // an empty file decodes to a white, opaque atlas: same size, same mipmap chain
+    // An empty file decodes to a white, opaque atlas: same size, same mipmap chain. It stays until
+    // the process ends.
+    static const struct BlankFile {
+        std::string path;
+        BlankFile()
+        {
+            char name[] = "/tmp/velkor-bench-atlas-XXXXXX";
+            const int fd = mkstemp(name);
+            if (fd >= 0) {
+                close(fd);
+                path = name;
+            }
+        }
+        ~BlankFile()
+        {
+            if (!path.empty())
+                unlink(path.c_str());
+        }
+    } blank;
+    return blank.path;
 }
 
 OffscreenView& BenchView()

@@ -1,10 +1,12 @@
 // Decoding image.dat: the header is skipped, triples are red, blue, green, the alpha band takes
-// the blue byte, and every missing byte counts as 255. Also the GL hand-over of a loaded atlas and
-// the refusal of a missing file. Files are written into a fresh temporary folder per test.
+// the blue byte, every missing byte counts as 255, and a read error ends the reading. Also the GL
+// hand-over of a loaded atlas and the refusal of a missing file or one that is not a regular file.
+// Files are written into a fresh temporary folder per test.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "assets/texture_atlas.h"
@@ -226,15 +231,108 @@ TEST_F(AtlasFile, MissingFileGivesTheSystemsReasonAndNoGLCall)
     EXPECT_TRUE(gl_recorder::Calls().empty());
 }
 
-TEST_F(AtlasFile, DirectoryNamedImageDatLoadsWhiteWithoutCrashing)
+TEST_F(AtlasFile, OnlyARegularFileIsAnAtlasAndOpeningNeverWaits)
 {
-    const fs::path dir = m_dir / "image.dat";
-    fs::create_directory(dir);
-    auto vs = std::make_unique<ViewState>();
-    std::string reason;
-    gl_recorder::Clear();
-    // Opening a folder for reading succeeds on this system; every read then fails and counts as 255.
-    ASSERT_TRUE(LoadTextureAtlas(*vs, dir.string().c_str(), &reason));
-    EXPECT_TRUE(AllWhite(std::vector<uint8_t>(vs->m_texture, vs->m_texture + kAtlasBytes)));
-    EXPECT_EQ(gl_recorder::Count("gluBuild2DMipmaps"), 1);
+    // Links are followed: a link to a good file loads it, a link to anything else is that thing.
+    const fs::path good = m_dir / "good.dat";
+    std::ofstream(good, std::ios::binary) << std::string(kFullFile, '\x40');
+    const fs::path fifo = m_dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const fs::path socketPath = m_dir / "socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    fs::create_directory(m_dir / "folder");
+    fs::create_symlink(good, m_dir / "link-to-good");
+    fs::create_symlink(fifo, m_dir / "link-to-fifo");
+    fs::create_symlink(m_dir / "folder", m_dir / "link-to-folder");
+
+    const struct {
+        const char* name;
+        fs::path path;
+        bool loads;
+    } cases[] = {
+        {"a regular file", good, true},
+        {"a link to a regular file", m_dir / "link-to-good", true},
+        {"a folder", m_dir / "folder", false},
+        {"a link to a folder", m_dir / "link-to-folder", false},
+        {"a FIFO without a writer", fifo, false},  // would wait for ever if opening blocked
+        {"a link to a FIFO", m_dir / "link-to-fifo", false},
+        {"a device", "/dev/null", false},
+        {"a socket", socketPath, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto vs = std::make_unique<ViewState>();
+        gl_recorder::Clear();
+        std::string reason;
+        EXPECT_EQ(LoadTextureAtlas(*vs, c.path.c_str(), &reason), c.loads) << reason;
+        if (c.loads) {
+            EXPECT_TRUE(IsTexel(vs->m_texture, 0x40, 0x40, 0x40, 255));
+            EXPECT_EQ(gl_recorder::Count("gluBuild2DMipmaps"), 1);
+        } else {
+            EXPECT_EQ(reason, "not a regular file");
+            EXPECT_TRUE(gl_recorder::Calls().empty());
+        }
+    }
+    ::close(sock);
+}
+
+// A stream that gives `good` bytes of 0x11 and then fails every read, counting the reads it fails.
+struct FailingStream {
+    size_t good;
+    size_t given = 0;
+    int failedReads = 0;
+};
+
+ssize_t ReadFailing(void* cookie, char* buffer, size_t size)
+{
+    auto* stream = static_cast<FailingStream*>(cookie);
+    if (stream->given >= stream->good) {
+        ++stream->failedReads;
+        errno = EIO;
+        return -1;
+    }
+    const size_t n = std::min(size, stream->good - stream->given);
+    std::memset(buffer, 0x11, n);
+    stream->given += n;
+    return static_cast<ssize_t>(n);
+}
+
+TEST_F(AtlasFile, AReadErrorEndsTheReadingAtOnceWithItsReason)
+{
+    for (size_t good : {size_t{0}, size_t{1000}, kFullFile - 1}) {
+        SCOPED_TRACE(good);
+        FailingStream stream{good};
+        std::FILE* in = fopencookie(&stream, "rb", cookie_io_functions_t{ReadFailing, nullptr, nullptr, nullptr});
+        ASSERT_NE(in, nullptr);
+        std::setvbuf(in, nullptr, _IOFBF, 512);
+        std::vector<uint8_t> texels(kAtlasBytes, 7);
+        errno = 0;
+        EXPECT_FALSE(DecodeTextureAtlas(in, texels.data()));
+        EXPECT_EQ(errno, EIO);
+        std::fclose(in);
+        EXPECT_EQ(stream.failedReads, 1) << "the stream was asked again after it failed";
+        // What came before the error is kept; from the error on every byte counts as 255.
+        auto byteAt = [good](size_t k) { return k < good ? 0x11 : 255; };
+        for (size_t n : {size_t{0}, size_t{300}, kTexels - 1}) {  // outside the alpha band
+            const size_t at = kHeader + 3 * n;
+            EXPECT_TRUE(IsTexel(texels.data() + 4 * n, byteAt(at), byteAt(at + 2), byteAt(at + 1), 255)) << n;
+        }
+    }
+}
+
+TEST_F(AtlasFile, AWholeFileDecodesWithoutError)
+{
+    std::vector<uint8_t> texels(kAtlasBytes, 0);
+    for (size_t size : {size_t{0}, kFullFile}) {
+        SCOPED_TRACE(size);
+        std::vector<uint8_t> bytes(size, 0x22);
+        std::FILE* in = std::fopen(Write(bytes).c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        EXPECT_TRUE(DecodeTextureAtlas(in, texels.data()));
+        std::fclose(in);
+    }
 }

@@ -12,6 +12,7 @@
 
 #include "tests/perf/allocation_counter.h"
 #include "tests/perf/silent_target.h"
+#include "tests/support/blank_atlas.h"
 #include "tests/support/shared_view.h"
 
 namespace {
@@ -24,8 +25,8 @@ protected:
     void SetUp() override
     {
         std::string reason;
-        // An empty file decodes to a white atlas: the textured effects sample a real texture.
-        m_view = SharedView(kWidth, kHeight, "/dev/null", &reason);
+        // A white atlas: the textured effects sample a real texture.
+        m_view = SharedView(kWidth, kHeight, BlankAtlasPath(), &reason);
         if (!m_view)
             GTEST_SKIP() << "no headless GL context: " << reason;
         m_vs = NewViewState();

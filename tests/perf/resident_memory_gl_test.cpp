@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/perf/silent_target.h"
+#include "tests/support/blank_atlas.h"
 #include "tests/support/shared_view.h"
 
 namespace {
@@ -39,7 +40,7 @@ void RunFrames(OffscreenView& view, ViewState& vs, int frames)
 TEST(ResidentMemoryGLTest, TenThousandFramesWithTheStrokeDisplayStayWithinAMebibyte)
 {
     std::string reason;
-    OffscreenView* view = SharedView(kWidth, kHeight, "/dev/null", &reason);
+    OffscreenView* view = SharedView(kWidth, kHeight, BlankAtlasPath(), &reason);
     if (!view)
         GTEST_SKIP() << "no headless GL context: " << reason;
     const std::unique_ptr<ViewState> vs = NewViewState();

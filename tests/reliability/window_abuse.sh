@@ -44,30 +44,37 @@ quit() {  # Esc closes the window; the program must end by itself with status 0
 
 case "$story" in
 odd-atlas-files)
-  # Any file that opens is read as far as it goes (bytes it lacks read as white); a link to
-  # nothing cannot be opened, so it is the missing-file case: the message box, then status 1.
-  for kind in empty header-only one-byte-short ten-times-too-long directory; do
+  # Any regular file is read as far as it goes (bytes it lacks read as white); a link to nothing,
+  # a folder or a FIFO cannot be opened as an atlas, so each is the missing-file case: the message
+  # box, then status 1. The FIFO has no writer: the program must not wait for one.
+  for kind in empty header-only one-byte-short ten-times-too-long; do
     rm -rf image.dat
     case "$kind" in
       empty) : > image.dat ;;
       header-only) atlas 56 ;;
       one-byte-short) atlas 786487 ;;
       ten-times-too-long) atlas 7864880 ;;
-      directory) mkdir image.dat ;;
     esac
     start
     [ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "$kind: window is ${WIDTH}x$HEIGHT"
     expect_turning "$kind"
     quit "$kind"
   done
+  for kind in dangling-link directory fifo; do
+    rm -rf image.dat
+    case "$kind" in
+      dangling-link) ln -s nowhere.dat image.dat ;;
+      directory) mkdir image.dat ;;
+      fifo) mkfifo image.dat ;;
+    esac
+    "$velkor" & pid=$!
+    box=$(wait_window velkor2); [ -n "$box" ] || fail "$kind: no message box captioned velkor2"
+    [ -z "$(xdotool search --onlyvisible --name '^Velkor$' 2>/dev/null)" ] || fail "$kind: the main window appeared"
+    xdotool windowfocus --sync "$box" key Return
+    wait "$pid"; status=$?; pid=
+    [ "$status" -eq 1 ] || fail "$kind: exit status $status, expected 1"
+  done
   rm -rf image.dat
-  ln -s nowhere.dat image.dat
-  "$velkor" & pid=$!
-  box=$(wait_window velkor2); [ -n "$box" ] || fail "dangling link: no message box captioned velkor2"
-  [ -z "$(xdotool search --onlyvisible --name '^Velkor$' 2>/dev/null)" ] || fail "dangling link: the main window appeared"
-  xdotool windowfocus --sync "$box" key Return
-  wait "$pid"; status=$?; pid=
-  [ "$status" -eq 1 ] || fail "dangling link: exit status $status, expected 1"
   ;;
 sizes)
   # 0 x 0 and 700 x 0 do not reach the program through X (a zero size is refused by the server);
