@@ -84,6 +84,21 @@ const CommandEntry kCommands[] = {
 
 std::span<const CommandEntry> CommandTable() { return kCommands; }
 
+bool CommandEnabled(const CommandEntry& entry, const ViewState& vs)
+{
+    // An item starts enabled; the rule may only switch it off (or set a check mark, ignored here).
+    class Verdict : public CCmdUI {
+    public:
+        bool enabled = true;
+        void Enable(BOOL bOn) override { enabled = bOn != FALSE; }
+        void SetCheck(int) override {}
+    } verdict;
+    verdict.m_nID = entry.id;
+    if (entry.update)
+        entry.update(vs, verdict);
+    return verdict.enabled;
+}
+
 const CommandEntry* FindCommand(UINT id)
 {
     const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),

@@ -57,5 +57,9 @@ struct CommandEntry {
 };
 
 std::span<const CommandEntry> CommandTable();
+
+// Whether the window would let the command run in this state: its update rule leaves the item
+// enabled (a command without one is always enabled, as the framework does for a handled command).
+bool CommandEnabled(const CommandEntry& entry, const ViewState& vs);
 const CommandEntry* FindCommand(UINT id);
 const CommandEntry* FindCommand(std::string_view name);

@@ -275,8 +275,9 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
     return true;
 }
 
-void ApplyRenderOptions(const RenderOptions& o, ViewState& vs)
+std::vector<std::string> ApplyRenderOptions(const RenderOptions& o, ViewState& vs)
 {
+    std::vector<std::string> notCarriedOut;
     if (o.setRotor) vs.m_rotorAngle = o.rotor;
     if (o.setSpeed) vs.m_speed = o.speed;
     if (o.accel) vs.m_accelMode = 1;
@@ -297,9 +298,14 @@ void ApplyRenderOptions(const RenderOptions& o, ViewState& vs)
             KeyAction(vs, a.code);
             ClampCamera(vs);
         } else if (const CommandEntry* e = FindCommand(a.code)) {
-            e->handler(vs);
+            if (CommandEnabled(*e, vs))
+                e->handler(vs);
+            else
+                notCarriedOut.push_back(std::string("velkor-render: --command ") + e->name +
+                                        ": disabled in the present state, as in the window; not carried out");
         }
     }
+    return notCarriedOut;
 }
 
 std::string FrameFileName(const std::string& pattern, int index)

@@ -41,8 +41,10 @@ struct RenderOptions {
 // Parses argv[1..]. On a bad option or value returns false with a one-line message naming it.
 bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options, std::string* error);
 
-// Applies the settings and then the actions (each key followed by the camera clamp, as a key press).
-void ApplyRenderOptions(const RenderOptions& options, ViewState& vs);
+// Applies the settings and then the actions (each key followed by the camera clamp, as a key press;
+// each command only where the window's update rule leaves it enabled in the state of that moment).
+// Returns one line for each command not carried out, naming it.
+std::vector<std::string> ApplyRenderOptions(const RenderOptions& options, ViewState& vs);
 
 // The file name of frame `index` under a pattern holding one %d conversion (flags and width allowed).
 // The pattern was validated by the parser; it is never handed to printf.

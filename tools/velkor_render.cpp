@@ -1,7 +1,15 @@
 // velkor-render: draws frames exactly as the viewer's paint does (the scene, then the overlay)
 // into PNG files, through the offscreen view, and compares a frame with a reference picture.
 // Serves stills, frame sequences, image tests and benchmarks.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <new>
 #include <string>
 
 #include <QGuiApplication>
@@ -10,87 +18,161 @@
 #include "offscreen/offscreen_view.h"
 #include "tools/image_difference.h"
 #include "tools/image_target.h"
+#include "tools/png_encode.h"
 #include "tools/render_options.h"
+#include "tools/save_file.h"
 #include "tools/soak.h"
 
 namespace {
-// Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes) are not this tool's output: its
-// stderr carries one line, and only when something failed.
+// Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes, warnings) are not this tool's
+// output: its stderr carries one line, and only when something failed. A fatal one ends the
+// process right after, so it is that one line.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "velkor-render: %s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "velkor-render: %s\n", qPrintable(QString(message).replace('\n', ' ')));
 }
 
-bool WritePng(const QImage& image, const std::string& path) { return image.save(QString::fromStdString(path), "PNG"); }
+// A closed standard stream would hand its number to the next file opened, and text meant for it
+// would land in a picture. Each closed one is taken by /dev/null: stdout read-only, so that
+// writing to it still fails as writing to a closed stream does.
+void KeepStandardStreamsTaken()
+{
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int taken = open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+        if (taken >= 0 && taken != fd) {
+            dup2(taken, fd);
+            close(taken);
+        }
+    }
+}
+
+// Standard output's text is part of the result: when it cannot all be written, the run failed.
+bool FlushStdout(std::string* failure)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    *failure = std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO);
+    return false;
+}
+
+// "frame n of N" on one line that each frame overwrites, only where someone watches stderr.
+class Progress {
+public:
+    explicit Progress(int frames) : m_frames(frames), m_wanted(frames > 1 && isatty(STDERR_FILENO)) {}
+    void Frame(int index)
+    {
+        if (!m_wanted)
+            return;
+        std::fprintf(stderr, "\rvelkor-render: frame %d of %d", index + 1, m_frames);
+        m_open = true;
+    }
+    // After the last frame the line is wiped; before a failure it is ended, so the failure has its own.
+    void Done(bool failed)
+    {
+        if (m_open)
+            std::fputs(failed ? "\n" : "\r\033[K", stderr);
+        m_open = false;
+    }
+
+private:
+    int m_frames;
+    bool m_wanted;
+    bool m_open = false;
+};
+
+bool WritePicture(const QImage& image, const std::string& name, std::string* failure)
+{
+    std::string png, reason;
+    if (EncodePng(image, &png, &reason) && SaveFileWhole(name, png.data(), png.size(), &reason))
+        return true;
+    *failure = name + ": " + reason;
+    return false;
+}
+
+// The reference picture, read by its name's bytes.
+bool ReadReference(const std::string& name, QImage* reference, std::string* failure)
+{
+    std::ifstream in(name, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (!in.bad() && reference->loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), "PNG"))
+        return true;
+    *failure = name + ": cannot read the reference as a PNG image";
+    return false;
+}
 
 // The last frame against the reference picture, at the image tests' tolerance. Writes the
-// difference mask when asked; on a difference, or when no mask can be written, says so in one
-// line and returns false.
-bool MatchesReference(const QImage& frame, const QImage& reference, const RenderOptions& options)
+// difference mask when asked; on a difference, or when no mask can be written, returns false
+// with the line that says so.
+bool MatchesReference(const QImage& frame, const QImage& reference, const RenderOptions& options,
+                      std::string* failure)
 {
+    char line[256];
     const char* name = options.reference.c_str();
     if (frame.size() != reference.size()) {
-        std::fprintf(stderr, "velkor-render: %s: the reference is %d x %d, the frame %d x %d\n", name,
-                     reference.width(), reference.height(), frame.width(), frame.height());
+        std::snprintf(line, sizeof line, "the reference is %d x %d, the frame %d x %d", reference.width(),
+                      reference.height(), frame.width(), frame.height());
+        *failure = options.reference + ": " + line;
         return false;
     }
     const QImage expected = reference.convertToFormat(QImage::Format_RGBA8888);
     const QImage actual = frame.convertToFormat(QImage::Format_RGBA8888);
+    if (expected.isNull() || actual.isNull())
+        throw std::bad_alloc();
     const ImageDifference d = CompareImages(expected.constBits(), actual.constBits(), frame.width(), frame.height());
     if (!options.diff.empty()) {
         const QImage mask(d.mask.data(), frame.width(), frame.height(), frame.width() * 4, QImage::Format_RGBA8888);
-        if (!WritePng(mask, options.diff)) {
-            std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", options.diff.c_str());
+        if (!WritePicture(mask, options.diff, failure))
             return false;
-        }
     }
     if (WithinPictureTolerance(d))
         return true;
-    std::fprintf(stderr,
-                 "velkor-render: %s: the frame differs: %ld of %lld pixels, largest channel difference %d "
-                 "(allowed %d), mean %.3f (allowed %g)\n",
-                 name, d.differingPixels, static_cast<long long>(frame.width()) * frame.height(), d.maxDifference,
-                 kPictureMaxDifference, d.meanDifference, kPictureMeanDifference);
+    std::snprintf(line, sizeof line,
+                  "the frame differs: %ld of %lld pixels, largest channel difference %d (allowed %d), mean %.3f "
+                  "(allowed %g)",
+                  d.differingPixels, static_cast<long long>(frame.width()) * frame.height(), d.maxDifference,
+                  kPictureMaxDifference, d.meanDifference, kPictureMeanDifference);
+    *failure = std::string(name) + ": " + line;
     return false;
 }
-}  // namespace
 
-int main(int argc, char** argv)
+int Failed(const std::string& failure)
 {
-    RenderOptions options;
+    std::fprintf(stderr, "velkor-render: %s\n", failure.c_str());
+    return 1;
+}
+
+int Render(const RenderOptions& options, char** argv, Progress& progress)
+{
     std::string error;
-    if (!ParseRenderOptions(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
     if (options.help) {
         std::fputs(RenderUsage(), stdout);
-        return 0;
+        return FlushStdout(&error) ? 0 : Failed(error);
     }
 
-    // Text needs a GUI application for its fonts; the offscreen platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text needs a GUI application for its fonts. The offscreen platform needs no display, and it is
+    // the only one used, whatever platform the environment asks for: every other one wants a
+    // display or a compositor, and aborts without.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
     qInstallMessageHandler(QuietQtMessages);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
     QImage reference;
-    if (!options.reference.empty() && !reference.load(QString::fromStdString(options.reference), "PNG")) {
-        std::fprintf(stderr, "velkor-render: %s: cannot read the reference as a PNG image\n",
-                     options.reference.c_str());
-        return 1;
-    }
+    if (!options.reference.empty() && !ReadReference(options.reference, &reference, &error))
+        return Failed(error);
 
     const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
-    ApplyRenderOptions(options, *vs);
+    for (const std::string& note : ApplyRenderOptions(options, *vs))
+        std::fprintf(stderr, "%s\n", note.c_str());
 
     OffscreenView view;
-    if (!view.Create(*vs, options.width, options.height, options.atlas.c_str(), &error)) {
-        std::fprintf(stderr, "velkor-render: %s\n", error.c_str());
-        return 1;
-    }
+    if (!view.Create(*vs, options.width, options.height, options.atlas.c_str(), &error))
+        return Failed(error);
     ImageTarget target;
     // A whole paint (the scene, then the overlay, which formats the speed text), or with
     // --no-overlay the scene alone.
@@ -103,13 +185,21 @@ int main(int argc, char** argv)
     const auto painted = [&]() -> QImage { return options.noOverlay ? SceneImage(view) : target.Image(); };
 
     if (options.soak > 0) {
-        if (!RunSoak(*vs, options.soak, options.soakSeed, paint, stdout))
+        const bool clean = RunSoak(*vs, options.soak, options.soakSeed, paint, stdout);
+        if (!FlushStdout(&error))
+            return Failed(error);
+        if (!clean)
             return 1;
         if (options.out.empty() && options.outPattern.empty() && options.reference.empty())
             return 0;
     }
 
+    const auto fail = [&progress](const std::string& failure) {
+        progress.Done(true);
+        return Failed(failure);
+    };
     for (int frame = 0; frame < options.frames; ++frame) {
+        progress.Frame(frame);
         const bool last = frame + 1 == options.frames;
         if (options.outPattern.empty() && !last) {
             view.PaintScene(*vs);  // a frame nobody sees: its overlay would change nothing
@@ -117,19 +207,34 @@ int main(int argc, char** argv)
         }
         paint(*vs);
         const QImage image = painted();
-        if (!options.outPattern.empty()) {
-            const std::string name = FrameFileName(options.outPattern, frame);
-            if (!WritePng(image, name)) {
-                std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", name.c_str());
-                return 1;
-            }
-        }
-        if (last && !options.out.empty() && !WritePng(image, options.out)) {
-            std::fprintf(stderr, "velkor-render: %s: cannot write the image\n", options.out.c_str());
-            return 1;
-        }
-        if (last && !options.reference.empty() && !MatchesReference(image, reference, options))
-            return 1;
+        if (!options.outPattern.empty() && !WritePicture(image, FrameFileName(options.outPattern, frame), &error))
+            return fail(error);
+        if (last && !options.out.empty() && !WritePicture(image, options.out, &error))
+            return fail(error);
+        if (last && !options.reference.empty() && !MatchesReference(image, reference, options, &error))
+            return fail(error);
     }
+    progress.Done(false);
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    KeepStandardStreamsTaken();
+    RenderOptions options;
+    std::string error;
+    if (!ParseRenderOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    Progress progress(options.frames);
+    try {
+        return Render(options, argv, progress);
+    } catch (const std::bad_alloc&) {
+        // Anywhere in the drawing: the context's buffers, the read-back, the picture or its encoding.
+        progress.Done(true);
+        std::fprintf(stderr, "velkor-render: out of memory drawing %d x %d\n", options.width, options.height);
+        return 1;
+    }
 }

@@ -163,6 +163,19 @@ TEST(Commands, SpeedItemsAreDisabledOnlyInAcceleratorMode)
     }
 }
 
+TEST(Commands, EnabledIsTheVerdictOfTheUpdateRule)
+{
+    auto vs = NewViewState();
+    for (const CommandEntry& e : CommandTable()) {
+        SCOPED_TRACE(e.name);
+        const bool speedStep = e.id == ID_SPEED_UP || e.id == ID_SPEED_DOWN;
+        for (int accel : {0, 1}) {
+            vs->m_accelMode = accel;
+            EXPECT_EQ(CommandEnabled(e, *vs), !(speedStep && accel == 1)) << "accelerator mode " << accel;
+        }
+    }
+}
+
 TEST(Commands, ViewResetDoesNotClamp)
 {
     auto vs = NewViewState();

@@ -3,6 +3,7 @@
 // error is one line, and whether an image was written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -122,23 +123,25 @@ TEST_F(RenderTool, EveryOptionWithABadValueExitsTwoAndWritesNothing)
 
 TEST_F(RenderTool, BrokenImageDat)
 {
-    // A missing file (or a link to one) is the one refusal; any file that opens is read as far as it
-    // goes, every byte it lacks counting as 255 (white). On this system a folder opens too and
-    // reads as nothing at all.
-    enum Kind { Missing, Bytes, Directory, DanglingLink };
+    // Only a regular file (links followed) is an atlas; anything else cannot be opened, as a missing
+    // file cannot: one line naming it with the reason, status 1. A regular file is read as far as
+    // it goes, every byte it lacks counting as 255 (white).
+    enum Kind { Missing, Bytes, Directory, DanglingLink, Fifo, Device };
     const struct {
         const char* name;
         Kind kind;
         size_t size;
-        int status;
+        const char* reason;  // null: it loads
     } cases[] = {
-        {"missing", Missing, 0, 1},
-        {"a symbolic link to nothing", DanglingLink, 0, 1},
-        {"empty", Bytes, 0, 0},
-        {"56 bytes: the header only", Bytes, 56, 0},
-        {"one byte short", Bytes, kWholeAtlasFile - 1, 0},
-        {"ten times too long", Bytes, kWholeAtlasFile * 10, 0},
-        {"a directory", Directory, 0, 0},
+        {"missing", Missing, 0, "No such file or directory"},
+        {"a symbolic link to nothing", DanglingLink, 0, "No such file or directory"},
+        {"empty", Bytes, 0, nullptr},
+        {"56 bytes: the header only", Bytes, 56, nullptr},
+        {"one byte short", Bytes, kWholeAtlasFile - 1, nullptr},
+        {"ten times too long", Bytes, kWholeAtlasFile * 10, nullptr},
+        {"a directory", Directory, 0, "not a regular file"},
+        {"a FIFO without a writer", Fifo, 0, "not a regular file"},  // used to wait for ever
+        {"a link to a device", Device, 0, "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,17 +152,20 @@ TEST_F(RenderTool, BrokenImageDat)
         case Bytes: WriteBytes(atlas, c.size); break;
         case Directory: fs::create_directory(atlas); break;
         case DanglingLink: fs::create_symlink(dir / "nowhere.dat", atlas); break;
+        case Fifo: ASSERT_EQ(mkfifo(atlas.c_str(), 0600), 0); break;
+        case Device: fs::create_symlink("/dev/zero", atlas); break;
         }
         const fs::path out = dir / "out.png";
         const ProgramResult r =
-            RunProgram(VELKOR_RENDER, {"--strokes", "--width", "64", "--height", "48", "--out", out.string()}, {},
-                       dir.string());
-        EXPECT_EQ(r.status, c.status) << r.err;
-        if (c.status == 0) {
+            RunProgram(VELKOR_RENDER, {"--strokes", "--width", "64", "--height", "48", "--out", out.string()},
+                       {"LC_ALL=C"}, dir.string());
+        if (!c.reason) {
+            EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_TRUE(r.err.empty()) << r.err;
             EXPECT_EQ(QImage(QString::fromStdString(out.string())).size(), QSize(64, 48));
         } else {
-            ExpectOneErrorLine(r, "velkor-render: image.dat");
+            EXPECT_EQ(r.status, 1) << r.err;
+            ExpectOneErrorLine(r, std::string("velkor-render: image.dat: ") + c.reason);
             EXPECT_FALSE(fs::exists(out));
         }
     }

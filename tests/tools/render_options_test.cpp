@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/command_ids.h"
@@ -112,6 +113,45 @@ TEST(RenderOptions, AReferenceIsAnOutputOfItsOwn)
     RenderOptions defaults;
     ASSERT_TRUE(Parse({"--out", "a.png"}, &defaults, &error)) << error;
     EXPECT_FALSE(defaults.noOverlay);  // the overlay is drawn unless left out
+}
+
+TEST(RenderOptions, ACommandTheWindowDisablesIsNotCarriedOut)
+{
+    // Accelerator mode disables the speed steps; after ID_MODE_FIXED they work again. Each refusal
+    // is one line naming the command.
+    const struct {
+        const char* name;
+        std::vector<const char*> args;
+        float speed;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"fixed mode: the step is taken", {"--command", "ID_SPEED_UP"}, 3.0f, {}},
+        {"accelerator mode: up refused, then fixed",
+         {"--accel", "--command", "ID_SPEED_UP", "--command", "ID_MODE_FIXED"},
+         0.0f,
+         {"velkor-render: --command ID_SPEED_UP: disabled in the present state, as in the window; not carried out"}},
+        {"accelerator mode: down refused, fixed, up taken",
+         {"--accel", "--speed", "9", "--command", "ID_SPEED_DOWN", "--command", "ID_MODE_FIXED", "--command",
+          "ID_SPEED_UP"},
+         12.0f,
+         {"velkor-render: --command ID_SPEED_DOWN: disabled in the present state, as in the window; not carried out"}},
+        {"a mode switch by command decides for the commands after it",
+         {"--command", "ID_MODE_ACCEL", "--command", "ID_SPEED_UP", "--command", "ID_SPEED_UP"},
+         0.0f,
+         {"velkor-render: --command ID_SPEED_UP: disabled in the present state, as in the window; not carried out",
+          "velkor-render: --command ID_SPEED_UP: disabled in the present state, as in the window; not carried out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderOptions o;
+        std::string error;
+        std::vector<const char*> args = c.args;
+        args.insert(args.end(), {"--out", "a.png"});
+        ASSERT_TRUE(Parse(args, &o, &error)) << error;
+        const std::unique_ptr<ViewState> vs = NewViewState();
+        EXPECT_EQ(ApplyRenderOptions(o, *vs), c.notes);
+        EXPECT_EQ(vs->m_speed, c.speed);
+    }
 }
 
 TEST(RenderOptions, FrameFileNames)
