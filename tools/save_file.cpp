@@ -110,6 +110,26 @@ int CreateTemporary(const std::string& folder, mode_t mode)
     return -1;
 }
 
+bool WriteAll(int fd, const char* data, size_t size);
+
+// A device or a FIFO under the name holds no file to keep: the bytes go straight into it. Opening
+// does not wait for a reader (a FIFO without one is refused); writing then waits as a pipe does.
+bool WriteStream(const std::string& path, const void* bytes, size_t size, std::string* reason)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(errno, reason);
+    const int flags = fcntl(fd, F_GETFL);
+    bool ok = flags != -1 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1 &&
+              WriteAll(fd, static_cast<const char*>(bytes), size);
+    int error = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    return ok ? true : Fail(error, reason);
+}
+
 bool WriteAll(int fd, const char* data, size_t size)
 {
     while (size > 0) {
@@ -137,8 +157,9 @@ bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std:
     if (stat(destination.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return Fail(EISDIR, reason);
-        if (S_ISREG(st.st_mode))
-            mode = st.st_mode & 0777;
+        if (!S_ISREG(st.st_mode))
+            return WriteStream(destination, bytes, size, reason);
+        mode = st.st_mode & 0777;
     }
 
     const int fd = CreateTemporary(Folder(destination), mode);

@@ -10,5 +10,7 @@
 // the reason in one short phrase ("No space left on device", "Is a directory") and leaves no
 // temporary file and any earlier file at `path` as it was. A write beyond the file-size limit is
 // such a failure, not the end of the process. While a temporary file exists, SIGINT, SIGTERM and
-// SIGHUP remove it before they end the process as they would have.
+// SIGHUP remove it before they end the process as they would have. A device or FIFO under the name
+// (/dev/null, a pipe) holds no file to keep: the bytes are written straight into it, and a FIFO
+// without a reader is refused at once ("No such device or address") instead of waiting for one.
 bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason);

@@ -3,6 +3,7 @@
 #include "platform/headless/egl_context.h"
 
 #include <algorithm>
+#include <new>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -20,6 +21,7 @@ struct FboFunctions {
     PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLGETRENDERBUFFERPARAMETERIVPROC getRenderbufferParameteriv = nullptr;
 
     bool Load()
     {
@@ -34,8 +36,11 @@ struct FboFunctions {
             reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(eglGetProcAddress("glFramebufferRenderbuffer"));
         checkFramebufferStatus =
             reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(eglGetProcAddress("glCheckFramebufferStatus"));
+        getRenderbufferParameteriv =
+            reinterpret_cast<PFNGLGETRENDERBUFFERPARAMETERIVPROC>(eglGetProcAddress("glGetRenderbufferParameteriv"));
         return genFramebuffers && deleteFramebuffers && bindFramebuffer && genRenderbuffers && deleteRenderbuffers &&
-               bindRenderbuffer && renderbufferStorage && framebufferRenderbuffer && checkFramebufferStatus;
+               bindRenderbuffer && renderbufferStorage && framebufferRenderbuffer && checkFramebufferStatus &&
+               getRenderbufferParameteriv;
     }
 };
 
@@ -110,7 +115,17 @@ bool HeadlessGLContext::Create(int width, int height, std::string* reason)
     f.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
     if (f.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        // Without memory for its storage a buffer is left with no size (and no GL error is raised).
+        bool sized = true;
+        for (GLuint buffer : {m_colour, m_depth}) {
+            GLint bufferWidth = 0;
+            f.bindRenderbuffer(GL_RENDERBUFFER, buffer);
+            f.getRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &bufferWidth);
+            sized = sized && bufferWidth == width;
+        }
         Destroy();
+        if (!sized)
+            throw std::bad_alloc();
         return Fail(reason, "the framebuffer object is incomplete");
     }
     m_width = width;

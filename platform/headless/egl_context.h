@@ -15,7 +15,8 @@ public:
     HeadlessGLContext& operator=(const HeadlessGLContext&) = delete;
 
     // Creates the context and a width x height framebuffer and makes them current. On failure
-    // returns false with a one-line reason and leaves nothing current.
+    // returns false with a one-line reason and leaves nothing current; without memory for the
+    // framebuffer's buffers it throws std::bad_alloc, as the read-back does.
     bool Create(int width, int height, std::string* reason);
     // The framebuffer as RGBA bytes, top row first (as an image file stores it).
     std::vector<uint8_t> ReadPixels() const;

@@ -1,13 +1,25 @@
-// velkor-render given bad input, end to end: every option with a bad value, every kind of broken
-// image.dat, no usable EGL, and extreme image sizes. Each case states its exit status, that the
-// error is one line, and whether an image was written.
+// velkor-render given bad input and a hard time, end to end: every option with a bad value, every
+// kind of broken image.dat, no usable EGL, extreme image sizes, unwritable and full outputs,
+// signals during a write, runs at once into one file, an inherited Qt platform, byte file names,
+// an unwritable stdout, too little memory, a disabled command and progress on a terminal. Each case
+// states its exit status, its stderr, and what was written.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -223,15 +235,255 @@ TEST_F(RenderTool, ExtremeImageSizesDrawWholeImages)
     }
 }
 
-TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysSo)
+TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysWhy)
 {
+    const std::string longName(300, 'n');
     const struct {
         const char* name;
         std::vector<std::string> output;
+        std::string line;  // the whole of stderr
     } cases[] = {
-        {"a folder that does not exist", {"--out", "no/such/folder/out.png"}},
-        {"a pattern into a folder that does not exist", {"--out-pattern", "no/such/folder/%04d.png"}},
-        {"the name of a folder", {"--out", "."}},
+        {"a folder that does not exist", {"--out", "no/such/folder/out.png"},
+         "velkor-render: no/such/folder/out.png: No such file or directory"},
+        {"a pattern into a folder that does not exist", {"--out-pattern", "no/such/folder/%04d.png"},
+         "velkor-render: no/such/folder/0000.png: No such file or directory"},
+        {"the name of a folder", {"--out", "."}, "velkor-render: .: Is a directory"},
+        {"a name too long", {"--out", longName + ".png"},
+         "velkor-render: " + longName + ".png: File name too long"},
+        {"a full device", {"--out", "/dev/full"}, "velkor-render: /dev/full: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24"};
+        args.insert(args.end(), c.output.begin(), c.output.end());
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, {"LC_ALL=C"}, dir.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.line + "\n");
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+}
+
+namespace {
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The names in a folder, as bytes, sorted.
+std::vector<std::string> Names(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Waits until the program held by hold_at_fsync reports on the FIFO (true), or ends without (false).
+bool AwaitHold(const fs::path& fifo, pid_t pid)
+{
+    const int report = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    bool held = false;
+    while (report >= 0 && !held) {
+        pollfd p{report, POLLIN, 0};
+        char byte = 0;
+        if (poll(&p, 1, 100) > 0 && (p.revents & POLLIN) && read(report, &byte, 1) == 1) {
+            held = true;
+            break;
+        }
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            break;  // it ended: nothing will report any more
+    }
+    if (report >= 0)
+        close(report);
+    return held;
+}
+
+// A picture's earlier version at a name: bytes that no run writes, kept small for the size limits.
+const std::string kEarlier = "an earlier picture, to be kept byte for byte";
+}  // namespace
+
+TEST_F(RenderTool, AFullDiskKeepsTheEarlierFileAndSaysWhy)
+{
+    // A file-size limit: every write beyond it fails, as on a full disk (and is not the end of the
+    // process, which the limit's signal would otherwise be). Each picture here is far above it.
+    const rlim_t limit = 4096;
+    const struct {
+        const char* name;
+        std::vector<std::string> output;
+        std::vector<std::string> earlier;  // files there before the run
+        const char* line;
+    } cases[] = {
+        {"one picture", {"--out", "full/keep.png"}, {"keep.png"}, "velkor-render: full/keep.png: File too large"},
+        {"the first of a sequence", {"--out-pattern", "full/%d.png", "--frames", "3"}, {"0.png", "1.png"},
+         "velkor-render: full/0.png: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        fs::create_directory(dir / "full");
+        for (const std::string& name : c.earlier)
+            WriteText(dir / "full" / name, kEarlier + name);
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "320", "--height", "240"};
+        args.insert(args.end(), c.output.begin(), c.output.end());
+        ProgramSetup setup;
+        setup.env = {"LC_ALL=C"};
+        setup.cwd = dir.string();
+        setup.limits = {{RLIMIT_FSIZE, limit}};
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, setup);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string(c.line) + "\n");
+        EXPECT_EQ(Names(dir / "full"), c.earlier) << "a temporary file was left, or an earlier one lost";
+        for (const std::string& name : c.earlier)
+            EXPECT_EQ(ReadBytes(dir / "full" / name), kEarlier + name);
+    }
+}
+
+TEST_F(RenderTool, AFullFileSystemKeepsTheEarlierFileAndSaysWhy)
+{
+    // A real full disk: a tmpfs of 88 KiB, which the default picture (about 92 KiB) does not fit.
+    const fs::path dir = CaseDir();
+    const fs::path full = dir / "full";
+    fs::create_directory(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=88k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "); the file-size limit stands in";
+    WriteText(full / "keep.png", kEarlier);
+    const ProgramResult r =
+        RunProgram(VELKOR_RENDER, {"--atlas", VELKOR_ATLAS, "--out", "full/keep.png"}, {"LC_ALL=C"}, dir.string());
+    const std::vector<std::string> names = Names(full);
+    const std::string kept = ReadBytes(full / "keep.png");
+    umount(full.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "velkor-render: full/keep.png: No space left on device\n");
+    EXPECT_EQ(names, std::vector<std::string>{"keep.png"});
+    EXPECT_EQ(kept, kEarlier);
+}
+
+TEST_F(RenderTool, ASignalDuringAWriteKeepsTheEarlierFileAndLeavesNoTemporaryFile)
+{
+    // The program is held inside its write, after the picture's bytes went out and before the
+    // rename, and the signal arrives there.
+    const struct {
+        const char* name;
+        int signal;
+        std::vector<std::string> output;
+        int holdAt;                          // which file's write is held (1: the first)
+        std::vector<std::string> written;    // the files written whole before it
+        std::vector<std::string> earlier;    // files there before the run, all kept
+    } cases[] = {
+        {"SIGTERM, one picture", SIGTERM, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
+        {"SIGINT, one picture", SIGINT, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
+        {"SIGHUP, one picture", SIGHUP, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
+        {"SIGTERM, the second of a sequence", SIGTERM, {"--out-pattern", "%d.png", "--frames", "3"}, 2, {"0.png"},
+         {"1.png", "2.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        for (const std::string& name : c.earlier)
+            WriteText(dir / name, kEarlier + name);
+        const fs::path fifo = m_dir / ("hold-" + std::to_string(m_cases));
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "320", "--height", "240"};
+        args.insert(args.end(), c.output.begin(), c.output.end());
+        ProgramSetup setup;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setup.env = {"LD_PRELOAD=" VELKOR_HOLD_AT_FSYNC, "VELKOR_HOLD_FIFO=" + fifo.string(),
+                     "VELKOR_HOLD_AT=" + std::to_string(c.holdAt),
+                     // The preloaded library comes before the sanitizer's runtime, which is then told so.
+                     std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
+        setup.cwd = dir.string();
+        StartedProgram started = StartProgram(VELKOR_RENDER, args, setup);
+        ASSERT_GT(started.pid, 0);
+        const bool reported = AwaitHold(fifo, started.pid);
+        if (reported)
+            kill(started.pid, c.signal);
+        const ProgramResult r = FinishProgram(started);
+        fs::remove(fifo);
+        ASSERT_TRUE(reported) << r.err;
+        EXPECT_EQ(r.status, 128 + c.signal) << r.err;  // ended by the signal, as it would have been
+        std::vector<std::string> want = c.earlier;
+        want.insert(want.end(), c.written.begin(), c.written.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(Names(dir), want) << "a temporary file was left";
+        for (const std::string& name : c.earlier)
+            EXPECT_EQ(ReadBytes(dir / name), kEarlier + name) << name;
+        for (const std::string& name : c.written)
+            EXPECT_EQ(QImage(QString::fromStdString((dir / name).string())).size(), QSize(320, 240)) << name;
+    }
+}
+
+TEST_F(RenderTool, SixRunsIntoOneFileLeaveOneRunsPicture)
+{
+    // Each run draws a different rotor angle; the file is exactly one of the six pictures.
+    const fs::path dir = CaseDir();
+    auto args = [](int run, const std::string& out) {
+        return std::vector<std::string>{"--atlas", VELKOR_ATLAS, "--width", "640", "--height", "480",
+                                        "--rotor", std::to_string(run * 15), "--out", out};
+    };
+    std::vector<std::string> pictures;
+    for (int run = 0; run < 6; ++run) {
+        const fs::path alone = m_dir / ("alone-" + std::to_string(run) + ".png");
+        ASSERT_EQ(RunProgram(VELKOR_RENDER, args(run, alone.string())).status, 0);
+        pictures.push_back(ReadBytes(alone));
+    }
+    for (int trial = 0; trial < 3; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<StartedProgram> runs;
+        ProgramSetup setup;
+        setup.cwd = dir.string();
+        for (int run = 0; run < 6; ++run)
+            runs.push_back(StartProgram(VELKOR_RENDER, args(run, "shared.png"), setup));
+        for (StartedProgram& run : runs) {
+            const ProgramResult r = FinishProgram(run);
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(r.err.empty()) << r.err;
+        }
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"shared.png"});
+        const std::string shared = ReadBytes(dir / "shared.png");
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), shared), pictures.end())
+            << "the file is none of the runs' pictures (" << shared.size() << " bytes)";
+    }
+}
+
+TEST_F(RenderTool, AnInheritedQtPlatformIsNotUsed)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> env;
+    } cases[] = {
+        {"wayland without a compositor", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=velkor-nowhere"}},
+        {"xcb without a display", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"}},
+        {"a name of no platform", {"QT_QPA_PLATFORM=velkor-bogus"}},
+        {"a plugin folder with no plugins", {"QT_QPA_PLATFORM_PLUGIN_PATH=/nonexistent", "DISPLAY=:97"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        const ProgramResult r = RunProgram(
+            VELKOR_RENDER, {"--atlas", VELKOR_ATLAS, "--width", "64", "--height", "48", "--out", "out.png"}, c.env,
+            dir.string());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        EXPECT_EQ(QImage(QString::fromStdString((dir / "out.png").string())).size(), QSize(64, 48));
+    }
+}
+
+TEST_F(RenderTool, FileNamesAreBytes)
+{
+    // Latin-1 names, not UTF-8: each is written under exactly the name given.
+    const struct {
+        const char* name;
+        std::vector<std::string> output;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"one picture", {"--out", "caf\xe9.png"}, {"caf\xe9.png"}},
+        {"a sequence", {"--out-pattern", "\xe9t\xe9-%d.png", "--frames", "2"}, {"\xe9t\xe9-0.png", "\xe9t\xe9-1.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,9 +491,134 @@ TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysSo)
         std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24"};
         args.insert(args.end(), c.output.begin(), c.output.end());
         const ProgramResult r = RunProgram(VELKOR_RENDER, args, {}, dir.string());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Names(dir), c.written);
+    }
+}
+
+TEST_F(RenderTool, StandardOutputThatCannotBeWrittenIsAFailure)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        ProgramSetup::Stdout to;
+        const char* line;
+    } cases[] = {
+        {"--help to a full device", {"--help"}, ProgramSetup::Full,
+         "velkor-render: standard output: No space left on device"},
+        {"--help with stdout closed", {"--help"}, ProgramSetup::Closed,
+         "velkor-render: standard output: Bad file descriptor"},
+        {"the soak's report to a full device", {"--soak", "3", "--width", "32", "--height", "24"}, ProgramSetup::Full,
+         "velkor-render: standard output: No space left on device"},
+        {"the soak's report with stdout closed, and a picture after it",
+         {"--soak", "3", "--width", "32", "--height", "24", "--out", "out.png"}, ProgramSetup::Closed,
+         "velkor-render: standard output: Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ProgramSetup setup;
+        setup.env = {"LC_ALL=C"};
+        setup.cwd = dir.string();
+        setup.stdoutTo = c.to;
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, setup);
         EXPECT_EQ(r.status, 1);
-        ExpectOneErrorLine(r, "velkor-render: ");
-        EXPECT_TRUE(fs::is_empty(dir));
+        EXPECT_EQ(r.err, std::string(c.line) + "\n");
+        EXPECT_TRUE(fs::is_empty(dir)) << "nothing is written after a failure";
+    }
+}
+
+TEST_F(RenderTool, OutOfMemoryIsOneLineNamingThePictureSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit in a limited address space";
+#else
+    // llvmpipe's thread count is fixed so that the program's own address space does not depend on
+    // the machine's cores; a small picture fits in every limit, an 8192 x 8192 one in none: the
+    // first limit runs out at the framebuffer, the second later, at the read-back or the picture.
+    const rlim_t gib = rlim_t{1} << 30;
+    for (rlim_t limit : {gib, gib * 7 / 5}) {
+        SCOPED_TRACE(limit);
+        for (int size : {64, 8192}) {
+            SCOPED_TRACE(size);
+            const fs::path dir = CaseDir();
+            const std::string side = std::to_string(size);
+            ProgramSetup setup;
+            setup.env = {"LP_NUM_THREADS=2"};
+            setup.cwd = dir.string();
+            setup.limits = {{RLIMIT_AS, limit}};
+            const ProgramResult r = RunProgram(
+                VELKOR_RENDER, {"--atlas", VELKOR_ATLAS, "--width", side, "--height", side, "--out", "out.png"}, setup);
+            if (size == 64) {
+                EXPECT_EQ(r.status, 0) << r.err;
+                EXPECT_TRUE(r.err.empty()) << r.err;
+            } else {
+                EXPECT_EQ(r.status, 1);
+                EXPECT_EQ(r.err, "velkor-render: out of memory drawing 8192 x 8192\n");
+                EXPECT_TRUE(fs::is_empty(dir));
+            }
+        }
+    }
+#endif
+}
+
+TEST_F(RenderTool, ACommandTheWindowDisablesIsNotCarriedOutAndSaysSo)
+{
+    // Accelerator mode disables the speed steps: ID_SPEED_UP does nothing, so after ID_MODE_FIXED
+    // the picture is the one of the unchanged speed in fixed mode.
+    const fs::path dir = CaseDir();
+    const std::vector<std::string> size{"--atlas", VELKOR_ATLAS, "--width", "200", "--height", "150"};
+    auto with = [&size](std::vector<std::string> more) {
+        more.insert(more.begin(), size.begin(), size.end());
+        return more;
+    };
+    const ProgramResult r = RunProgram(
+        VELKOR_RENDER,
+        with({"--accel", "--command", "ID_SPEED_UP", "--command", "ID_MODE_FIXED", "--out", "commands.png"}), {},
+        dir.string());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "velkor-render: --command ID_SPEED_UP: disabled in the present state, as in the window; not "
+                     "carried out\n");
+    ASSERT_EQ(RunProgram(VELKOR_RENDER, with({"--out", "plain.png"}), {}, dir.string()).status, 0);
+    ASSERT_EQ(RunProgram(VELKOR_RENDER, with({"--command", "ID_SPEED_UP", "--out", "stepped.png"}), {}, dir.string())
+                  .status,
+              0);
+    EXPECT_EQ(ReadBytes(dir / "commands.png"), ReadBytes(dir / "plain.png"));
+    EXPECT_NE(ReadBytes(dir / "stepped.png"), ReadBytes(dir / "plain.png")) << "the speed step shows in the picture";
+}
+
+TEST_F(RenderTool, ProgressShowsOnATerminalOnly)
+{
+    const struct {
+        const char* name;
+        bool terminal;
+        std::vector<std::string> output;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"a terminal", true, {"--out-pattern", "%d.png"}, 0,
+         "\rvelkor-render: frame 1 of 3\rvelkor-render: frame 2 of 3\rvelkor-render: frame 3 of 3\r\033[K"},
+        {"a terminal, one picture at the end", true, {"--out", "out.png"}, 0,
+         "\rvelkor-render: frame 1 of 3\rvelkor-render: frame 2 of 3\rvelkor-render: frame 3 of 3\r\033[K"},
+        // The progress line is ended, so the failure is a line of its own (a terminal shows \n as \r\n).
+        {"a terminal, a failure", true, {"--out-pattern", "no/such/%d.png"}, 1,
+         "\rvelkor-render: frame 1 of 3\r\nvelkor-render: no/such/0.png: No such file or directory\r\n"},
+        {"a file", false, {"--out-pattern", "%d.png"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = CaseDir();
+        std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24", "--frames", "3"};
+        args.insert(args.end(), c.output.begin(), c.output.end());
+        ProgramSetup setup;
+        setup.env = {"LC_ALL=C"};
+        setup.cwd = dir.string();
+        setup.stderrTerminal = c.terminal;
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, setup);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
