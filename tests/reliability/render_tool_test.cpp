@@ -532,7 +532,7 @@ TEST_F(RenderTool, StandardOutputThatCannotBeWrittenIsAFailure)
 
 TEST_F(RenderTool, OutOfMemoryIsOneLineNamingThePictureSize)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELKOR_SANITIZED)
     GTEST_SKIP() << "the address sanitizer's shadow memory does not fit in a limited address space";
 #else
     // llvmpipe's thread count is fixed so that the program's own address space does not depend on

@@ -1,0 +1,133 @@
+// The whole-or-nothing writer on the real file system: what it leaves at the name and beside it,
+// the permissions it keeps, links, folders, devices and FIFOs, and the reason it gives. The full
+// disk and the signals are tested on velkor-render itself (tests/reliability).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/save_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("velkor-save-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Names(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Save(const fs::path& path, const std::string& bytes, std::string* reason)
+{
+    return SaveFileWhole(path.native(), bytes.data(), bytes.size(), reason);
+}
+}  // namespace
+
+TEST_F(SaveFile, WritesTheBytesUnderTheNameAndNothingBeside)
+{
+    const std::string big(3'000'000, 'x');  // more than one write's worth
+    for (const std::string& bytes : {std::string(), std::string("short"), big}) {
+        SCOPED_TRACE(bytes.size());
+        std::string reason;
+        ASSERT_TRUE(Save(m_dir / "a.png", bytes, &reason)) << reason;
+        EXPECT_EQ(ReadBytes(m_dir / "a.png"), bytes);  // replaced each time, never appended to
+        EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.png"});
+    }
+}
+
+TEST_F(SaveFile, ANewFileHasTheUmasksPermissionsAnEarlierFileKeepsItsOwn)
+{
+    const mode_t mask = umask(022);
+    std::string reason;
+    ASSERT_TRUE(Save(m_dir / "new.png", "new", &reason)) << reason;
+    std::ofstream(m_dir / "private.png") << "earlier";
+    fs::permissions(m_dir / "private.png", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Save(m_dir / "private.png", "later", &reason)) << reason;
+    umask(mask);
+    struct stat st {};
+    ASSERT_EQ(stat((m_dir / "new.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(stat((m_dir / "private.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadBytes(m_dir / "private.png"), "later");
+}
+
+TEST_F(SaveFile, ALinkIsWrittenThroughADanglingOneReplaced)
+{
+    fs::create_directory(m_dir / "real");
+    std::ofstream(m_dir / "real" / "target.png") << "earlier";
+    fs::create_symlink(m_dir / "real" / "target.png", m_dir / "link.png");
+    fs::create_symlink(m_dir / "nowhere.png", m_dir / "dangling.png");
+    std::string reason;
+    ASSERT_TRUE(Save(m_dir / "link.png", "through", &reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.png"));
+    EXPECT_EQ(ReadBytes(m_dir / "real" / "target.png"), "through");
+    EXPECT_EQ(Names(m_dir / "real"), std::vector<std::string>{"target.png"});  // its temporary went there
+    ASSERT_TRUE(Save(m_dir / "dangling.png", "replaced", &reason)) << reason;
+    EXPECT_FALSE(fs::is_symlink(m_dir / "dangling.png"));
+    EXPECT_EQ(ReadBytes(m_dir / "dangling.png"), "replaced");
+}
+
+TEST_F(SaveFile, FailuresGiveTheReasonAndLeaveNothing)
+{
+    fs::create_directory(m_dir / "folder");
+    ASSERT_EQ(mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        fs::path path;
+        int error;
+    } cases[] = {
+        {"a folder that does not exist", m_dir / "missing" / "a.png", ENOENT},
+        {"a folder", m_dir / "folder", EISDIR},
+        {"a name too long", m_dir / (std::string(300, 'n') + ".png"), ENAMETOOLONG},
+        {"a FIFO without a reader (refused at once)", m_dir / "fifo", ENXIO},
+        {"a full device", "/dev/full", ENOSPC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_FALSE(Save(c.path, "bytes", &reason));
+        EXPECT_EQ(reason, std::strerror(c.error));
+        EXPECT_EQ(Names(m_dir), (std::vector<std::string>{"fifo", "folder"}));
+        EXPECT_TRUE(fs::is_empty(m_dir / "folder"));
+    }
+}
+
+TEST_F(SaveFile, ADeviceIsWrittenInto)
+{
+    std::string reason;
+    EXPECT_TRUE(Save("/dev/null", "bytes", &reason)) << reason;
+    EXPECT_TRUE(fs::is_character_file("/dev/null")) << "the device was replaced";
+}
