@@ -372,14 +372,19 @@ const char* RenderUsage()
            "\n"
            "Input, applied in the order given:\n"
            "  --keys SEQ              key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)\n"
-           "  --command ID            a command by number or name, e.g. ID_STROKE_SHOW (repeatable)\n"
+           "  --command ID            a command by number or name, e.g. ID_STROKE_SHOW (repeatable);\n"
+           "                          one the window would disable then is not carried out (a note says so)\n"
            "\n"
            "Soak (no output needed; --out writes the frame after it):\n"
            "  --soak N                N frames, a command or key before each in a seeded order, checking\n"
            "                          the GL error state and every view-state range after each frame\n"
            "  --seed S                the order's seed, 0 to 2147483647 (printed)\n"
            "\n"
+           "Each picture is written whole or not at all: an earlier file under the name stays as it was\n"
+           "until the new one is complete. On a terminal, stderr shows which frame is being drawn.\n"
+           "\n"
            "Exit status: 0 written (or soak clean, or within the reference's tolerance), 1 drawing, writing or the\n"
-           "soak failed or the frame differs from the reference, 2 bad options.\n";
+           "soak failed or the frame differs from the reference (one line on stderr says what and why),\n"
+           "2 bad options.\n";
     return text.c_str();
 }
