@@ -1,19 +1,20 @@
 // make-atlas: writes the default image.dat (786,488 bytes) into the working directory, or to the
 // one path given. With --preview PNG it also writes the decoded atlas as a picture (translucent
-// texels over a checkerboard) for looking at. Nothing else is read or written.
-#include <cerrno>
+// texels over a checkerboard) for looking at. Nothing else is read or written; each file is
+// written whole or not at all.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <QImage>
 
 #include "tools/make_atlas_painter.h"
+#include "tools/png_encode.h"
+#include "tools/save_file.h"
 
 namespace {
 const char kUsage[] = "usage: make-atlas [--preview PNG] [PATH]  (PATH defaults to image.dat)\n";
 
-bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path)
+bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path, std::string* reason)
 {
     QImage image(kPaintedAtlasSize, kPaintedAtlasSize, QImage::Format_RGB888);
     for (int row = 0; row < kPaintedAtlasSize; ++row) {
@@ -25,7 +26,8 @@ bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path)
             image.setPixel(col, kPaintedAtlasSize - 1 - row, qRgb(over(t[0]), over(t[1]), over(t[2])));
         }
     }
-    return image.save(QString::fromStdString(path), "PNG");
+    std::string png;
+    return EncodePng(image, &png, reason) && SaveFileWhole(path, png.data(), png.size(), reason);
 }
 }  // namespace
 
@@ -52,18 +54,13 @@ int main(int argc, char** argv)
 
     const std::vector<uint8_t> texels = PaintAtlasTexels();
     const std::vector<uint8_t> bytes = EncodeAtlasFile(texels);
-    std::FILE* f = std::fopen(out.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "make-atlas: %s: %s\n", out.c_str(), std::strerror(errno));
+    std::string reason;
+    if (!SaveFileWhole(out, bytes.data(), bytes.size(), &reason)) {
+        std::fprintf(stderr, "make-atlas: %s: %s\n", out.c_str(), reason.c_str());
         return 1;
     }
-    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), f);
-    if (std::fclose(f) != 0 || written != bytes.size()) {
-        std::fprintf(stderr, "make-atlas: %s: cannot write the atlas\n", out.c_str());
-        return 1;
-    }
-    if (!preview.empty() && !WritePreview(texels, preview)) {
-        std::fprintf(stderr, "make-atlas: %s: cannot write the preview\n", preview.c_str());
+    if (!preview.empty() && !WritePreview(texels, preview, &reason)) {
+        std::fprintf(stderr, "make-atlas: %s: %s\n", preview.c_str(), reason.c_str());
         return 1;
     }
     return 0;
