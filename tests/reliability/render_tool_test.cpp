@@ -653,7 +653,7 @@ TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
         {"a mask that cannot be written",
          {"--reference", reference.string(), "--diff", "no/such/folder/mask.png"},
          1,
-         "cannot write the image",
+         "no/such/folder/mask.png: No such file or directory",
          NoMask},
     };
     for (const auto& c : cases) {
@@ -661,7 +661,7 @@ TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
         const fs::path caseDir = CaseDir();
         std::vector<std::string> args = small;
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const ProgramResult r = RunProgram(VELKOR_RENDER, args, {}, caseDir.string());
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, {"LC_ALL=C"}, caseDir.string());
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
         if (*c.error) {
