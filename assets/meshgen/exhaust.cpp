@@ -12,6 +12,8 @@ namespace {
 // The stream inside has a radius of up to 4.5; the pipe wall stays at least 0.15 outside it.
 constexpr double kPipeRadius = 5.0;
 constexpr int kPipeSides = 16;  // smooth normals hide the facets; the silhouette stays round
+// The centre lines bend no tighter than this, so the inner wall of a bend never folds over itself.
+constexpr double kMinBendRadius = 1.1 * kPipeRadius;
 constexpr double kPortY0 = -17.86, kPortY1 = -1.14;  // exhaust flange on the housing top
 // Collector box x -47.3..-37, y -34.875..-19.5, z 45.5..74; the outlet flange stands on its
 // -X face, outer face at x = -47.742, opening centred at (y, z) = (-26.3, 66.75).
@@ -43,7 +45,7 @@ const std::vector<Vec3> kRearRoute = {
 // +Y and at its crown are section points.
 void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners)
 {
-    const auto path = PipeRoute(corners, BendsThrough(corners, 0.3), 12.0);
+    const auto path = PipeRoute(corners, BendsThrough(corners, 0.3, kMinBendRadius), 12.0);
     const auto frames = FramesFacing(path, kAxisY);
     const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);

@@ -2,7 +2,10 @@
 // check run on every generated part before it is written.
 #include "assets/meshgen/mesh_builder.h"
 
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace meshgen {
@@ -56,6 +59,36 @@ void Mesh::Compact()
     normals = std::move(n);
 }
 
+std::vector<int> WeldedPositions(const Mesh& mesh, double distance)
+{
+    // Positions are bucketed on a grid of the weld distance; a position joins the first earlier
+    // one within the distance in its own or a neighbouring cell.
+    std::map<std::tuple<long, long, long>, std::vector<int>> cells;
+    std::vector<int> id(mesh.positions.size());
+    auto cell = [distance](double v) { return static_cast<long>(std::floor(v / distance)); };
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 p = mesh.positions[i];
+        const long cx = cell(p.x), cy = cell(p.y), cz = cell(p.z);
+        id[i] = static_cast<int>(i);
+        bool found = false;
+        for (long dx = -1; dx <= 1 && !found; ++dx)
+            for (long dy = -1; dy <= 1 && !found; ++dy)
+                for (long dz = -1; dz <= 1 && !found; ++dz) {
+                    const auto it = cells.find({cx + dx, cy + dy, cz + dz});
+                    if (it == cells.end()) continue;
+                    for (int j : it->second) {
+                        if (Length(mesh.positions[j] - p) <= distance) {
+                            id[i] = id[j];
+                            found = true;
+                            break;
+                        }
+                    }
+                }
+        cells[{cx, cy, cz}].push_back(static_cast<int>(i));
+    }
+    return id;
+}
+
 std::string CheckMesh(const Mesh& mesh)
 {
     char buf[160];
@@ -89,6 +122,27 @@ std::string CheckMesh(const Mesh& mesh)
             std::snprintf(buf, sizeof buf, "position %zu is not used by any triangle", i);
             return buf;
         }
+    }
+    // A surface that folds over itself, or two faces laid on one another, uses an edge twice in
+    // the same direction once the copies of a position at sharp edges are taken as one point.
+    const std::vector<int> welded = WeldedPositions(mesh, kWeldDistance);
+    std::map<std::pair<int, int>, size_t> edges;
+    size_t doubled = 0, first = 0, second = 0;
+    Vec3 at;
+    for (size_t t = 0; t < mesh.triangles.size(); ++t) {
+        const auto& tri = mesh.triangles[t];
+        for (int k = 0; k < 3; ++k) {
+            const std::pair<int, int> edge{welded[tri[k]], welded[tri[(k + 1) % 3]]};
+            if (edge.first == edge.second) continue;
+            const auto [it, fresh] = edges.emplace(edge, t);
+            if (!fresh && doubled++ == 0) first = it->second, second = t, at = mesh.positions[tri[k]];
+        }
+    }
+    if (doubled > 0) {
+        std::snprintf(buf, sizeof buf,
+                      "%zu directed edges used twice (a fold), the first by triangles %zu and %zu at (%.3f, %.3f, %.3f)",
+                      doubled, first, second, at.x, at.y, at.z);
+        return buf;
     }
     return {};
 }

@@ -29,8 +29,14 @@ struct Mesh {
     void Compact();
 };
 
+// Positions closer than this are one point of the surface (the copies at a sharp edge).
+constexpr double kWeldDistance = 0.001;
+// For each position the index of the first position within `distance` of it (itself if none).
+std::vector<int> WeldedPositions(const Mesh& mesh, double distance);
+
 // Empty when the mesh keeps the invariants of the built-in data (unit normals, indices in range,
-// every position used, corners counter-clockwise around their normals); otherwise what is wrong.
+// every position used, corners counter-clockwise around their normals, no directed edge used
+// twice once positions are welded, so no fold); otherwise what is wrong.
 std::string CheckMesh(const Mesh& mesh);
 
 }  // namespace meshgen

@@ -28,14 +28,6 @@ void JoinRows(Mesh& mesh, const std::vector<int>& a, const std::vector<int>& b, 
     }
 }
 
-// The tangent at point i: along the end segments, the bisector of the two segments elsewhere.
-Vec3 TangentAt(const std::vector<Vec3>& points, size_t i)
-{
-    const size_t n = points.size();
-    if (i == 0) return Normalize(points[1] - points[0]);
-    if (i + 1 == n) return Normalize(points[i] - points[i - 1]);
-    return Normalize(Normalize(points[i + 1] - points[i]) + Normalize(points[i] - points[i - 1]));
-}
 
 }  // namespace
 
@@ -132,39 +124,42 @@ void FlatFace(Mesh& mesh, const Frame& frame, const std::vector<std::vector<Vec2
         throw std::runtime_error("a flat face did not triangulate completely");
 }
 
-std::vector<PathFrame> FramesAlong(const std::vector<Vec3>& points, Vec3 startNormal)
+std::vector<PathFrame> FramesAlong(const Route& route, Vec3 startNormal)
 {
+    const auto& points = route.points;
     std::vector<PathFrame> frames(points.size());
     Vec3 normal = startNormal;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec3 t = TangentAt(points, i);
+        const Vec3 t = route.tangents[i];
         normal = Normalize(normal - t * Dot(t, normal));
         frames[i] = PathFrame{points[i], t, normal, Cross(t, normal)};
     }
     return frames;
 }
 
-std::vector<PathFrame> FramesFacing(const std::vector<Vec3>& points, Vec3 reference)
+std::vector<PathFrame> FramesFacing(const Route& route, Vec3 reference)
 {
+    const auto& points = route.points;
     std::vector<PathFrame> frames(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec3 t = TangentAt(points, i);
+        const Vec3 t = route.tangents[i];
         const Vec3 normal = Normalize(reference - t * Dot(t, reference));
         frames[i] = PathFrame{points[i], t, normal, Cross(t, normal)};
     }
     return frames;
 }
 
-std::vector<Vec3> PipeRoute(const std::vector<Vec3>& corners, const std::vector<double>& bendRadii, double stepDeg)
+Route PipeRoute(const std::vector<Vec3>& corners, const std::vector<double>& bendRadii, double stepDeg)
 {
-    std::vector<Vec3> out{corners.front()};
+    Route out{{corners.front()}, {Normalize(corners[1] - corners[0])}};
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
         const Vec3 p = corners[i];
         const Vec3 d1 = Normalize(p - corners[i - 1]);
         const Vec3 d2 = Normalize(corners[i + 1] - p);
         const double angle = std::acos(std::clamp(Dot(d1, d2), -1.0, 1.0));
         if (angle < 1e-6) {
-            out.push_back(p);
+            out.points.push_back(p);
+            out.tangents.push_back(d1);
             continue;
         }
         const double r = bendRadii[i - 1];
@@ -173,16 +168,20 @@ std::vector<Vec3> PipeRoute(const std::vector<Vec3>& corners, const std::vector<
         const Vec3 m = Normalize(d2 - d1 * Dot(d1, d2));
         const Vec3 centre = a + m * r;
         const int steps = std::max(2, static_cast<int>(std::ceil(angle / Rad(stepDeg))));
+        // Each section stands square to the arc's own tangent, so neighbouring sections meet only
+        // on the bend's axis, r from the centre line.
         for (int k = 0; k <= steps; ++k) {
             const double phi = angle * k / steps;
-            out.push_back(centre - m * (r * std::cos(phi)) + d1 * (r * std::sin(phi)));
+            out.points.push_back(centre - m * (r * std::cos(phi)) + d1 * (r * std::sin(phi)));
+            out.tangents.push_back(d1 * std::cos(phi) + m * std::sin(phi));
         }
     }
-    out.push_back(corners.back());
+    out.points.push_back(corners.back());
+    out.tangents.push_back(Normalize(corners.back() - corners[corners.size() - 2]));
     return out;
 }
 
-std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOffset)
+std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOffset, double minRadius)
 {
     std::vector<double> radii;
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
@@ -191,7 +190,13 @@ std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOff
         const double half = std::max(turn / 2, 1e-6);  // a straight-through corner needs no bend
         const double byRuns = 0.45 * std::min(Length(in), Length(out)) / std::tan(half);
         const double byCorner = maxOffset / (1 / std::cos(half) - 1 + 1e-12);
-        radii.push_back(std::min(byRuns, byCorner));
+        const double r = std::max(std::min(byRuns, byCorner), minRadius);
+        // A bend raised to the least radius may take up to 90 % of the route's first or last run,
+        // which no other bend shares.
+        const double inShare = i == 1 ? 0.9 : 0.45, outShare = i + 2 == corners.size() ? 0.9 : 0.45;
+        if (r * std::tan(half) > std::min(inShare * Length(in), outShare * Length(out)) + 1e-9)
+            throw std::runtime_error("a corner's runs are too short for a bend that does not fold");
+        radii.push_back(r);
     }
     return radii;
 }

@@ -55,21 +55,27 @@ void FlatFace(Mesh& mesh, const Frame& frame, const std::vector<std::vector<Vec2
 struct PathFrame {
     Vec3 point, tangent, normal, binormal;
 };
-// Rotation-minimising frames along a polyline; startNormal must not be parallel to the start.
-std::vector<PathFrame> FramesAlong(const std::vector<Vec3>& points, Vec3 startNormal);
+// A path through space with the direction it runs in at each point.
+struct Route {
+    std::vector<Vec3> points, tangents;
+};
+// Rotation-minimising frames along a route; startNormal must not be parallel to the start.
+std::vector<PathFrame> FramesAlong(const Route& route, Vec3 startNormal);
 // Frames whose normal is the reference direction as seen across the path (its component square
 // to the tangent), so a section's point 0 lies where the pipe reaches furthest towards it and,
 // where the path runs square to it, a quarter turn on lies at the pipe's crown or belly. The
 // reference must never run along the path.
-std::vector<PathFrame> FramesFacing(const std::vector<Vec3>& points, Vec3 reference);
+std::vector<PathFrame> FramesFacing(const Route& route, Vec3 reference);
 
 // A pipe route: straight runs between corner points, each corner rounded by a bend of the
-// given radius, the bends sampled every stepDeg degrees.
-std::vector<Vec3> PipeRoute(const std::vector<Vec3>& corners, const std::vector<double>& bendRadii,
-                            double stepDeg);
+// given radius, the bends sampled every stepDeg degrees, with the exact tangent of run or arc.
+Route PipeRoute(const std::vector<Vec3>& corners, const std::vector<double>& bendRadii, double stepDeg);
 // Bend radii for a route that is to pass close to its corners: at each inner corner the largest
-// bend that takes at most 45 % of either run beside it and passes within maxOffset of the corner.
-std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOffset);
+// bend that takes at most 45 % of either run beside it (90 % of the route's first or last run)
+// and passes within maxOffset of the corner, but never less than minRadius: a pipe of radius r
+// swept round a tighter bend folds its inner wall over itself, so pass the pipe's radius with a
+// margin. Throws when the runs leave no room for such a bend.
+std::vector<double> BendsThrough(const std::vector<Vec3>& corners, double maxOffset, double minRadius);
 
 // Sweeps closed sections along the frames: sections[i] (all of one size, counter-clockwise in
 // (normal, binormal)) is placed at frames[i]. Smooth sections get normals from the surface

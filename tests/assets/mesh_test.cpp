@@ -200,6 +200,41 @@ TEST(BuiltinMeshes, TrianglesRunCounterClockwiseAroundTheirNormals)
     }
 }
 
+// No part folds over itself or lays two faces on one another: with the copies of a position at
+// sharp edges welded (within 0.001), every directed edge belongs to one triangle at most. A fold
+// turned round by the winding rule shows as an edge used twice in one direction.
+TEST(BuiltinMeshes, NoDirectedEdgeIsUsedTwice)
+{
+    for (int p = 0; p < kPartCount; ++p) {
+        SCOPED_TRACE(PartName(AllParts(p)));
+        const MeshDesc& m = kBuiltinMeshes[p];
+        // Weld: positions sorted by x, each joined to the first earlier one within 0.001.
+        std::vector<int> order(m.positionCount), weld(m.positionCount);
+        for (int i = 0; i < m.positionCount; ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return m.positions[a][0] < m.positions[b][0]; });
+        for (int k = 0; k < m.positionCount; ++k) {
+            const int i = order[k];
+            weld[i] = i;
+            for (int j = k - 1; j >= 0 && Pos(m, i).x - Pos(m, order[j]).x <= 1e-3; --j)
+                if (Len(Pos(m, i) - Pos(m, order[j])) <= 1e-3) weld[i] = weld[order[j]];
+        }
+        std::vector<std::pair<int, int>> edges;
+        for (int t = 0; t < m.triangleCount; ++t)
+            for (int k = 0; k < 3; ++k) {
+                const int a = weld[m.positionIndices[t][k]], b = weld[m.positionIndices[t][(k + 1) % 3]];
+                if (a != b) edges.push_back({a, b});
+            }
+        std::sort(edges.begin(), edges.end());
+        const auto doubled = std::adjacent_find(edges.begin(), edges.end());
+        int count = 0;
+        for (size_t i = 1; i < edges.size(); ++i) count += edges[i] == edges[i - 1];
+        EXPECT_EQ(count, 0) << "directed edges used twice, the first from "
+                            << (doubled == edges.end() ? 0.0 : Pos(m, doubled->first).x) << ", "
+                            << (doubled == edges.end() ? 0.0 : Pos(m, doubled->first).y) << ", "
+                            << (doubled == edges.end() ? 0.0 : Pos(m, doubled->first).z);
+    }
+}
+
 // Normals point out of the part: a ray leaving a face along its normal crosses the part's
 // surface an even number of times. Overlapping pieces (a seal standing in the rotor, the hex on
 // the plug body) hide a few faces inside other pieces, where the count is odd; an inverted
