@@ -69,7 +69,7 @@ void Lathe(Mesh& mesh, const Axis& axis, const std::vector<ProfilePoint>& profil
 }
 
 void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, double d0, double d1, bool facingOut,
-              double creaseDeg)
+              double creaseDeg, const std::function<bool(size_t)>& leaveOpen)
 {
     const size_t n = loop.size();
     // Edge i runs from loop[i] to loop[i + 1]; its normal points out of the loop.
@@ -98,6 +98,7 @@ void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, dou
         }
     }
     for (size_t i = 0; i < n; ++i) {
+        if (leaveOpen && leaveOpen(i)) continue;
         const auto s = startCol[i], e = endCol[(i + 1) % n];
         mesh.Quad(s.first, e.first, e.second, s.second);
     }

@@ -4,6 +4,7 @@
 // Relies on mesh_builder and earcut; knows nothing of particular engine parts.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "assets/meshgen/mesh_builder.h"
@@ -42,9 +43,10 @@ void Lathe(Mesh& mesh, const Axis& axis, const std::vector<ProfilePoint>& profil
 
 // The straight wall swept by a closed loop of the frame's plane between depths d0 and d1 along
 // the frame normal. facingOut: normals point out of the loop (an outline); otherwise into it
-// (a hole). Corners sharper than creaseDeg get split normals.
+// (a hole). Corners sharper than creaseDeg get split normals. Edges i (from loop[i] to
+// loop[i + 1]) for which leaveOpen(i) holds are not built: the caller closes them otherwise.
 void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, double d0, double d1,
-              bool facingOut, double creaseDeg = 30);
+              bool facingOut, double creaseDeg = 30, const std::function<bool(size_t)>& leaveOpen = nullptr);
 
 // A flat face at `depth` along the frame normal: loops[0] the outline, the others holes.
 // facingFrameNormal chooses the side the face looks to.

@@ -1,0 +1,74 @@
+// The spark flash with the housings opaque, on llvmpipe: seen through the plug bore from beyond
+// the open face of the front bank, the frame drawn with the flash differs from the same frame
+// with the flash's fans dropped on their way to libGL. Also the frame's golden picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "assets/texture_atlas.h"
+#include "tests/support/fan_filter.h"
+#include "tests/support/golden_frame.h"
+
+namespace {
+
+// Rotor 26.667 puts the front plugs' flash at the middle of its growth (rim radius 1, just
+// beyond the running surface). The camera at the nearest distance looks along the running
+// surface into the front bank's open face, level with the plugs.
+std::unique_ptr<ViewState> FlashView()
+{
+    auto vs = NewViewState();
+    std::string reason;
+    EXPECT_TRUE(LoadTextureAtlas(*vs, VELKOR_DEFAULT_ATLAS, &reason)) << VELKOR_DEFAULT_ATLAS << ": " << reason;
+    vs->m_showStrokes = 1;
+    vs->m_rotorAngle = 26.667f;
+    vs->m_viewDistance = 85.0f;
+    vs->m_viewYaw = 270.0f;
+    vs->m_viewPitch = 0.0f;
+    vs->m_viewPanX = -20.0f;
+    return vs;
+}
+
+HeadlessRenderer* Renderer()
+{
+    std::string reason;
+    HeadlessRenderer* renderer = HeadlessRenderer::Get(700, 540, &reason);
+    EXPECT_NE(renderer, nullptr) << reason;
+    return renderer;
+}
+
+// The flash must stand out, not tint: 64 levels is a quarter of the range, more than the gas
+// in front of a fan lets through (at alpha 0.75 a fan behind it changes a pixel by at most
+// 0.25 x 230 levels). 40 pixels is about one fan's visible band at each of the two plugs.
+TEST(SparkFlashGLTest, ShowsThroughThePlugBoresWithTheHousingsOpaque)
+{
+    HeadlessRenderer* renderer = Renderer();
+    ASSERT_NE(renderer, nullptr);
+    std::vector<uint8_t> frames[2];
+    for (int drop = 0; drop < 2; ++drop) {
+        auto vs = FlashView();
+        fan_filter::TakeFanCount();
+        fan_filter::SetDropFans(drop == 1);
+        frames[drop] = renderer->Frame(*vs);
+        fan_filter::SetDropFans(false);
+        EXPECT_EQ(fan_filter::TakeFanCount(), 2) << "both front plugs flash in this frame";
+    }
+    int strong = 0;
+    for (size_t i = 0; i + 3 < frames[0].size(); i += 4) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(frames[0][i + c] - frames[1][i + c]));
+        if (d >= 64) ++strong;
+    }
+    EXPECT_GE(strong, 40) << "pixels where the flash changes a channel by 64 levels or more";
+}
+
+TEST(SparkFlashGLTest, GoldenPicture)
+{
+    HeadlessRenderer* renderer = Renderer();
+    ASSERT_NE(renderer, nullptr);
+    auto vs = FlashView();
+    EXPECT_TRUE(FrameMatchesGolden(*renderer, *vs, "strokes_flash_bore.png"));
+}
+
+}  // namespace
