@@ -316,11 +316,12 @@ std::vector<Vec2> GearLoop(int teeth, double rootR, double tipR, double phaseDeg
     // middle point stands a little towards the tip so the tooth looks convex. The lands are
     // single chords: over a third of a pitch they leave their circle by less than 0.01 on
     // every gear of the engine, so points in their middles would add triangles and nothing
-    // to the picture.
+    // to the picture. A tooth is a little under half a pitch thick halfway up, so two gears
+    // of one pitch whose tooth heights meet roll without their flanks cutting into each other.
     const double mid = rootR + 0.6 * (tipR - rootR);
     const struct {
         double u, r;
-    } pitch[] = {{-0.36, rootR}, {-0.25, mid}, {-0.15, tipR}, {0.15, tipR}, {0.25, mid}, {0.36, rootR}};
+    } pitch[] = {{-0.34, rootR}, {-0.22, mid}, {-0.12, tipR}, {0.12, tipR}, {0.22, mid}, {0.34, rootR}};
     std::vector<Vec2> loop;
     const double step = 360.0 / teeth;
     for (int k = 0; k < teeth; ++k)

@@ -160,12 +160,14 @@ TEST(BuiltinMeshes, KeepTheInvariantsOfTheDataSet)
         ASSERT_GT(m.triangleCount, 0);
         ASSERT_NE(m.positions, nullptr);
         ASSERT_NE(m.normals, nullptr);
+        // Normals are per vertex: the data set keeps one index array for both, so a normal
+        // triple can never drift from its position triple.
+        EXPECT_EQ(static_cast<const void*>(m.normalIndices), static_cast<const void*>(m.positionIndices));
         std::vector<bool> used(m.positionCount, false);
-        int outOfRange = 0, differing = 0;
+        int outOfRange = 0;
         for (int t = 0; t < m.triangleCount; ++t) {
             for (int k = 0; k < 3; ++k) {
                 const int i = m.positionIndices[t][k];
-                if (m.normalIndices[t][k] != i) ++differing;
                 if (i < 0 || i >= m.positionCount) {
                     ++outOfRange;
                 } else {
@@ -174,7 +176,6 @@ TEST(BuiltinMeshes, KeepTheInvariantsOfTheDataSet)
             }
         }
         EXPECT_EQ(outOfRange, 0);
-        EXPECT_EQ(differing, 0) << "normal indices must equal position indices";
         EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "unused positions";
         int notUnit = 0;
         for (int i = 0; i < m.positionCount; ++i)
@@ -283,25 +284,115 @@ TEST(BuiltinMeshes, HousingRunningSurfaceFollowsTheEpitrochoid)
     EXPECT_EQ(CountAngleClusters(onSurface, 2.0), 1) << "the surface must run all the way round";
 }
 
-// Turned by the engine's kinematics (centre at 4 (cos 3r, -sin 3r), rotation -r), the rotor stays
-// inside the running surface and its apices ride on it. The apex seals are 0.31 wide with flat
-// tops; as a seal leans (up to 26 degrees) its leading corner passes up to 0.075 beyond the
-// apex's path, hidden in the housing wall.
+// Where the scene puts a point (y, z) of a rotor-group mesh at rotor angle r (radians) in each
+// bank: the front rotor turned by -r about its centre 4 (cos 3r, -sin 3r); the rear one first
+// given a half turn about Z (y to -y), then turned the same way about the opposite centre.
+struct Pose {
+    const char* bank;
+    double sign;  // +1 front, -1 rear
+};
+const Pose kBanks[] = {{"front", 1}, {"rear", -1}};
+std::pair<double, double> RotorPoint(const Pose& bank, double r, double y, double z)
+{
+    y *= bank.sign;  // the rear rotor's half turn about Z
+    const double cy = bank.sign * 4 * std::cos(3 * r), cz = -bank.sign * 4 * std::sin(3 * r);
+    return {cy + std::cos(-r) * y - std::sin(-r) * z, cz + std::sin(-r) * y + std::cos(-r) * z};
+}
+
+// Turned by the engine's kinematics, each rotor stays inside the running surface of its bank's
+// housing (the rear housing is the front one moved along X) and its apices ride on it. The apex
+// seals are 0.31 wide with flat tops; as a seal leans (up to 26 degrees) its leading corner
+// passes up to 0.075 beyond the apex's path, hidden in the housing wall.
 TEST(BuiltinMeshes, RotorClearsTheRunningSurfaceAtEveryAngle)
 {
     const MeshDesc& m = Mesh(PartId::RotorBody);
-    double worst = -1e9;
-    for (int deg = 0; deg < 360; deg += 2) {
-        const double r = deg * kPi / 180, cy = 4 * std::cos(3 * r), cz = -4 * std::sin(3 * r);
-        for (int i = 0; i < m.positionCount; ++i) {
-            const V3 p = Pos(m, i);
-            const double y = cy + std::cos(-r) * p.y - std::sin(-r) * p.z;
-            const double z = cz + std::sin(-r) * p.y + std::cos(-r) * p.z;
-            worst = std::max(worst, std::hypot(y, z) - TrochoidRadiusAt(AngleDeg(y, z)));
+    for (const Pose& bank : kBanks) {
+        SCOPED_TRACE(bank.bank);
+        double worst = -1e9;
+        for (int deg = 0; deg < 360; deg += 2) {
+            const double r = deg * kPi / 180;
+            for (int i = 0; i < m.positionCount; ++i) {
+                const V3 p = Pos(m, i);
+                const auto [y, z] = RotorPoint(bank, r, p.y, p.z);
+                worst = std::max(worst, std::hypot(y, z) - TrochoidRadiusAt(AngleDeg(y, z)));
+            }
         }
+        EXPECT_LE(worst, 0.08);
+        EXPECT_GE(worst, -0.02) << "the apices must reach the surface";
     }
-    EXPECT_LE(worst, 0.08);
-    EXPECT_GE(worst, -0.02) << "the apices must reach the surface";
+}
+
+// A gear's tooth loop in its outer face (x = faceX), as (angle, point) sorted round its centre;
+// the loops are star-shaped about it.
+struct Loop {
+    std::vector<std::pair<double, std::pair<double, double>>> points;
+    // Distance from the centre to the loop along the direction `angleDeg`.
+    double RadiusAt(double angleDeg) const
+    {
+        const double a = std::fmod(angleDeg + 360.0, 360.0);
+        size_t i = 0;
+        while (i + 1 < points.size() && points[i + 1].first <= a) ++i;
+        const auto& p = points[i].second;
+        const auto& q = points[(i + 1) % points.size()].second;
+        // The ray from the centre along a meets the segment p-q.
+        const double dy = std::cos(a * kPi / 180), dz = std::sin(a * kPi / 180);
+        const double ey = q.first - p.first, ez = q.second - p.second;
+        const double den = dy * ez - dz * ey;
+        return (p.first * ez - p.second * ey) / den;
+    }
+};
+Loop ToothLoop(const MeshDesc& m, double faceX, double r0, double r1)
+{
+    Loop loop;
+    for (int i = 0; i < m.positionCount; ++i) {
+        const V3 p = Pos(m, i);
+        const double r = std::hypot(p.y, p.z);
+        if (std::fabs(p.x - faceX) < 1e-4 && r > r0 && r < r1) loop.points.push_back({AngleDeg(p.y, p.z), {p.y, p.z}});
+    }
+    std::sort(loop.points.begin(), loop.points.end());
+    loop.points.erase(std::unique(loop.points.begin(), loop.points.end()), loop.points.end());
+    return loop;
+}
+
+// The rotor's 60-tooth internal gear rolls on the fixed 40-tooth gear: at every rotor angle, in
+// both banks, the teeth are in mesh (the rotor's teeth reach well inside the fixed gear's tip
+// circle) and neither gear's teeth cut into the other's. The rear fixed gear is the front one
+// turned half round Z, as the scene draws it.
+TEST(BuiltinMeshes, GearsMeshAtEveryAngleInBothBanks)
+{
+    const Loop rotorGear = ToothLoop(Mesh(PartId::RotorBody), 19.0, 11.5, 12.5);
+    const Loop fixedGear = ToothLoop(Mesh(PartId::StationaryGear), 19.0, 7.5, 8.5);
+    ASSERT_EQ(rotorGear.points.size(), 360u);
+    ASSERT_EQ(fixedGear.points.size(), 240u);
+    for (const Pose& bank : kBanks) {
+        SCOPED_TRACE(bank.bank);
+        double worstCut = 0, shallowest = 0;
+        for (int tenth = 0; tenth < 3600; tenth += 5) {
+            const double r = tenth / 10.0 * kPi / 180;
+            // Rotor teeth in the engine frame, against the fixed gear (its rear copy has y -> -y).
+            double deepest = 1e9;
+            for (const auto& [a, p] : rotorGear.points) {
+                auto [y, z] = RotorPoint(bank, r, p.first, p.second);
+                deepest = std::min(deepest, std::hypot(y, z));
+                const double fy = bank.sign * y;
+                worstCut = std::max(worstCut, fixedGear.RadiusAt(AngleDeg(fy, z)) - std::hypot(fy, z));
+            }
+            shallowest = std::max(shallowest, deepest);
+            // Fixed teeth in the rotor's frame: invert the pose (turn back by +r about the centre).
+            const double cy = bank.sign * 4 * std::cos(3 * r), cz = -bank.sign * 4 * std::sin(3 * r);
+            for (const auto& [a, p] : fixedGear.points) {
+                const double gy = bank.sign * p.first - cy, gz = p.second - cz;
+                double y = std::cos(r) * gy - std::sin(r) * gz;
+                const double z = std::sin(r) * gy + std::cos(r) * gz;
+                y *= bank.sign;
+                worstCut = std::max(worstCut, std::hypot(y, z) - rotorGear.RadiusAt(AngleDeg(y, z)));
+            }
+        }
+        // The catalogue's radii put the rotor's tips (11.6 from its centre, 4 off the axis) 0.02
+        // inside the fixed gear's root circle (7.62) where they pass the line of centres.
+        EXPECT_LE(worstCut, 0.025) << "one gear's teeth cut into the other's";
+        EXPECT_LT(shallowest, 8.38 - 0.5) << "the rotor's teeth must reach into the fixed gear's tooth spaces";
+    }
 }
 
 TEST(BuiltinMeshes, RotorApicesAndFlanks)

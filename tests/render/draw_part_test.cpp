@@ -7,11 +7,13 @@
 #include "tests/support/gl_recorder.h"
 
 namespace {
-// Two triangles sharing an edge, with distinct normals so the order is visible.
+// Two triangles sharing an edge, with distinct normals so the order is visible. The normal
+// indices are not the position indices, so a normal taken through the wrong triple shows.
 const float kPositions[][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
 const float kNormals[][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}};
 const int32_t kIndices[][3] = {{0, 1, 2}, {2, 1, 3}};
-const MeshDesc kSquare{kPositions, kIndices, kNormals, kIndices, 2, 4};
+const int32_t kNormalIndices[][3] = {{3, 2, 1}, {0, 0, 2}};
+const MeshDesc kSquare{kPositions, kIndices, kNormals, kNormalIndices, 2, 4};
 const MeshDesc kEmpty{nullptr, nullptr, nullptr, nullptr, 0, 0};
 }  // namespace
 
@@ -22,12 +24,12 @@ TEST(DrawMesh, EmitsNormalThenVertexPerCornerInStoredOrder)
     const auto lines = gl_recorder::FormatAll();
     const std::vector<std::string> want = {
         "glBegin(4)",
-        "glNormal3fv(0, 0, 1)", "glVertex3fv(0, 0, 0)",
-        "glNormal3fv(0, 1, 0)", "glVertex3fv(1, 0, 0)",
-        "glNormal3fv(1, 0, 0)", "glVertex3fv(0, 1, 0)",
-        "glNormal3fv(1, 0, 0)", "glVertex3fv(0, 1, 0)",
-        "glNormal3fv(0, 1, 0)", "glVertex3fv(1, 0, 0)",
-        "glNormal3fv(0, 0, -1)", "glVertex3fv(1, 1, 0)",
+        "glNormal3fv(0, 0, -1)", "glVertex3fv(0, 0, 0)",
+        "glNormal3fv(1, 0, 0)", "glVertex3fv(1, 0, 0)",
+        "glNormal3fv(0, 1, 0)", "glVertex3fv(0, 1, 0)",
+        "glNormal3fv(0, 0, 1)", "glVertex3fv(0, 1, 0)",
+        "glNormal3fv(0, 0, 1)", "glVertex3fv(1, 0, 0)",
+        "glNormal3fv(1, 0, 0)", "glVertex3fv(1, 1, 0)",
         "glEnd()",
     };
     EXPECT_EQ(lines, want);
@@ -77,7 +79,11 @@ TEST(DrawPart, BindsTheMaterialInsideALightingBracket)
             EXPECT_EQ(calls[1 + i].args[1], double(order[i]));
         }
         EXPECT_FLOAT_EQ(calls[1].args[5], c.wantAlpha);
-        // The stored material is untouched: the next frame at another alpha starts from 1 again.
-        EXPECT_EQ(c.part.material.diffuse[3], 1.0f);
+        // Nothing of the sampled alpha stays with the part: drawn again in a frame whose
+        // alphas are all 1, it is opaque.
+        gl_recorder::Clear();
+        DrawPart(c.part, {1, 1, 1});
+        ASSERT_GT(gl_recorder::Calls().size(), 1u);
+        EXPECT_EQ(gl_recorder::Calls()[1].args[5], 1.0);
     }
 }
