@@ -3,6 +3,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "render/gl_state.h"
 #include "tests/support/gl_recorder.h"
 
@@ -25,6 +28,37 @@ TEST(GLState, InitSetsTheFixedStateInOrder)
         "glEnable(3042)",                               // GL_BLEND
     };
     EXPECT_EQ(gl_recorder::FormatAll(), want);
+}
+
+namespace {
+int WrongAspectsOfTheFirstTwoResizes()
+{
+    const struct {
+        int w, h;
+        double aspect;
+    } resizes[] = {{640, 0, 1.0}, {800, 600, 800.0 / 600.0}};
+    int wrong = 0;
+    for (const auto& r : resizes) {
+        gl_recorder::Clear();
+        ResizeGL(r.w, r.h);
+        const auto& calls = gl_recorder::Calls();
+        if (calls.size() != 6u || calls[3].name != "gluPerspective" || calls[3].args[1] != r.aspect) {
+            std::fprintf(stderr, "resize %d x %d: %s\n", r.w, r.h,
+                         calls.size() > 3 ? gl_recorder::Format(calls[3]).c_str() : "too few calls");
+            ++wrong;
+        }
+    }
+    return wrong;
+}
+}  // namespace
+
+// A window that is minimised when it first gets a size reports a height of 0 before any usable
+// one: the projection then has the aspect 1, and the next real size sets its own. Run in a
+// process of its own, so no earlier resize has left an aspect behind.
+TEST(GLState, ZeroHeightAsTheFirstResizeGivesAspectOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(WrongAspectsOfTheFirstTwoResizes() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GLState, ResizeSetsViewportProjectionAndResetsModelView)

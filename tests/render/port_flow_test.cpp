@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,6 +213,45 @@ TEST(PortFlow, SprayFadesRowByRowAndLeavesItsStoredAlphaAt07)
         }
         EXPECT_EQ(diffuseSeen, 1 + 6 * 8);
     }
+}
+
+namespace {
+int WrongSprayAlphasOfTheFirstTwoCalls()
+{
+    auto vs = AtShaftAngle(40.0f);
+    const struct {
+        float phase;
+        float rows[6];
+    } calls[] = {
+        {0.0f, {0.90f, 0.86f, 0.78f, 0.66f, 0.50f, 0.30f}},
+        {180.0f, {0.70f, 0.66f, 0.58f, 0.46f, 0.30f, 0.10f}},
+    };
+    int wrong = 0;
+    for (const auto& c : calls) {
+        gl_recorder::Clear();
+        DrawIntakeSpray(*vs, c.phase);
+        int row = -1, seen = 0;
+        for (const GLCall& call : gl_recorder::Calls()) {
+            if (call.name == "glBegin") ++row;
+            if (call.name != "glMaterialfv" || call.args[1] != GL_DIFFUSE) continue;
+            const float want = seen++ == 0 ? c.rows[0] : c.rows[row];  // the bracket, then per quad
+            if (std::fabs(call.args[5] - want) > 1e-5) {
+                std::fprintf(stderr, "phase %g row %d: alpha %g, want %g\n", c.phase, row, call.args[5], want);
+                ++wrong;
+            }
+        }
+    }
+    return wrong;
+}
+}  // namespace
+
+// The spray's alpha is stored between calls: in a fresh process the first call (the front
+// bank's, in the first frame) starts from 0.9, and every later one (the rear bank's next) from
+// the 0.7 that a call leaves. Run in a process of its own, so no earlier test has drawn it.
+TEST(PortFlow, SprayStartsAt09InAFreshProcessThenAt07)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(WrongSprayAlphasOfTheFirstTwoCalls() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PortFlow, RingsAreClosedAndQuadsFaceOutward)
