@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/commands.h"
@@ -352,4 +353,31 @@ TEST(Drag, MillionPixelJumpComesBackOverSeveralMoves)
     EXPECT_GT(moves, 1);
     EXPECT_LE(vs->m_viewYaw, 360.0f);
     EXPECT_GE(vs->m_viewYaw, 0.0f);
+}
+
+// Stepped settings are single-precision sums of single-precision steps, pinned exactly where
+// double precision would end elsewhere: ten 0.3 steps up make 2.99999976 (3.00000012 in double)
+// and ten down return to exactly 0; six alpha steps down from 1 make 0.699999928; the spin step
+// stops above 12 at 12.0000095 and below 0.5 at 0.499999911.
+TEST(Keys, StepsAreSinglePrecisionSums)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<UINT, int>> presses;  // key, times
+        float ViewState::*field;
+        float want;
+    } cases[] = {
+        {"ten Up", {{VK_UP, 10}}, &ViewState::m_speed, 2.99999976f},
+        {"ten Up, then ten Down", {{VK_UP, 10}, {VK_DOWN, 10}}, &ViewState::m_speed, 0.0f},
+        {"six D", {{'D', 6}}, &ViewState::m_housingAlpha, 0.699999928f},
+        {"J, then P until it stops", {{'J', 1}, {'P', 120}}, &ViewState::m_spinStep, 12.0000095f},
+        {"J, then O until it stops", {{'J', 1}, {'O', 10}}, &ViewState::m_spinStep, 0.499999911f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto vs = NewViewState();
+        for (const auto& [key, times] : c.presses)
+            for (int i = 0; i < times; ++i) Press(*vs, key);
+        EXPECT_EQ((*vs).*c.field, c.want);
+    }
 }

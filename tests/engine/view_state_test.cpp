@@ -105,8 +105,10 @@ TEST(ViewState, AdvanceFrameRotorAndDecay)
         vs->m_rotorAngle = c.rotor;
         vs->m_speed = c.speed;
         AdvanceFrame(*vs);
-        EXPECT_FLOAT_EQ(vs->m_rotorAngle, c.wantRotor);
-        EXPECT_FLOAT_EQ(vs->m_speed, c.wantSpeed);
+        // Exactly: the angles and the decay are single-precision sums with single-precision
+        // constants, and the picture and the overlay show these very values.
+        EXPECT_EQ(vs->m_rotorAngle, c.wantRotor);
+        EXPECT_EQ(vs->m_speed, c.wantSpeed);
     }
 }
 
@@ -125,8 +127,21 @@ TEST(ViewState, AcceleratorSettlesAtIdle)
         ASSERT_GE(vs->m_rotorAngle, 0.0f);
     }
     EXPECT_EQ(frames - 1, 81);  // the last frame changed nothing
-    EXPECT_GT(vs->m_speed, 6.1f);
-    EXPECT_LE(vs->m_speed, 6.5f);
+    EXPECT_EQ(vs->m_speed, 6.20003748f) << "81 single-precision steps (double ones end at 6.19999948)";
+}
+
+// Where single and double precision part, over many steps: a rotor at 0.3 degrees a frame
+// reaches 359.99762 after 1200 frames in single precision (in double it passes 360 once more and
+// shows 0.0000143), and the shaft angle of rotor 0.1 is the single-precision product.
+TEST(ViewState, LongRunsKeepSinglePrecision)
+{
+    auto vs = NewViewState();
+    vs->m_speed = 0.3f;
+    for (int frame = 0; frame < 1200; ++frame) AdvanceFrame(*vs);
+    EXPECT_EQ(vs->m_rotorAngle, 359.99762f);
+    vs->m_rotorAngle = 0.1f;
+    DeriveShaftAngle(*vs);
+    EXPECT_EQ(vs->m_shaftAngle, 0.300000012f);
 }
 
 TEST(ViewState, SpinWrapsTheYaw)
