@@ -160,6 +160,79 @@ TEST(ChamberGas, BoundariesOfTheStrokes)
     }
 }
 
+// Every corner of every quad, as the emitters send them: for each segment i, across the
+// surface at point i, then back at point i + 1; a burning stroke's surface in two halves, outer
+// edge to middle, then middle to inner edge. Walls run across X (19b, 11.5b, 4b) at the housing
+// points; side faces run across from flank to housing points at one X.
+TEST(ChamberGas, EveryCornerOfEverySegment)
+{
+    float flank[13][2], housing[13][2];
+    MakeOutline(flank, housing);
+    const struct {
+        const char* name;
+        bool wall;
+        float bankSign, angle;
+        Look look;
+        float step;
+    } cases[] = {
+        {"wall, front, exhaust", true, 1, 30, kExhaust, 0.083f},
+        {"wall, rear, fresh charge", true, -1, 200, kFresh, 0.083f},
+        {"wall, front, combustion", true, 1, 300, Combustion(0.32f, 0.4125f), 0.041f},
+        {"wall, rear, expansion", true, -1, 340, Expansion(0.39f - 0.003846154f * 10, 0.49f - 0.004166667f * 10), 0.041f},
+        {"side, overlap", false, 1, 100, kOverlap, 0.083f},
+        {"side, combustion", false, -1, 300, Combustion(0.32f, 0.4125f), 0.041f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float b = c.bankSign, faceX = 18.9f * b;
+        gl_recorder::Clear();
+        glBegin(GL_QUADS);
+        if (c.wall) {
+            DrawChamberWallStrip(housing, b, c.angle);
+        } else {
+            DrawChamberSideFace(flank, housing, faceX, c.angle);
+        }
+        glEnd();
+        const auto v = RecordedVertices();
+        const int perSegment = c.look.split ? 8 : 4;
+        ASSERT_EQ(v.size(), 12u * perSegment);
+        // The three stations across the surface: outer edge, middle, inner edge; at point j.
+        struct Station {
+            float x, y, z, s;
+        };
+        auto across = [&](int station, int j) -> Station {
+            const float sEdge[3] = {c.look.sOuter, c.look.sMiddle, c.look.sInner};
+            if (c.wall) {
+                const float x[3] = {19.0f * b, 11.5f * b, 4.0f * b};
+                return {x[station], housing[j][0], housing[j][1], sEdge[station]};
+            }
+            const float mid[2] = {flank[j][0] + (housing[j][0] - flank[j][0]) / 2,
+                                  flank[j][1] + (housing[j][1] - flank[j][1]) / 2};
+            const float* p[3] = {flank[j], mid, housing[j]};
+            return {faceX, p[station][0], p[station][1], sEdge[station]};
+        };
+        // Corners of one quad between stations a and b: (a, i), (b, i), (b, i + 1), (a, i + 1).
+        const int halves[2][2] = {{0, 1}, {1, 2}};
+        for (int i = 0; i < 12; ++i) {
+            const float t[2] = {c.look.t0 + c.step * i, c.look.t1 + c.step * i};
+            for (int h = 0; h < (c.look.split ? 2 : 1); ++h) {
+                const int a = c.look.split ? halves[h][0] : 0, bb = c.look.split ? halves[h][1] : 2;
+                const Station want[4] = {across(a, i), across(bb, i), across(bb, i + 1), across(a, i + 1)};
+                const float wantT[4] = {t[0], t[0], t[1], t[1]};
+                for (int k = 0; k < 4; ++k) {
+                    SCOPED_TRACE(testing::Message() << "segment " << i << " half " << h << " corner " << k + 1);
+                    const RecordedVertex& got = v[i * perSegment + h * 4 + k];
+                    EXPECT_FLOAT_EQ(got.x, want[k].x);
+                    EXPECT_EQ(got.y, want[k].y);
+                    EXPECT_EQ(got.z, want[k].z);
+                    EXPECT_NEAR(got.s, want[k].s, 2e-5f);
+                    EXPECT_NEAR(got.t, wantT[k], 1e-6f);
+                }
+            }
+        }
+    }
+}
+
 TEST(ChamberGas, RearBankSitsAtItsOwnXWithoutATranslation)
 {
     auto vs = WithOutlines(0.0f);
