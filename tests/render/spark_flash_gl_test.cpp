@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/texture_atlas.h"
 #include "tests/support/fan_filter.h"
 #include "tests/support/golden_frame.h"
+#include "tests/support/shared_view.h"
 
 namespace {
 
@@ -19,8 +19,6 @@ namespace {
 std::unique_ptr<ViewState> FlashView()
 {
     auto vs = NewViewState();
-    std::string reason;
-    EXPECT_TRUE(LoadTextureAtlas(*vs, VELKOR_DEFAULT_ATLAS, &reason)) << VELKOR_DEFAULT_ATLAS << ": " << reason;
     vs->m_showStrokes = 1;
     vs->m_rotorAngle = 26.667f;
     vs->m_viewDistance = 85.0f;
@@ -30,12 +28,12 @@ std::unique_ptr<ViewState> FlashView()
     return vs;
 }
 
-HeadlessRenderer* Renderer()
+OffscreenView* View()
 {
     std::string reason;
-    HeadlessRenderer* renderer = HeadlessRenderer::Get(700, 540, &reason);
-    EXPECT_NE(renderer, nullptr) << reason;
-    return renderer;
+    OffscreenView* view = SharedView(700, 540, VELKOR_DEFAULT_ATLAS, &reason);
+    EXPECT_NE(view, nullptr) << reason;
+    return view;
 }
 
 // The flash must stand out, not tint: 64 levels is a quarter of the range, more than the gas
@@ -43,14 +41,15 @@ HeadlessRenderer* Renderer()
 // 0.25 x 230 levels). 40 pixels is about one fan's visible band at each of the two plugs.
 TEST(SparkFlashGLTest, ShowsThroughThePlugBoresWithTheHousingsOpaque)
 {
-    HeadlessRenderer* renderer = Renderer();
-    ASSERT_NE(renderer, nullptr);
+    OffscreenView* view = View();
+    ASSERT_NE(view, nullptr);
     std::vector<uint8_t> frames[2];
     for (int drop = 0; drop < 2; ++drop) {
         auto vs = FlashView();
         fan_filter::TakeFanCount();
         fan_filter::SetDropFans(drop == 1);
-        frames[drop] = renderer->Frame(*vs);
+        view->PaintScene(*vs);
+        frames[drop] = view->ReadScene();
         fan_filter::SetDropFans(false);
         EXPECT_EQ(fan_filter::TakeFanCount(), 2) << "both front plugs flash in this frame";
     }
@@ -65,10 +64,10 @@ TEST(SparkFlashGLTest, ShowsThroughThePlugBoresWithTheHousingsOpaque)
 
 TEST(SparkFlashGLTest, GoldenPicture)
 {
-    HeadlessRenderer* renderer = Renderer();
-    ASSERT_NE(renderer, nullptr);
+    OffscreenView* view = View();
+    ASSERT_NE(view, nullptr);
     auto vs = FlashView();
-    EXPECT_TRUE(FrameMatchesGolden(*renderer, *vs, "strokes_flash_bore.png"));
+    EXPECT_TRUE(FrameMatchesGolden(*view, *vs, "strokes_flash_bore.png"));
 }
 
 }  // namespace
