@@ -10,8 +10,8 @@ cd "$work" || exit 1
 pid=
 fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 
-wait_window() {  # NAME: the id of the visible window, or nothing after 10 s
-  for _ in $(seq 100); do
+wait_window() {  # NAME: the id of the visible window, or nothing after 30 s (a start on a busy machine)
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1

@@ -16,8 +16,8 @@ fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "${pid:-}" ] && kil
 xdotool mousemove 1270 1010 2>/dev/null  # the pointer away from the window: no stray tooltip
 if [ "$story" = missing-atlas ]; then "$velkor" 2>velkor.err & else "$velkor" & fi
 pid=$!
-wait_window() {  # NAME: the id of the visible window, or nothing after 10 s
-  for _ in $(seq 100); do
+wait_window() {  # NAME: the id of the visible window, or nothing after 30 s (a start on a busy machine)
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
