@@ -16,7 +16,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-set(desktop "${PREFIX}/share/applications/velkor.desktop")
+set(desktop "${PREFIX}/share/applications/org.example.velkor.desktop")
 if(NOT EXISTS "${desktop}")
   message(FATAL_ERROR "no desktop entry at ${desktop}")
 endif()
