@@ -78,11 +78,22 @@ struct HeldMessage {
 std::vector<HeldMessage> gHeld;
 std::string gProgram = "velkor";
 
+// Why the window system failed: the first message of Qt's window-system plugins (categories qt.qpa.*)
+// rather than any other start-up note, else the first message, else the fallback.
+QString FirstReason(const QString& fallback)
+{
+    for (const HeldMessage& m : gHeld) {
+        if (m.category.rfind("qt.qpa", 0) == 0)
+            return m.text;
+    }
+    return gHeld.empty() ? fallback : gHeld.front().text;
+}
+
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        // Qt aborts after a fatal message; the reason is the first message it gave before it.
-        const QString why = gHeld.empty() ? text.section('\n', 0, 0) : gHeld.front().text;
+        // Qt aborts after a fatal message; the reason is a message it gave before it.
+        const QString why = FirstReason(text.section('\n', 0, 0));
         std::fprintf(stderr, "%s: cannot open a window: %s\n", gProgram.c_str(), qPrintable(why));
         std::fflush(stderr);
         std::_Exit(1);
@@ -110,12 +121,12 @@ std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv)
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
 
-    // Wayland looked usable but Qt's plugin gave up on it and went on to X: its first message is why.
+    // Wayland looked usable but Qt's plugin gave up on it and went on to X: its message is why.
     const bool fellBack = facts.qpaPlatform.empty() && choice.platform.empty() && WantsWayland(facts) &&
                           !QGuiApplication::platformName().startsWith("wayland") && !gHeld.empty();
     if (fellBack) {
         std::fprintf(stderr, "%s: running through X, not natively on Wayland: %s\n", gProgram.c_str(),
-                     qPrintable(gHeld.front().text));
+                     qPrintable(FirstReason("")));
     } else {
         for (const HeldMessage& m : gHeld) {
             const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
