@@ -1,7 +1,8 @@
 # Installation and the Debian package. `cmake --install` puts the programs into bin/, the default
 # image.dat into share/velkor/ (the viewer's working folder), the desktop entry and the hicolor
-# icons into their usual places; `cpack -G DEB` packs the same tree. Targets defined elsewhere
-# are installed only when they exist, so this file works while parts of the program are missing.
+# icons into their usual places (manual pages, metainfo, copyright and changelog are installed by
+# docs/man and packaging); `cpack -G DEB` packs the same tree. Targets defined elsewhere are
+# installed only when they exist, so this file works while parts of the program are missing.
 
 foreach(program velkor velkor-render make-atlas)
   if(TARGET ${program})
@@ -21,10 +22,10 @@ endif()
 # (`cmake --install --prefix`, or /usr when CPack stages the package).
 install(CODE "
   set(VELKOR_INSTALL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${VELKOR_DATA_SUBDIR}\")
-  configure_file(\"${PROJECT_SOURCE_DIR}/app/res/velkor.desktop.in\"
-                 \"${PROJECT_BINARY_DIR}/install/velkor.desktop\" @ONLY)
+  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/velkor.desktop.in\"
+                 \"${PROJECT_BINARY_DIR}/install/${VELKOR_APP_ID}.desktop\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
-       TYPE FILE FILES \"${PROJECT_BINARY_DIR}/install/velkor.desktop\")
+       TYPE FILE FILES \"${PROJECT_BINARY_DIR}/install/${VELKOR_APP_ID}.desktop\")
 ")
 
 # The icon resource at 16 and 32 pixels, written as PNG at build time by app/res.
@@ -39,18 +40,23 @@ set(CPACK_PACKAGE_NAME velkor)
 set(CPACK_PACKAGE_VENDOR "The Velkor authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animated 3-D model of a twin-rotor rotary engine")
+# Lines of the extended description stay within 80 columns (dpkg indents them by one).
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Velkor shows a twin-rotor rotary engine turning in a window with a Japanese user interface.\n"
-  "The speed can be set in fixed steps or by throttle blips, the camera orbits the engine, the\n"
-  "housings and manifolds turn translucent, and a stroke display fills the working chambers\n"
-  "with gas.")
+  "Velkor shows a twin-rotor rotary engine turning in a window with a Japanese\n"
+  "user interface. The speed can be set in fixed steps or by throttle blips, the\n"
+  "camera orbits the engine, the housings and manifolds turn translucent, and a\n"
+  "stroke display fills the working chambers with gas. velkor-render draws the\n"
+  "same pictures into PNG files without a display.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velkor authors <velkor@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELKOR_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Shared libraries are found by dpkg-shlibdeps (from dpkg-dev). What is loaded at run time without
-# being linked is named here: Qt's window-system plugins, the dialog font, Mesa's software GL.
+# being linked is named here: Qt's window-system plugins, Qt's own Japanese texts (its dialogs'
+# buttons), the dialog font, Mesa's software GL. Qt's Wayland plugin is recommended: without it the
+# viewer runs through XWayland on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -343,7 +343,7 @@ const char* RenderUsage()
     char mean[16];
     std::snprintf(mean, sizeof mean, "%g", kPictureMeanDifference);
     static const std::string text = std::string(
-           "usage: velkor-render [options] --out FILE.png | --out-pattern PATTERN | --reference FILE.png\n"
+           "Usage: velkor-render [options] --out FILE.png | --out-pattern PATTERN | --reference FILE.png\n"
            "Draws the engine as the viewer's window does (scene, then overlay) into PNG files, without a display.\n"
            "\n"
            "Output:\n"

@@ -1,6 +1,7 @@
 # Installs the build tree into a scratch prefix and checks the desktop integration: the desktop
 # entry starts the viewer in the folder that holds image.dat, the hicolor icons are PNGs of their
-# size, and every program and data file that the build made is installed.
+# size, the manual pages, metainfo, licence and changelog are there, and every program and data
+# file that the build made is installed. (tests/packaging checks their contents in the package.)
 # Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var BUILD_DIR PREFIX)
@@ -16,7 +17,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-set(desktop "${PREFIX}/share/applications/velkor.desktop")
+set(desktop "${PREFIX}/share/applications/org.example.velkor.desktop")
 if(NOT EXISTS "${desktop}")
   message(FATAL_ERROR "no desktop entry at ${desktop}")
 endif()
@@ -52,6 +53,14 @@ foreach(size 16 32)
   endif()
   if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT ihdr STREQUAL "000000${hex}000000${hex}")
     message(FATAL_ERROR "${png} is not a ${size} x ${size} PNG (${signature} ${ihdr})")
+  endif()
+endforeach()
+
+# The manual pages, the metainfo named after the desktop entry, the licence and the changelog.
+foreach(file share/man/man1/velkor.1.gz share/man/man1/velkor-render.1.gz share/man/man1/make-atlas.1.gz
+             share/metainfo/org.example.velkor.metainfo.xml share/doc/velkor/copyright share/doc/velkor/changelog.gz)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "${file} is not installed")
   endif()
 endforeach()
 

@@ -1,0 +1,40 @@
+# Writes velkor(1) from its template, with the key and mouse table taken from the README's table
+# (the header row "| key or mouse | does |"), so the table has one home. Fails when the table is
+# not there rather than writing a page without it.
+# Run as: cmake -DREADME=<README.md> -DTEMPLATE=<velkor.1.in> -DOUT=<velkor.1> -DVERSION=<x.y.z>
+#               -DDATE=<yyyy-mm-dd> -DAPP_ID=<id> -P write_velkor_manual.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${README}" lines ENCODING UTF-8)
+set(table "")
+set(state before)  # before the header, in the table, after it
+foreach(line IN LISTS lines)
+  if(state STREQUAL before)
+    if(line MATCHES "^\\| *key or mouse *\\| *does *\\|")
+      set(state header)
+    endif()
+  elseif(state STREQUAL header)
+    set(state rows)  # the |---|---| line
+  elseif(state STREQUAL rows)
+    if(NOT line MATCHES "^\\|([^|]+)\\|([^|]+)\\| *$")
+      break()
+    endif()
+    set(keys "${CMAKE_MATCH_1}")
+    set(does "${CMAKE_MATCH_2}")
+    foreach(cell keys does)
+      string(STRIP "${${cell}}" text)
+      string(REPLACE "\\" "\\e" text "${text}")
+      string(REPLACE "`" "" text "${text}")
+      string(REPLACE "-" "\\-" text "${text}")
+      set(${cell} "${text}")
+    endforeach()
+    string(APPEND table ".TP\n.B \"${keys}\"\n\\&${does}\n")
+  endif()
+endforeach()
+if(table STREQUAL "")
+  message(FATAL_ERROR "${README}: no key and mouse table (a row \"| key or mouse | does |\")")
+endif()
+string(STRIP "${table}" VELKOR_KEY_TABLE)
+set(PROJECT_VERSION "${VERSION}")
+set(VELKOR_APP_ID "${APP_ID}")
+set(VELKOR_RELEASE_DATE "${DATE}")
+configure_file("${TEMPLATE}" "${OUT}" @ONLY)
