@@ -20,7 +20,6 @@ const CRuntimeClass CVelkor2View::classCVelkor2View = {"CVelkor2View", 0xFFFF, &
 
 namespace {
 constexpr UINT_PTR kFrameTimer = 1;
-constexpr UINT kFramePeriodMs = 50;  // 20 frames a second
 constexpr const char* kAtlasFile = "image.dat";
 constexpr const char* kAtlasMissingText = "必要なファイルが見つかりません<image.dat>";
 }  // namespace

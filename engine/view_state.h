@@ -14,6 +14,7 @@ constexpr int kAtlasBytes = kAtlasSize * kAtlasSize * 4;           // R, G, B, A
 constexpr int kChamberCount = 6;                                   // three per rotor, front first
 constexpr int kChamberPoints = 13;                                 // points per outline curve
 constexpr int kSpeedTextSize = 40;
+constexpr unsigned kFramePeriodMs = 50;                            // one frame step per tick: 20 a second
 
 // Declaration order, types and units are part of the model: angles are degrees in single
 // precision, flags are 32-bit integers holding 0 or 1 and are flipped by exclusive-or with 1.

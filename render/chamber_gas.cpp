@@ -55,10 +55,14 @@ float ReducedChamberAngle(float c)
 StrokeMapping MappingOf(float chamberAngle)
 {
     const float c = ReducedChamberAngle(chamberAngle);
-    switch (StrokeOfChamberAngle(c)) {
-    case ChamberStroke::FreshCharge: return {false, 0.0f, 0.24f, 0.0f, 0.083f, false};
-    case ChamberStroke::Exhaust: return {false, 0.76f, 0.98f, 0.0f, 0.083f, false};
-    case ChamberStroke::Overlap: return {false, 0.51f, 0.62f, 0.0f, 0.083f, false};
+    const ChamberStroke stroke = StrokeOfChamberAngle(c);
+    switch (stroke) {
+    case ChamberStroke::FreshCharge:
+    case ChamberStroke::Exhaust:
+    case ChamberStroke::Overlap: {
+        const AtlasBand band = StrokeBand(stroke);  // s from the outer edge to the inner one
+        return {false, band.s0, band.s1, 0.0f, 0.083f, false};
+    }
     case ChamberStroke::Combustion: {
         const float edge = 0.26f + 0.002f * (c - 270.0f);
         const float middle = 0.35f + 0.0020833334f * (c - 270.0f);
@@ -122,8 +126,36 @@ void EndGasBatch()
     EndTexturedEffect();
 }
 
-float ChamberAngle(const ViewState& vs, int k) { return vs.m_rotorAngle + kChambers[k].angleOffset; }
+float ChamberAngle(const ViewState& vs, int k) { return ChamberAngleOf(k, vs.m_rotorAngle); }
 }  // namespace
+
+float ChamberAngleOf(int chamber, float rotorAngle) { return rotorAngle + kChambers[chamber].angleOffset; }
+
+const char* StrokeName(ChamberStroke stroke)
+{
+    switch (stroke) {
+    case ChamberStroke::Exhaust: return "Exhaust";
+    case ChamberStroke::Overlap: return "Overlap";
+    case ChamberStroke::FreshCharge: return "FreshCharge";
+    case ChamberStroke::Combustion: return "Combustion";
+    case ChamberStroke::Expansion: return "Expansion";
+    }
+    return "";
+}
+
+// The plain strokes' bands run t over twelve segments of 0.083; the burning strokes share one
+// band of s, combustion in its upper half of t and expansion in its lower half.
+AtlasBand StrokeBand(ChamberStroke stroke)
+{
+    switch (stroke) {
+    case ChamberStroke::FreshCharge: return {0.0f, 0.24f, 0.0f, 0.996f};
+    case ChamberStroke::Exhaust: return {0.76f, 0.98f, 0.0f, 0.996f};
+    case ChamberStroke::Overlap: return {0.51f, 0.62f, 0.0f, 0.996f};
+    case ChamberStroke::Combustion: return {0.26f, 0.49f, 0.5f, 0.992f};
+    case ChamberStroke::Expansion: return {0.26f, 0.49f, 0.0f, 0.492f};
+    }
+    return {};
+}
 
 ChamberStroke StrokeOfChamberAngle(float chamberAngle)
 {

@@ -7,8 +7,22 @@
 
 enum class ChamberStroke { Exhaust, Overlap, FreshCharge, Combustion, Expansion };
 
+constexpr int kStrokeCount = 5;
+
 // The stroke a chamber angle shows (any angle from 0 to 660; whole turns are taken off first).
 ChamberStroke StrokeOfChamberAngle(float chamberAngle);
+// The stroke's name as written in reports: "Exhaust", "Overlap", "FreshCharge", "Combustion",
+// "Expansion".
+const char* StrokeName(ChamberStroke stroke);
+// The chamber angle passed for chamber k (0 to 5) at rotor angle rho: rho plus the chamber's
+// offset, unreduced (0 to 660).
+float ChamberAngleOf(int chamber, float rotorAngle);
+
+// The atlas region a stroke's gas samples: s from s0 to s1 (columns), t from t0 to t1 (rows).
+struct AtlasBand {
+    float s0, s1, t0, t1;
+};
+AtlasBand StrokeBand(ChamberStroke stroke);
 
 // The wall strips of all six chambers in one quad batch, inside the textured-effect bracket.
 void DrawChamberWalls(const ViewState& vs);

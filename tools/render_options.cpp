@@ -2,6 +2,7 @@
 // finite numbers, sane ranges); a bad one is reported with the option's name.
 #include "tools/render_options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -183,6 +184,17 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             if (!value(&v) || v.empty())
                 return bad(opt, "needs a file name");
             o->out = v;
+        } else if (arg == "--report") {
+            o->report = true;
+        } else if (arg == "--plot") {
+            if (!value(&v) || v.empty())
+                return bad(opt, "needs a file name");
+            o->plot = v;
+        } else if (arg == "--quality") {
+            if (!value(&v))
+                return bad(opt, "needs a value");
+            if (!ParseInt(v, 0, 100, &o->quality))
+                return bad(opt, "must be a whole number from 0 to 100: " + std::string(v));
         } else if (arg == "--out-pattern") {
             if (!value(&v) || v.empty())
                 return bad(opt, "needs a pattern");
@@ -268,10 +280,14 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             return bad(opt.empty() ? std::string("\"\"") : opt, "unknown option (see --help)");
         }
     }
-    if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty())
-        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN or --reference FILE.png");
+    if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty() && !o->report &&
+        o->plot.empty())
+        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --report or "
+                            "--plot FILE.png");
     if (!o->help && !o->diff.empty() && o->reference.empty())
         return bad("--diff", "compares nothing without --reference FILE.png");
+    if (o->quality >= 0 && !IsAnimationName(o->out))
+        return bad("--quality", "applies to an animation only: use --out NAME.webp");
     return true;
 }
 
@@ -337,17 +353,32 @@ std::string FrameFileName(const std::string& pattern, int index)
     return out;
 }
 
+bool IsAnimationName(const std::string& path)
+{
+    const std::string suffix = ".webp";
+    if (path.size() < suffix.size())
+        return false;
+    for (size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(path[path.size() - suffix.size() + i])) != suffix[i])
+            return false;
+    return true;
+}
+
 const char* RenderUsage()
 {
     // The tolerance is the image tests' own, so the text takes its numbers from there.
     char mean[16];
     std::snprintf(mean, sizeof mean, "%g", kPictureMeanDifference);
     static const std::string text = std::string(
-           "Usage: velkor-render [options] --out FILE.png | --out-pattern PATTERN | --reference FILE.png\n"
-           "Draws the engine as the viewer's window does (scene, then overlay) into PNG files, without a display.\n"
+           "Usage: velkor-render [options] --out FILE.png|FILE.webp | --out-pattern PATTERN | --reference FILE.png\n"
+           "  or:  velkor-render [options] --report | --plot FILE.png\n"
+           "Draws the engine as the viewer's window does (scene, then overlay) into PNG files or an animated WebP,\n"
+           "without a display, and measures its working chambers from the model.\n"
            "\n"
            "Output:\n"
            "  --out FILE.png          write the last frame\n"
+           "  --out FILE.webp         write every frame as one looping animation, 50 ms a frame (20 a second)\n"
+           "  --quality Q             the animation lossy at quality 0 to 100 (default: lossless)\n"
            "  --out-pattern PATTERN   write every frame, e.g. frames/%04d.png (one %d conversion)\n"
            "  --width N, --height N   image size in pixels (default 700 x 540)\n"
            "  --frames N              paints to run, each ending with the frame advance (default 1)\n"
@@ -374,6 +405,17 @@ const char* RenderUsage()
            "  --keys SEQ              key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)\n"
            "  --command ID            a command by number or name, e.g. ID_STROKE_SHOW (repeatable);\n"
            "                          one the window would disable then is not carried out (a note says so)\n"
+           "\n"
+           "Measurement (from the model's own housing and rotor meshes; no frame is drawn for it):\n"
+           "  --report                one JSON object on stdout: generating radius, eccentricity, k, width,\n"
+           "                          a chamber's displacement from 3 sqrt(3) e R B and from the model (largest\n"
+           "                          minus smallest volume between running surface and flank, recesses\n"
+           "                          included, integrated over the width), both volumes, the compression\n"
+           "                          ratio, the engine's displacement (counted as one chamber per rotor per\n"
+           "                          shaft turn: 2 x the chamber's) and the first front chamber's volume and\n"
+           "                          stroke at every shaft degree of a cycle (0 to 1080); model units\n"
+           "  --plot FILE.png         the three front chambers' volumes against the shaft angle, each stroke\n"
+           "                          shaded in the mean colour of its atlas band; 1280 x 720 whatever the size\n"
            "\n"
            "Soak (no output needed; --out writes the frame after it):\n"
            "  --soak N                N frames, a command or key before each in a seeded order, checking\n"

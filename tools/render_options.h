@@ -16,13 +16,16 @@ struct RenderOptions {
     int width = 700;
     int height = 540;
     int frames = 1;
-    std::string out;          // one PNG: the last frame
+    std::string out;          // one PNG: the last frame; a name ending in .webp: every frame, animated
     std::string outPattern;   // one PNG per frame, a single %d conversion such as %04d
     std::string atlas = "image.dat";
     bool noOverlay = false;   // paint the scene alone
     std::string reference;    // compare the last frame with this PNG
     std::string diff;         // with a reference: write the difference mask here
     bool help = false;
+    bool report = false;      // the engine's measured figures as JSON on stdout
+    std::string plot;         // the chamber volume plot (PNG, 1280 x 720)
+    int quality = -1;         // an animation's lossy quality, 0 to 100; -1 lossless
     int soak = 0;                 // frames of the soak run before any output (0: none)
     unsigned soakSeed = 20261218; // the soak's input order
 
@@ -49,5 +52,8 @@ std::vector<std::string> ApplyRenderOptions(const RenderOptions& options, ViewSt
 // The file name of frame `index` under a pattern holding one %d conversion (flags and width allowed).
 // The pattern was validated by the parser; it is never handed to printf.
 std::string FrameFileName(const std::string& pattern, int index);
+
+// Whether an output name asks for an animation: it ends in .webp, in any case.
+bool IsAnimationName(const std::string& path);
 
 const char* RenderUsage();

@@ -1,6 +1,7 @@
 // velkor-render: draws frames exactly as the viewer's paint does (the scene, then the overlay)
-// into PNG files, through the offscreen view, and compares a frame with a reference picture.
-// Serves stills, frame sequences, image tests and benchmarks.
+// into PNG files or an animated WebP, through the offscreen view, compares a frame with a
+// reference picture, and reports the engine measured from its meshes. Serves stills, frame
+// sequences, animations, image tests and benchmarks.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,9 +21,11 @@
 #include "tools/image_difference.h"
 #include "tools/image_target.h"
 #include "tools/png_encode.h"
+#include "tools/render_measurements.h"
 #include "tools/render_options.h"
 #include "tools/save_file.h"
 #include "tools/soak.h"
+#include "tools/webp_animation.h"
 
 namespace {
 // Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes, warnings) are not this tool's
@@ -163,6 +166,13 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
+    if (const int status = RunMeasurements(options); status != 0)
+        return status;
+    if (options.report && !FlushStdout(&error))
+        return Failed(error);
+    if (options.soak == 0 && options.out.empty() && options.outPattern.empty() && options.reference.empty())
+        return 0;
+
     QImage reference;
     if (!options.reference.empty() && !ReadReference(options.reference, &reference, &error))
         return Failed(error);
@@ -199,23 +209,34 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         progress.Done(true);
         return Failed(failure);
     };
+    std::unique_ptr<WebpAnimation> animation;
+    if (IsAnimationName(options.out))
+        animation = std::make_unique<WebpAnimation>(options.width, options.height, options.quality);
     for (int frame = 0; frame < options.frames; ++frame) {
         progress.Frame(frame);
         const bool last = frame + 1 == options.frames;
-        if (options.outPattern.empty() && !last) {
+        if (options.outPattern.empty() && !last && !animation) {
             view.PaintScene(*vs);  // a frame nobody sees: its overlay would change nothing
             continue;
         }
         paint(*vs);
         const QImage image = painted();
+        if (animation && !animation->AddFrame(image, &error))
+            return fail(options.out + ": " + error);
         if (!options.outPattern.empty() && !WritePicture(image, FrameFileName(options.outPattern, frame), &error))
             return fail(error);
-        if (last && !options.out.empty() && !WritePicture(image, options.out, &error))
+        if (last && !options.out.empty() && !animation && !WritePicture(image, options.out, &error))
             return fail(error);
         if (last && !options.reference.empty() && !MatchesReference(image, reference, options, &error))
             return fail(error);
     }
     progress.Done(false);
+    if (animation) {
+        QByteArray webp;
+        std::string reason;
+        if (!animation->Finish(&webp, &reason) || !SaveFileWhole(options.out, webp.constData(), webp.size(), &reason))
+            return Failed(options.out + ": " + reason);
+    }
     return 0;
 }
 }  // namespace

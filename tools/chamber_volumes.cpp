@@ -1,0 +1,226 @@
+// Chamber volumes from the meshes. Each cross-section X = const is cut out of the triangles and
+// seen along 7,200 rays: from the engine axis the nearest crossing is the running surface, from
+// the rotor's centre the farthest crossing is its outline. A chamber's area follows from Green's
+// theorem around its boundary (running surface from apex to apex, flank back), each part taken
+// about its own centre; the X integral is exact per band between the meshes' vertex planes.
+#include "tools/chamber_volumes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kRays = 7200;  // 0.05 degrees apart; the apices at 0, 120 and 240 lie on rays
+constexpr double kRayStep = 360.0 / kRays;
+constexpr int kRaysPerFlank = kRays / 3;
+
+double Rad(double deg) { return deg * kPi / 180.0; }
+double Deg(double rad) { return rad * 180.0 / kPi; }
+double Wrap360(double deg)
+{
+    deg = std::fmod(deg, 360.0);
+    return deg < 0 ? deg + 360.0 : deg;
+}
+
+struct Vec2 {
+    double y, z;
+};
+double Cross(Vec2 a, Vec2 b) { return a.y * b.z - a.z * b.y; }
+
+struct Segment {
+    Vec2 a, b;
+};
+
+// The section of a mesh's triangles by the plane X = x. A corner on the plane counts as lying on
+// its positive side, so every triangle that crosses gives exactly one segment.
+std::vector<Segment> Section(const MeshDesc& mesh, double x)
+{
+    std::vector<Segment> out;
+    for (int t = 0; t < mesh.triangleCount; ++t) {
+        const float* p[3];
+        double d[3];
+        for (int c = 0; c < 3; ++c) {
+            p[c] = mesh.positions[mesh.positionIndices[t][c]];
+            d[c] = p[c][0] - x;
+        }
+        Vec2 hits[2];
+        int n = 0;
+        for (int c = 0; c < 3 && n < 2; ++c) {
+            const int e = (c + 1) % 3;
+            if ((d[c] < 0) == (d[e] < 0))
+                continue;
+            const double f = d[c] / (d[c] - d[e]);
+            hits[n++] = {p[c][1] + f * (p[e][1] - p[c][1]), p[c][2] + f * (p[e][2] - p[c][2])};
+        }
+        if (n == 2)
+            out.push_back({hits[0], hits[1]});
+    }
+    return out;
+}
+
+struct Rays {
+    Vec2 dir[kRays];
+    Rays()
+    {
+        for (int i = 0; i < kRays; ++i)
+            dir[i] = {std::cos(Rad(i * kRayStep)), std::sin(Rad(i * kRayStep))};
+    }
+};
+const Rays kRayDirs;
+
+// Per ray from the origin, the distance to the nearest (or farthest) segment it crosses; NaN
+// where it crosses none.
+std::vector<double> RadialEnvelope(const std::vector<Segment>& segments, bool farthest)
+{
+    std::vector<double> r(kRays, std::numeric_limits<double>::quiet_NaN());
+    for (const Segment& s : segments) {
+        const double a0 = Deg(std::atan2(s.a.z, s.a.y));
+        const double span = std::remainder(Deg(std::atan2(s.b.z, s.b.y)) - a0, 360.0);
+        if (std::fabs(span) < 1e-12)
+            continue;  // seen edge-on
+        const double lo = span > 0 ? a0 : a0 + span;
+        const Vec2 e{s.b.y - s.a.y, s.b.z - s.a.z};
+        const long first = static_cast<long>(std::ceil(lo / kRayStep));
+        const long last = static_cast<long>(std::floor((lo + std::fabs(span)) / kRayStep));
+        for (long i = first; i <= last; ++i) {
+            const int ray = static_cast<int>(((i % kRays) + kRays) % kRays);
+            const Vec2 dir = kRayDirs.dir[ray];
+            const double denom = Cross(dir, e);
+            if (denom == 0)
+                continue;
+            const double f = std::clamp(-Cross(dir, s.a) / denom, 0.0, 1.0);
+            const double dist = (s.a.y + f * e.y) * dir.y + (s.a.z + f * e.z) * dir.z;
+            if (dist <= 0)
+                continue;
+            double& best = r[ray];
+            if (std::isnan(best) || (farthest ? dist > best : dist < best))
+                best = dist;
+        }
+    }
+    return r;
+}
+
+// Area swept about the origin from ray 0 to ray i, for i = 0 to kRays: the triangles between
+// neighbouring rays' crossings.
+std::vector<double> SweptArea(const std::vector<double>& r)
+{
+    std::vector<double> area(kRays + 1, 0.0);
+    const double s = std::sin(Rad(kRayStep));
+    for (int i = 0; i < kRays; ++i)
+        area[i + 1] = area[i] + 0.5 * r[i] * r[(i + 1) % kRays] * s;
+    return area;
+}
+
+// The X planes of a mesh's vertices, where the sections change slope.
+void AddVertexPlanes(const MeshDesc& mesh, std::vector<double>* planes)
+{
+    for (int i = 0; i < mesh.positionCount; ++i)
+        planes->push_back(mesh.positions[i][0]);
+}
+}  // namespace
+
+std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing, const MeshDesc& rotor,
+                                                        std::string* error)
+{
+    if (housing.positionCount <= 0 || rotor.positionCount <= 0) {
+        *error = "a mesh without vertices";
+        return nullptr;
+    }
+    double x0 = housing.positions[0][0], x1 = x0;
+    for (int i = 0; i < housing.positionCount; ++i) {
+        x0 = std::min<double>(x0, housing.positions[i][0]);
+        x1 = std::max<double>(x1, housing.positions[i][0]);
+    }
+    std::vector<double> planes = {x0, x1};
+    AddVertexPlanes(housing, &planes);
+    AddVertexPlanes(rotor, &planes);
+    std::sort(planes.begin(), planes.end());
+    std::vector<double> bands;
+    for (double p : planes)
+        if (p >= x0 && p <= x1 && (bands.empty() || p - bands.back() > 1e-7))
+            bands.push_back(p);
+
+    std::unique_ptr<ChamberVolumes> v(new ChamberVolumes);
+    v->m_width = x1 - x0;
+    double major = 0, minor = 0;
+    // Within a band every section's corners move linearly with X, so its area is quadratic in X:
+    // two Gauss points per band integrate it exactly.
+    for (size_t b = 0; b + 1 < bands.size(); ++b) {
+        const double half = (bands[b + 1] - bands[b]) / 2, mid = (bands[b + 1] + bands[b]) / 2;
+        for (double side : {-1.0, 1.0}) {
+            const double x = mid + side * half / std::sqrt(3.0);
+            const std::vector<double> h = RadialEnvelope(Section(housing, x), false);
+            const std::vector<double> r = RadialEnvelope(Section(rotor, x), true);
+            for (int i = 0; i < kRays; ++i) {
+                if (std::isnan(h[i]) || std::isnan(r[i])) {
+                    *error = "the " + std::string(std::isnan(h[i]) ? "housing" : "rotor") + "'s section at X = " +
+                             std::to_string(x) + " is open at " + std::to_string(i * kRayStep) + " degrees";
+                    return nullptr;
+                }
+            }
+            Station s;
+            s.weight = half;
+            s.housingSector = SweptArea(h);
+            const std::vector<double> rotorArea = SweptArea(r);
+            for (int k = 0; k < 3; ++k) {
+                s.flankArea[k] = rotorArea[(k + 1) * kRaysPerFlank] - rotorArea[k * kRaysPerFlank];
+                s.apexRadius[k] = r[k * kRaysPerFlank];
+            }
+            major += half * (h[0] + h[kRays / 2]) / 2;
+            minor += half * (h[kRays / 4] + h[3 * kRays / 4]) / 2;
+            v->m_stations.push_back(std::move(s));
+        }
+    }
+    major /= v->m_width;
+    minor /= v->m_width;
+    v->m_generatingRadius = (major + minor) / 2;
+    v->m_eccentricity = (major - minor) / 2;
+    return v;
+}
+
+std::unique_ptr<ChamberVolumes> ChamberVolumes::MeasureBuiltin(std::string* error)
+{
+    return Measure(kBuiltinMeshes[static_cast<int>(PartId::RotorHousing)],
+                   kBuiltinMeshes[static_cast<int>(PartId::RotorBody)], error);
+}
+
+double ChamberVolumes::FormulaDisplacement() const
+{
+    return 3.0 * std::sqrt(3.0) * m_eccentricity * m_generatingRadius * m_width;
+}
+
+double ChamberVolumes::HousingSector(const Station& s, double fromDeg, double toDeg) const
+{
+    const auto swept = [&s](double deg) {
+        const double turns = std::floor(deg / 360.0);
+        const double pos = (deg - 360.0 * turns) / kRayStep;
+        const int i = std::min(static_cast<int>(pos), kRays - 1);
+        const double f = pos - i;
+        return turns * s.housingSector[kRays] + s.housingSector[i] + f * (s.housingSector[i + 1] - s.housingSector[i]);
+    };
+    return swept(toDeg) - swept(fromDeg);
+}
+
+double ChamberVolumes::Volume(int chamber, double rotorAngle) const
+{
+    // Chamber j is bounded by flank (j + 1) mod 3, which faces -Y at rotor angle 120 j. The rotor
+    // turns by -rho about its centre, which lies at e (cos 3 rho, -sin 3 rho).
+    const int k = (chamber + 1) % 3;
+    const Vec2 c{m_eccentricity * std::cos(Rad(3 * rotorAngle)), -m_eccentricity * std::sin(Rad(3 * rotorAngle))};
+    const double leading = Rad(120.0 * k - rotorAngle), trailing = Rad(120.0 * (k + 1) - rotorAngle);
+    double volume = 0;
+    for (const Station& s : m_stations) {
+        const Vec2 a{c.y + s.apexRadius[k] * std::cos(leading), c.z + s.apexRadius[k] * std::sin(leading)};
+        const int next = (k + 1) % 3;
+        const Vec2 b{c.y + s.apexRadius[next] * std::cos(trailing), c.z + s.apexRadius[next] * std::sin(trailing)};
+        const double from = Wrap360(Deg(std::atan2(a.z, a.y)));
+        const double span = Wrap360(Deg(std::atan2(b.z, b.y)) - from);
+        // Running surface from a to b about the axis, flank from b back to a about the rotor's
+        // centre (its part about the axis adds c x (a - b) / 2); the radial closing pieces add nothing.
+        const double area = HousingSector(s, from, from + span) - s.flankArea[k] +
+                            0.5 * Cross(c, Vec2{a.y - b.y, a.z - b.z});
+        volume += s.weight * area;
+    }
+    return volume;
+}

@@ -1,0 +1,53 @@
+// The front rotor's three working chambers measured from the built-in meshes: the running
+// surface of the housing, the rotor's outline (flanks, recesses, apex seals) and the width, with
+// the scene's kinematics. Pure geometry: no GL, no Qt, no view state.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/mesh.h"
+
+class ChamberVolumes {
+public:
+    // Measures a housing mesh (its running surface is the surface nearest the engine axis) and a
+    // rotor mesh modelled about its own centre on the X axis, apices at 0, 120 and 240 degrees
+    // (its outline is the surface farthest from the centre). The chambers span the housing's X
+    // extent. Returns null, with the reason in *error, when a cross-section is not closed around
+    // its centre (a ray that meets no surface).
+    static std::unique_ptr<ChamberVolumes> Measure(const MeshDesc& housing, const MeshDesc& rotor,
+                                                   std::string* error);
+    // The built-in RotorHousing and RotorBody.
+    static std::unique_ptr<ChamberVolumes> MeasureBuiltin(std::string* error);
+
+    // From the running surface: half the sum and half the difference of its semi-axes along Y
+    // and Z; the width is its extent along X. Model units.
+    double GeneratingRadius() const { return m_generatingRadius; }
+    double Eccentricity() const { return m_eccentricity; }
+    double Width() const { return m_width; }
+    // 3 sqrt(3) e R B: the swept volume of a chamber whose apices run on the epitrochoid.
+    double FormulaDisplacement() const;
+
+    // Volume of front-rotor chamber j (0, 1, 2: the flanks of phase 0, 120 and 240) at rotor
+    // angle rho (degrees): the cross-section between running surface and flank, from apex to apex,
+    // integrated over the width (the recesses do not run the whole width). Model units cubed.
+    double Volume(int chamber, double rotorAngle) const;
+
+private:
+    ChamberVolumes() = default;
+
+    // One cross-section X = const, with its quadrature weight along X.
+    struct Station {
+        double weight = 0;
+        std::vector<double> housingSector;  // area swept from angle 0 to ray i about the axis
+        double flankArea[3] = {};            // rotor area between apex k and k + 1, about its centre
+        double apexRadius[3] = {};
+    };
+    double HousingSector(const Station& s, double fromDeg, double toDeg) const;
+
+    double m_generatingRadius = 0;
+    double m_eccentricity = 0;
+    double m_width = 0;
+    std::vector<Station> m_stations;
+};
