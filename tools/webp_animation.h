@@ -19,8 +19,9 @@ public:
 
     // Adds the next frame (the size given above). False with the reason when it cannot be encoded.
     bool AddFrame(const QImage& frame, std::string* error);
-    // The finished file: every frame shown 50 ms, looping for ever. Consecutive frames that are
-    // alike may be joined into one shown for their summed time.
+    // The finished file: every frame shown 50 ms, looping for ever. The encoder joins consecutive
+    // frames that are alike into one shown for their summed time, and when that leaves a single
+    // frame (all alike, or only one) the file is that picture as a still WebP.
     bool Finish(QByteArray* bytes, std::string* error);
 
 private:

@@ -59,6 +59,14 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
         {{"--reference", ""}, "--reference"},
         {{"--diff", "mask.png", "--out", "a.png"}, "--diff"},
         {{"--reference", "r.png", "--diff", ""}, "--diff"},
+        {{"--plot"}, "--plot"},
+        {{"--plot", ""}, "--plot"},
+        {{"--quality", "101", "--out", "a.webp"}, "--quality"},
+        {{"--quality", "-1", "--out", "a.webp"}, "--quality"},
+        {{"--quality", "50%", "--out", "a.webp"}, "--quality"},
+        {{"--quality"}, "--quality"},
+        {{"--quality", "50", "--out", "a.png"}, "--quality"},
+        {{"--quality", "50", "--report"}, "--quality"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -170,4 +178,35 @@ TEST(RenderOptions, FrameFileNames)
         EXPECT_TRUE(Parse({"--out-pattern", c.pattern}, &o, &error)) << c.pattern << ": " << error;
         EXPECT_EQ(FrameFileName(c.pattern, c.index), c.want);
     }
+}
+
+TEST(RenderOptions, MeasurementsAndAnimationsAreOutputsOfTheirOwn)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> args;
+        bool report;
+        const char* plot;
+        int quality;
+        bool animation;
+    } cases[] = {
+        {"report alone", {"--report"}, true, "", -1, false},
+        {"plot alone", {"--plot", "p.png"}, false, "p.png", -1, false},
+        {"both with a still", {"--report", "--plot", "p.png", "--out", "a.png"}, true, "p.png", -1, false},
+        {"lossless animation", {"--out", "a.webp", "--frames", "4"}, false, "", -1, true},
+        {"lossy animation, upper-case name", {"--out", "A.WebP", "--quality", "0"}, false, "", 0, true},
+        {"quality 100", {"--quality", "100", "--out", "a.webp"}, false, "", 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, &o, &error)) << error;
+        EXPECT_EQ(o.report, c.report);
+        EXPECT_EQ(o.plot, c.plot);
+        EXPECT_EQ(o.quality, c.quality);
+        EXPECT_EQ(IsAnimationName(o.out), c.animation);
+    }
+    EXPECT_FALSE(IsAnimationName("webp"));
+    EXPECT_FALSE(IsAnimationName("a.webp.png"));
 }
