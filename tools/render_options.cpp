@@ -425,8 +425,8 @@ const char* RenderUsage()
            "Each picture is written whole or not at all: an earlier file under the name stays as it was\n"
            "until the new one is complete. On a terminal, stderr shows which frame is being drawn.\n"
            "\n"
-           "Exit status: 0 written (or soak clean, or within the reference's tolerance), 1 drawing, writing or the\n"
-           "soak failed or the frame differs from the reference (one line on stderr says what and why),\n"
-           "2 bad options.\n";
+           "Exit status: 0 written (or soak clean, or within the reference's tolerance), 1 drawing, measuring,\n"
+           "writing or the soak failed or the frame differs from the reference (one line on stderr says what and\n"
+           "why), 2 bad options.\n";
     return text.c_str();
 }
