@@ -141,6 +141,10 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
         if (p >= x0 && p <= x1 && (bands.empty() || p - bands.back() > 1e-7))
             bands.push_back(p);
 
+    if (bands.size() < 2) {
+        *error = "a housing without width along X";
+        return nullptr;
+    }
     std::unique_ptr<ChamberVolumes> v(new ChamberVolumes);
     v->m_width = x1 - x0;
     double major = 0, minor = 0;
