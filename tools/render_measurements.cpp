@@ -1,12 +1,9 @@
-// The measurement outputs. The plot's atlas is decoded here from the --atlas file, without GL, so
-// that a plot needs no context; the plot is written whole through the file writer.
+// The measurement outputs. The plot's atlas is read from the --atlas file before any GL context
+// exists, so a plot needs none; the plot is written whole through the file writer.
 #include "tools/render_measurements.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
-#include <vector>
 
 #include <QImage>
 
@@ -26,15 +23,14 @@ int Fail(const std::string& what)
 
 int WritePlot(const ChamberVolumes& chambers, const RenderOptions& options)
 {
-    std::FILE* in = std::fopen(options.atlas.c_str(), "rb");
-    if (!in)
-        return Fail(options.atlas + ": " + std::strerror(errno));
-    std::vector<uint8_t> texels(kAtlasBytes);
-    DecodeTextureAtlas(in, texels.data());
-    std::fclose(in);
+    // The viewer's own loader, with no context current: it decodes and hands nothing to GL.
+    const std::unique_ptr<ViewState> vs = NewViewState();
+    std::string reason;
+    if (!LoadTextureAtlas(*vs, options.atlas.c_str(), &reason))
+        return Fail(options.atlas + ": " + reason);
 
-    std::string png, reason;
-    if (!EncodePng(DrawVolumePlot(chambers, texels.data()), &png, &reason) ||
+    std::string png;
+    if (!EncodePng(DrawVolumePlot(chambers, vs->m_texture), &png, &reason) ||
         !SaveFileWhole(options.plot, png.data(), png.size(), &reason))
         return Fail(options.plot + ": " + reason);
     return 0;
