@@ -1,5 +1,6 @@
 // Chamber volumes from the meshes. Each cross-section X = const is cut out of the triangles and
-// seen along 7,200 rays: from the engine axis the nearest crossing is the running surface, from
+// seen along 7,200 rays: from the engine axis the nearest crossing is the running surface (or a
+// plug bore's mouth and the plug closing it), from
 // the rotor's centre the farthest crossing is its outline. A chamber's area follows from Green's
 // theorem around its boundary (running surface from apex to apex, flank back), each part taken
 // about its own centre; the X integral is exact per band between the meshes' vertex planes.
@@ -120,8 +121,9 @@ void AddVertexPlanes(const MeshDesc& mesh, std::vector<double>* planes)
 }
 }  // namespace
 
-std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing, const MeshDesc& rotor,
-                                                        std::string* error)
+std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
+                                                        const std::vector<const MeshDesc*>& seated,
+                                                        const MeshDesc& rotor, std::string* error)
 {
     if (housing.positionCount <= 0 || rotor.positionCount <= 0) {
         *error = "a mesh without vertices";
@@ -134,6 +136,8 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
     }
     std::vector<double> planes = {x0, x1};
     AddVertexPlanes(housing, &planes);
+    for (const MeshDesc* part : seated)
+        AddVertexPlanes(*part, &planes);
     AddVertexPlanes(rotor, &planes);
     std::sort(planes.begin(), planes.end());
     std::vector<double> bands;
@@ -154,7 +158,12 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
         const double half = (bands[b + 1] - bands[b]) / 2, mid = (bands[b + 1] + bands[b]) / 2;
         for (double side : {-1.0, 1.0}) {
             const double x = mid + side * half / std::sqrt(3.0);
-            const std::vector<double> h = RadialEnvelope(Section(housing, x), false);
+            std::vector<Segment> wall = Section(housing, x);
+            for (const MeshDesc* part : seated) {
+                const std::vector<Segment> more = Section(*part, x);
+                wall.insert(wall.end(), more.begin(), more.end());
+            }
+            const std::vector<double> h = RadialEnvelope(wall, false);
             const std::vector<double> r = RadialEnvelope(Section(rotor, x), true);
             for (int i = 0; i < kRays; ++i) {
                 if (std::isnan(h[i]) || std::isnan(r[i])) {
@@ -185,8 +194,9 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
 
 std::unique_ptr<ChamberVolumes> ChamberVolumes::MeasureBuiltin(std::string* error)
 {
-    return Measure(kBuiltinMeshes[static_cast<int>(PartId::RotorHousing)],
-                   kBuiltinMeshes[static_cast<int>(PartId::RotorBody)], error);
+    const auto mesh = [](PartId id) { return &kBuiltinMeshes[static_cast<int>(id)]; };
+    return Measure(*mesh(PartId::RotorHousing), {mesh(PartId::PlugShell), mesh(PartId::PlugElectrode)},
+                   *mesh(PartId::RotorBody), error);
 }
 
 double ChamberVolumes::FormulaDisplacement() const

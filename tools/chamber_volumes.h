@@ -11,14 +11,16 @@
 
 class ChamberVolumes {
 public:
-    // Measures a housing mesh (its running surface is the surface nearest the engine axis) and a
-    // rotor mesh modelled about its own centre on the X axis, apices at 0, 120 and 240 degrees
-    // (its outline is the surface farthest from the centre). The chambers span the housing's X
-    // extent. Returns null, with the reason in *error, when a cross-section is not closed around
-    // its centre (a ray that meets no surface).
-    static std::unique_ptr<ChamberVolumes> Measure(const MeshDesc& housing, const MeshDesc& rotor,
-                                                   std::string* error);
-    // The built-in RotorHousing and RotorBody.
+    // Measures a housing mesh with the parts seated in its wall (the chambers' outer wall is the
+    // surface of either nearest the engine axis: the running surface, and where a bore opens it,
+    // the bore down to what closes it) and a rotor mesh modelled about its own centre on the X
+    // axis, apices at 0, 120 and 240 degrees (its outline is the surface farthest from the
+    // centre). The chambers span the housing's X extent. Returns null, with the reason in *error,
+    // when a cross-section is not closed around its centre (a ray that meets no surface).
+    static std::unique_ptr<ChamberVolumes> Measure(const MeshDesc& housing, const std::vector<const MeshDesc*>& seated,
+                                                   const MeshDesc& rotor, std::string* error);
+    // The built-in RotorHousing with the spark plugs' shells and electrodes in its plug bores, and
+    // RotorBody.
     static std::unique_ptr<ChamberVolumes> MeasureBuiltin(std::string* error);
 
     // From the running surface: half the sum and half the difference of its semi-axes along Y

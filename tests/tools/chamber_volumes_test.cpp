@@ -98,7 +98,7 @@ TEST(ChamberVolumes, ExactAreasOfPrismsWhoseFlanksChangeAlongX)
     rotor.Add(Rotor(10, 5), 0, 1);  // middle at radius 5 on the straight chord: a plain triangle
     rotor.Add(Rotor(10, 4), 1, 2);
     std::string error;
-    const auto v = ChamberVolumes::Measure(housing.Desc(), rotor.Desc(), &error);
+    const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc(), &error);
     ASSERT_TRUE(v) << error;
     EXPECT_NEAR(v->GeneratingRadius(), 10, 1e-5);
     EXPECT_NEAR(v->Eccentricity(), 0, 1e-5);
@@ -124,7 +124,7 @@ TEST(ChamberVolumes, ApicesOnTheEpitrochoidSweepTheFormulasVolume)
     housing.Add(Epitrochoid(10, 1.5, 7200), 0, 3);
     rotor.Add(Rotor(10, 3.5), 0, 3);
     std::string error;
-    const auto v = ChamberVolumes::Measure(housing.Desc(), rotor.Desc(), &error);
+    const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc(), &error);
     ASSERT_TRUE(v) << error;
     EXPECT_NEAR(v->GeneratingRadius(), 10, 1e-5);
     EXPECT_NEAR(v->Eccentricity(), 1.5, 1e-5);
@@ -134,9 +134,10 @@ TEST(ChamberVolumes, ApicesOnTheEpitrochoidSweepTheFormulasVolume)
         EXPECT_NEAR(Displacement(*v, chamber), formula, formula * 1e-4) << "chamber " << chamber;
 }
 
-// The engine's own housing and rotor: the running surface gives R 27.4 and e 4, the housing is 15
-// wide, and the swept volume agrees with 3 sqrt(3) e R B within 1 %. Chamber j is largest when its
-// flank faces -Y (rotor angle 120 j) and smallest a quarter turn later, at the waist.
+// The engine's own housing (with the plugs in its bores) and rotor: the running surface gives R
+// 27.4 and e 4, the housing is 15 wide, and the swept volume agrees with 3 sqrt(3) e R B within
+// 1 %. Chamber j is largest when its flank faces -Y (rotor angle 120 j) and smallest a quarter
+// turn later, at the waist away from the plugs; at the plugs' waist the bores' mouths add to it.
 TEST(ChamberVolumes, TheBuiltInEngineAgreesWithTheFormula)
 {
     std::string error;
@@ -155,14 +156,22 @@ TEST(ChamberVolumes, TheBuiltInEngineAgreesWithTheFormula)
 
     for (int j = 0; j < 3; ++j) {
         SCOPED_TRACE(testing::Message() << "chamber " << j);
-        double lo = 1e300, hi = -1e300;
+        double lo = 1e300, hi = -1e300, largestAt = -1;
         for (int i = 0; i < 1440; ++i) {
-            lo = std::min(lo, v->Volume(j, i * 0.25));
-            hi = std::max(hi, v->Volume(j, i * 0.25));
+            const double vol = v->Volume(j, i * 0.25);
+            lo = std::min(lo, vol);
+            if (vol > hi) {
+                hi = vol;
+                largestAt = i * 0.25;
+            }
         }
-        EXPECT_NEAR(v->Volume(j, 120.0 * j), hi, 1e-9 * model);
+        // The largest lies at, or a little off, the flank's bottom positions on the -Y and the +Y
+        // side: there an apex stands in a plug bore's mouth, and the part of the mouth on the
+        // chamber's side belongs to it.
+        EXPECT_LT(std::fabs(std::remainder(largestAt - 120.0 * j, 180.0)), 3.0) << largestAt;
         EXPECT_NEAR(v->Volume(j, 120.0 * j + 90), lo, 1e-9 * model);
         EXPECT_NEAR(hi - lo, model, 1e-6 * model);  // the three flanks are alike
+        EXPECT_GT(v->Volume(j, 120.0 * j + 270), lo + 50);  // two mouths of radius 4.5, 0.73 deep
     }
 }
 
@@ -186,7 +195,7 @@ TEST(ChamberVolumes, AnOpenSectionIsRefused)
             rotor.Add(gap, 0, 1, false);
         }
         std::string error;
-        EXPECT_FALSE(ChamberVolumes::Measure(housing.Desc(), rotor.Desc(), &error));
+        EXPECT_FALSE(ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc(), &error));
         EXPECT_NE(error.find(c.part), std::string::npos) << error;
         EXPECT_NE(error.find("open"), std::string::npos) << error;
     }
