@@ -295,6 +295,25 @@ TEST_F(ShellWindow, AboutBoxIsModalWithItsTextsAndIconWhileTheEngineTurns)
     EXPECT_NE(app->m_pMainWnd, nullptr);  // OK ends the dialog, not the program
 }
 
+TEST_F(ShellWindow, QtsOwnTextsAreJapaneseWhateverTheLocale)
+{
+    // Loaded by the backend itself, not chosen by the locale the test happens to run in.
+    const struct {
+        const char* context;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"QFileDialog", "Look in:", "アドレス:"},
+        {"QFileDialog", "Open", "開く"},
+        {"QPlatformTheme", "Cancel", "キャンセル"},
+        {"QFileDialog", "File &name:", "ファイル名(&N):"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.english), Q(c.japanese));
+    }
+}
+
 TEST_F(ShellWindow, TheCloseBoxEndsTheProgramWithoutAPrompt)
 {
     window->close();  // what the close box does
