@@ -6,7 +6,9 @@
 
 #include "app/res/resource_ids.h"
 #include "engine/command_ids.h"
+#include "platform/document.h"
 #include "platform/frame_wnd.h"
+#include "platform/view.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -146,9 +148,14 @@ TEST_F(CommandRouting, OpeningAFileKeepsTheCaptionAndTheViewState)
 {
     ASSERT_TRUE(Start());
     View()->State().m_speed = 12.0f;
-    backend.openFileAnswer = (scratch / "image.dat").string();
+    const std::string file = (scratch / "image.dat").string();
+    backend.openFileAnswer = file;
     Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
-    EXPECT_TRUE(HasLine(backend.Log().Lines(), "PromptOpenFileName"));
+    EXPECT_TRUE(HasLine(backend.Log().Lines(), "PromptOpenFileName " + file));
+    // The file was opened for real: the document is titled after it, and the framework would put
+    // that title into a caption that asked for it; this frame's does not.
+    ASSERT_NE(View()->GetDocument(), nullptr);
+    EXPECT_EQ(View()->GetDocument()->GetTitle(), "image.dat");
     EXPECT_EQ(backend.Frame()->caption, "Velkor");
     EXPECT_FLOAT_EQ(View()->State().m_speed, 12.0f);
     EXPECT_EQ(backend.Frame()->cx, 700);
