@@ -1,4 +1,4 @@
-// Key and drag actions. Letters are the letter keys whatever the shift state; digits are the
+// Key, drag and wheel actions. Letters are the letter keys whatever the shift state; digits are the
 // main-block digit keys only, never the keypad.
 #include "engine/input.h"
 

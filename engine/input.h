@@ -1,5 +1,5 @@
-// Keys, mouse drags and the mouse wheel in the engine view. The caller (the view's message handlers) clamps the
-// camera after each of these; nothing here repaints.
+// Keys, mouse drags and the mouse wheel in the engine view. The caller (the view's message
+// handlers) clamps the camera after each of these; nothing here repaints.
 #pragma once
 
 #include "engine/view_state.h"
