@@ -107,7 +107,7 @@ TEST_F(CommandRouting, EscAndCtrlONeverReachTheViewsKeyHandler)
     EXPECT_EQ(LinesFrom(before), (std::vector<std::string>{"WM_KEYDOWN view 0x4F", "DefWindowProc view WM_KEYDOWN"}));
 
     // An accelerator matches only with exactly its modifiers: with one more or one fewer the key
-    // is the view's.
+    // is the view's window's (with Alt held as a system key, which its key action never sees).
     const struct {
         const char* name;
         UINT vk;
@@ -116,8 +116,8 @@ TEST_F(CommandRouting, EscAndCtrlONeverReachTheViewsKeyHandler)
     } others[] = {
         {"Shift+O", 0x4F, true, false, false, "WM_KEYDOWN view 0x4F"},
         {"Ctrl+Shift+O", 0x4F, true, true, false, "WM_KEYDOWN view 0x4F"},
-        {"Ctrl+Alt+O", 0x4F, false, true, true, "WM_KEYDOWN view 0x4F"},
-        {"Alt+O", 0x4F, false, false, true, "WM_KEYDOWN view 0x4F"},
+        {"Ctrl+Alt+O", 0x4F, false, true, true, "WM_SYSKEYDOWN view 0x4F"},
+        {"Alt+O", 0x4F, false, false, true, "WM_SYSKEYDOWN view 0x4F"},
         {"Shift+Esc", VK_ESCAPE, true, false, false, "WM_KEYDOWN view 0x1B"},
         {"Ctrl+Esc", VK_ESCAPE, false, true, false, "WM_KEYDOWN view 0x1B"},
         {"Ctrl+X", 0x58, false, true, false, "WM_KEYDOWN view 0x58"},

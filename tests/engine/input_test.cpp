@@ -385,7 +385,7 @@ TEST(Keys, StepsAreSinglePrecisionSums)
 TEST(Wheel, ANotchMovesTheCameraAsATenPixelRightDragAndNothingElse)
 {
     // The distance after one 10-pixel right drag upwards: what a notch back must match.
-    auto dragged = Fresh();
+    auto dragged = NewViewState();
     Move(*dragged, 0, 300, 200);
     Move(*dragged, MK_RBUTTON, 300, 190);
     const float notch = dragged->m_viewDistance - 160.0f;
@@ -408,7 +408,7 @@ TEST(Wheel, ANotchMovesTheCameraAsATenPixelRightDragAndNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto vs = Fresh();
+        auto vs = NewViewState();
         vs->m_viewDistance = c.from;
         vs->m_lastMouseX = 12;
         vs->m_lastMouseY = 34;
@@ -418,7 +418,7 @@ TEST(Wheel, ANotchMovesTheCameraAsATenPixelRightDragAndNothingElse)
             ClampCamera(*vs);
         }
         EXPECT_NEAR(vs->m_viewDistance, c.distance, 1e-4f);
-        auto unchanged = Fresh();
+        auto unchanged = NewViewState();
         EXPECT_EQ(vs->m_viewPanX, unchanged->m_viewPanX);
         EXPECT_EQ(vs->m_viewPitch, unchanged->m_viewPitch);
         EXPECT_EQ(vs->m_viewYaw, 100.0f);

@@ -3,8 +3,27 @@
 // wheel turns as wheel messages, and exact button-and-modifier flags.
 #include <gtest/gtest.h>
 
+#include <QInputDevice>
+#include <QPointingDevice>
+
 #include "platform/qt/key_mapping.h"
 #include "platform/wnd.h"
+
+namespace {
+// Devices of the test's own for the events it makes: without an application Qt's primary devices
+// would be made on first use and never freed.
+const QInputDevice& Keyboard()
+{
+    static const QInputDevice keyboard(QStringLiteral("test keyboard"), 1, QInputDevice::DeviceType::Keyboard);
+    return keyboard;
+}
+const QPointingDevice& Mouse()
+{
+    static const QPointingDevice mouse(QStringLiteral("test mouse"), 2, QInputDevice::DeviceType::Mouse,
+                                       QPointingDevice::PointerType::Generic, QInputDevice::Capability::Scroll, 1, 3);
+    return mouse;
+}
+}  // namespace
 
 TEST(KeyMapping, VirtualKeysFromQtKeys)
 {
@@ -75,7 +94,7 @@ TEST(KeyMapping, KeysWithAltAreSystemKeysAndTheRestKeyDowns)
         EXPECT_EQ(m.message, c.message);
         EXPECT_EQ(m.vk, c.vk);
         // The same through a key event as Qt delivers it.
-        const QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.code, 0, 0);
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.mods, c.code, 0, 0, QString(), false, 1, &Keyboard());
         const KeyDownMessage e = KeyDownMessageOf(event);
         EXPECT_EQ(e.message, c.message);
         EXPECT_EQ(e.vk, c.vk);
@@ -102,7 +121,7 @@ TEST(KeyMapping, WheelTurnsAreWheelMessagesInWheelUnits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QWheelEvent event(QPointF(30, 40), QPointF(230, 140), QPoint(), c.angle, c.buttons, c.mods,
-                                Qt::NoScrollPhase, false);
+                                Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, &Mouse());
         const MouseWheelMessage m = MouseWheelMessageOf(event);
         EXPECT_EQ(m.delta, c.delta);
         EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(m.wParam), static_cast<std::int16_t>(c.delta));
