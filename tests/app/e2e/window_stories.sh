@@ -324,9 +324,9 @@ menu-esc)
   key Escape
   until_ok no_popups || fail "Esc did not close the menu"
   kill -0 "$pid" 2>/dev/null || fail "Esc with a menu open ended the program"
-  # The keys are the view's again: C shows the stroke display's button pressed.
-  shot bar0.png; key c
-  until_ok changed_from bar0.png "$toolbar" || fail "C after the menu closed did not reach the view"
+  # The keys are the view's again: M shows the mode button pressed.
+  shot bar0.png; key m
+  until_ok changed_from bar0.png "$toolbar" || fail "M after the menu closed did not reach the view"
   until_ok same_as start.png "${WIDTH}x18+$X+$Y" || fail "the menu bar does not look as at the start"
   key Escape
   wait "$pid"; status=$?; pid=
