@@ -42,10 +42,10 @@ bool PlatformHasGL()
     }();
     return hasGL;
 }
-}  // namespace
 
 // Qt's own translation of its texts; Debian's qt6-translations-l10n carries it.
 constexpr const char* kQtTranslation = "qtbase_ja";
+}  // namespace
 
 QtBackend::QtBackend() : m_translator(std::make_unique<QTranslator>())
 {

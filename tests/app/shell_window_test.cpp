@@ -1,7 +1,8 @@
 // The shell on the real Qt backend under a display: the frame window, its menu bar and toolbar as
-// the resources say, the tooltip each toolbar button shows when the pointer rests on it, the
-// update rules on menu opening and at idle, the About box running modally while the engine turns,
-// and the close box ending the program without a prompt.
+// the resources say, the tooltip each toolbar button shows when the pointer rests on it, every
+// toolbar picture standing out from its face as drawn, the update rules on menu opening and at
+// idle, the About box running modally while the engine turns, Qt's own texts in Japanese, and the
+// close box ending the program without a prompt.
 #include <gtest/gtest.h>
 
 #include <QAction>
