@@ -96,6 +96,14 @@ void CVelkor2View::OnMouseMove(UINT nFlags, POINT point)
     CView::OnMouseMove(nFlags, point);
 }
 
+BOOL CVelkor2View::OnMouseWheel(UINT, short zDelta, POINT)
+{
+    // Taken here, never passed on: the wheel zooms this view and nothing else.
+    WheelAction(m_state, zDelta);
+    ClampCamera(m_state);
+    return TRUE;
+}
+
 void CVelkor2View::OnDestroy()
 {
     CView::OnDestroy();

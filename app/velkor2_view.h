@@ -1,6 +1,6 @@
 // The engine view window: holds the view state and turns the window's messages into the engine's
 // work: the GL context and fixed state at creation, the projection on resize, one frame per paint
-// with the overlay over it, keys, drags and commands into the state, and the release at the end.
+// with the overlay over it, keys, drags, the wheel and commands into the state, and the release at the end.
 #pragma once
 
 #include "engine/view_state.h"
@@ -28,6 +28,7 @@ protected:
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnMouseMove(UINT nFlags, POINT point) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt) override;
     void OnDestroy() override;
 
 private:

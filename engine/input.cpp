@@ -1,4 +1,4 @@
-// Key and drag actions. Letters are the letter keys whatever the shift state; digits are the
+// Key, drag and wheel actions. Letters are the letter keys whatever the shift state; digits are the
 // main-block digit keys only, never the keypad.
 #include "engine/input.h"
 
@@ -12,6 +12,7 @@ constexpr float kSpinStepDelta = 0.1f;
 constexpr float kTurnPerPixel = 0.5f;   // pitch and yaw, degrees
 constexpr float kZoomPerPixel = 0.4f;   // distance, model units
 constexpr float kPanPerPixel = 0.1f;    // pan, model units
+constexpr float kZoomPerNotch = 10.0f * kZoomPerPixel;  // what a 10-pixel right drag does: 4 units
 }  // namespace
 
 void SpeedUpKey(ViewState& vs)
@@ -102,4 +103,9 @@ void DragAction(ViewState& vs, UINT flags, int x, int y)
     }
     vs.m_lastMouseY = y;
     vs.m_lastMouseX = x;
+}
+
+void WheelAction(ViewState& vs, int delta)
+{
+    vs.m_viewDistance -= static_cast<float>(delta) / static_cast<float>(WHEEL_DELTA) * kZoomPerNotch;
 }

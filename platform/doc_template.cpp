@@ -18,11 +18,24 @@ CSingleDocTemplate::~CSingleDocTemplate()
     delete m_pOnlyDoc;
 }
 
+namespace {
+// The frame's caption follows the document's title, where the frame's style asks for it.
+void UpdateFrameTitle(CFrameWnd* frame, const CDocument& doc)
+{
+    if (frame)
+        frame->OnUpdateFrameTitle(doc);
+}
+}  // namespace
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName)
 {
     if (m_pOnlyDoc) {  // the one document is reused: only its contents start again
         const BOOL ok = lpszPathName ? m_pOnlyDoc->OnOpenDocument(lpszPathName) : m_pOnlyDoc->OnNewDocument();
-        return ok ? m_pOnlyDoc : nullptr;
+        if (!ok)
+            return nullptr;
+        CWinApp* app = AfxGetApp();
+        UpdateFrameTitle(app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr, *m_pOnlyDoc);
+        return m_pOnlyDoc;
     }
     CObject* docObject = m_pDocClass ? m_pDocClass->CreateObject() : nullptr;
     auto* doc = dynamic_cast<CDocument*>(docObject);
@@ -53,5 +66,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName)
         return nullptr;
     }
     m_pOnlyDoc = doc;
+    UpdateFrameTitle(frame, *doc);
     return doc;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/create_context.h"
+#include "platform/document.h"
 #include "platform/resources.h"
 #include "platform/toolbar.h"
 #include "platform/view.h"
@@ -50,6 +51,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
     m_menu = AfxLoadMenu(nIDResource);
     const std::vector<RgbaBitmap> icon = AfxLoadIcon(nIDResource);
     return CreateWithPeer(cs, [this, &icon](const CREATESTRUCT& c) {
+        m_style = c.style;
         auto peer = AfxGetBackend().CreateFramePeer(*this, c);
         if (peer) {
             peer->SetCaption(c.lpszName);
@@ -61,6 +63,15 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext)
         }
         return peer;
     });
+}
+
+void CFrameWnd::OnUpdateFrameTitle(const CDocument& document)
+{
+    if ((m_style & FWS_ADDTOTITLE) == 0)
+        return;
+    const CWinApp* app = AfxGetApp();
+    const std::string appTitle = app ? app->m_pszAppName : std::string();
+    SetWindowText(document.GetTitle().empty() ? appTitle : document.GetTitle() + " - " + appTitle);
 }
 
 RECT CFrameWnd::GetClientAreaForView() const

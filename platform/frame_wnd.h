@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/wnd.h"
 
+class CDocument;
 class CToolBar;
 class CView;
 struct CCreateContext;
@@ -30,6 +31,10 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo) override;
 
+    // The caption after the document's new or open sequence: "<document title> - <application
+    // title>" for a frame whose style asks to add the document title, otherwise left alone.
+    void OnUpdateFrameTitle(const CDocument& document);
+
     // Control bars register themselves when created and leave when destroyed.
     void AddControlBar(CToolBar* bar);
     void RemoveControlBar(CToolBar* bar);
@@ -45,6 +50,7 @@ protected:
 
 private:
     CView* m_pViewActive = nullptr;
+    std::uint32_t m_style = 0;  // as PreCreateWindow left it
     std::vector<AcceleratorKey> m_accelerators;
     std::optional<MenuTemplate> m_menu;
     std::vector<CToolBar*> m_controlBars;

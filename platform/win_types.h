@@ -50,10 +50,12 @@ constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;  // a key pressed with Alt held: the window system's, not the view's
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_INITMENUPOPUP = 0x0117;  // lParam: the index of the popup about to open
 constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;  // wParam: the button flags low, the signed delta high
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;  // the framework's idle update of toolbars
 
 // Window styles.
@@ -93,3 +95,6 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
+
+// The wheel delta of one notch; finer wheels send parts of it.
+constexpr int WHEEL_DELTA = 120;

@@ -38,6 +38,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
         OnMouseMove(static_cast<UINT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         break;
+    case WM_MOUSEWHEEL:
+        result = OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), static_cast<short>(GET_WHEEL_DELTA_WPARAM(wParam)),
+                              POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        break;
     case WM_PAINT:
         OnPaint();
         break;
@@ -196,6 +200,11 @@ void CWnd::OnKeyDown(UINT, UINT, UINT)
 void CWnd::OnMouseMove(UINT, POINT)
 {
     Default();
+}
+
+BOOL CWnd::OnMouseWheel(UINT, short, POINT)
+{
+    return static_cast<BOOL>(Default());
 }
 
 void CWnd::OnPaint()

@@ -28,6 +28,13 @@ constexpr LPARAM MAKELPARAM(int lo, int hi)
 }
 constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
 constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
+constexpr WPARAM MAKEWPARAM(unsigned lo, int hi)
+{
+    return static_cast<WPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | (lo & 0xFFFF));
+}
+// The wheel message's button flags and signed delta.
+constexpr UINT GET_KEYSTATE_WPARAM(WPARAM w) { return static_cast<UINT>(w & 0xFFFF); }
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM w) { return static_cast<std::int16_t>((w >> 16) & 0xFFFF); }
 
 class CWnd : public CCmdTarget {
 public:
@@ -66,6 +73,8 @@ protected:
     virtual void OnTimer(UINT_PTR nIDEvent);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnMouseMove(UINT nFlags, POINT point);
+    // zDelta in wheel units (WHEEL_DELTA a notch), pt in screen pixels; TRUE when handled.
+    virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
     virtual void OnPaint();
     virtual void OnClose();
     // A popup of the window's menu bar is about to open.

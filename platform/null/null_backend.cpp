@@ -242,7 +242,11 @@ void NullWindow::Deliver(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_SIZE: line += " " + std::to_string(GET_X_LPARAM(lParam)) + "x" + std::to_string(GET_Y_LPARAM(lParam)); break;
     case WM_TIMER: line += " " + std::to_string(wParam); break;
-    case WM_KEYDOWN: line += " " + Hex(static_cast<UINT>(wParam)); break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: line += " " + Hex(static_cast<UINT>(wParam)); break;
+    case WM_MOUSEWHEEL:
+        line += " " + Hex(GET_KEYSTATE_WPARAM(wParam)) + " " + std::to_string(GET_WHEEL_DELTA_WPARAM(wParam));
+        break;
     case WM_MOUSEMOVE:
         line += " " + Hex(static_cast<UINT>(wParam)) + " " + std::to_string(GET_X_LPARAM(lParam)) + "," +
                 std::to_string(GET_Y_LPARAM(lParam));
@@ -278,6 +282,8 @@ std::string NullBackend::MessageName(UINT message)
     case WM_PAINT: return "WM_PAINT";
     case WM_CLOSE: return "WM_CLOSE";
     case WM_KEYDOWN: return "WM_KEYDOWN";
+    case WM_SYSKEYDOWN: return "WM_SYSKEYDOWN";
+    case WM_MOUSEWHEEL: return "WM_MOUSEWHEEL";
     case WM_COMMAND: return "WM_COMMAND";
     case WM_TIMER: return "WM_TIMER";
     case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
@@ -429,7 +435,12 @@ void NullBackend::PressKey(UINT vk, bool shift, bool control, bool alt)
             }
         }
     }
-    Post(m_view, WM_KEYDOWN, vk, 1);  // repeat count 1
+    Post(m_view, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 1);  // repeat count 1
+}
+
+void NullBackend::TurnWheel(int delta, UINT flags, int x, int y)
+{
+    Post(m_view, WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(x, y));
 }
 
 void NullBackend::MoveMouse(UINT flags, int x, int y)

@@ -92,9 +92,12 @@ public:
     void PumpMessages();
     // The user opens popup `index` of the frame's menu bar (WM_INITMENUPOPUP).
     void OpenMenu(int index);
-    // The frame's accelerators first (exact modifiers), else WM_KEYDOWN posted to the view.
+    // The frame's accelerators first (exact modifiers), else WM_KEYDOWN posted to the view
+    // (WM_SYSKEYDOWN with Alt held, as the window system sends it).
     void PressKey(UINT vk, bool shift = false, bool control = false, bool alt = false);
     void MoveMouse(UINT flags, int x, int y);
+    // The wheel turned over the view by delta (WHEEL_DELTA a notch), at screen position x, y.
+    void TurnWheel(int delta, UINT flags = 0, int x = 0, int y = 0);
     // The view's client area changes: WM_SIZE at once, as a resize does.
     void ResizeView(int cx, int cy);
     // The close box of the main frame.

@@ -1,5 +1,9 @@
-// Key and button translation for the Qt backend.
+// Key, button and wheel translation for the Qt backend.
 #include "platform/qt/key_mapping.h"
+
+#include <algorithm>
+
+#include "platform/wnd.h"
 
 namespace {
 struct KeyPair {
@@ -14,14 +18,22 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Left, VK_LEFT},      {Qt::Key_Up, VK_UP},         {Qt::Key_Right, VK_RIGHT},
     {Qt::Key_Down, VK_DOWN},
 };
+
+// The key codes of the main block's digit row, 1 to 9 then 0, as X and Wayland number the keys
+// (the kernel's key number plus 8). They are the same keys whatever the layout prints on them.
+constexpr quint32 kDigitRowFirst = 10;  // the key of 1
+constexpr quint32 kDigitRowLast = 19;   // the key of 0
 }  // namespace
 
-UINT VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers)
+UINT VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
 {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const UINT digit = static_cast<UINT>(key - Qt::Key_0);
         return (modifiers & Qt::KeypadModifier) ? VK_NUMPAD0 + digit : 0x30 + digit;
     }
+    // A digit key whose shifted (or layout's) symbol is no digit, such as Shift+5 giving %.
+    if (!(modifiers & Qt::KeypadModifier) && nativeScanCode >= kDigitRowFirst && nativeScanCode <= kDigitRowLast)
+        return 0x30 + (nativeScanCode - kDigitRowFirst + 1) % 10;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return 0x41 + static_cast<UINT>(key - Qt::Key_A);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
@@ -60,4 +72,25 @@ UINT MouseFlagsFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ControlModifier)
         flags |= MK_CONTROL;
     return flags;
+}
+
+KeyDownMessage KeyDownMessageFromQt(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode)
+{
+    const UINT vk = VirtualKeyFromQt(key, modifiers, nativeScanCode);
+    // Qt leaves the Alt key's own modifier out of its press; the window system counts it in.
+    const bool alt = (modifiers & Qt::AltModifier) || key == Qt::Key_Alt;
+    return {alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk};
+}
+
+KeyDownMessage KeyDownMessageOf(const QKeyEvent& event)
+{
+    return KeyDownMessageFromQt(event.key(), event.modifiers(), event.nativeScanCode());
+}
+
+MouseWheelMessage MouseWheelMessageOf(const QWheelEvent& event)
+{
+    // Qt's angle delta is in eighths of a degree, 120 a notch: the wheel units already.
+    const int delta = std::clamp(event.angleDelta().y(), -32768, 32767);
+    const QPoint at = event.globalPosition().toPoint();
+    return {delta, MAKEWPARAM(MouseFlagsFromQt(event.buttons(), event.modifiers()), delta), MAKELPARAM(at.x(), at.y())};
 }

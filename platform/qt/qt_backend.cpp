@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QThread>
+#include <QTranslator>
+#include <cstdio>
 
 #include "platform/frame_wnd.h"
 #include "platform/qt/qt_dialog.h"
@@ -39,7 +42,24 @@ bool PlatformHasGL()
     }();
     return hasGL;
 }
+
+// Qt's own translation of its texts; Debian's qt6-translations-l10n carries it.
+constexpr const char* kQtTranslation = "qtbase_ja";
 }  // namespace
+
+QtBackend::QtBackend() : m_translator(std::make_unique<QTranslator>())
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!m_translator->load(QString::fromLatin1(kQtTranslation), folder) ||
+        !QCoreApplication::installTranslator(m_translator.get()))
+        std::fprintf(stderr, "%s: Qt's Japanese translation %s.qm cannot be loaded from %s: Qt's dialogs stay in English\n",
+                     qPrintable(QCoreApplication::applicationName()), kQtTranslation, qPrintable(folder));
+}
+
+QtBackend::~QtBackend()
+{
+    QCoreApplication::removeTranslator(m_translator.get());
+}
 
 std::unique_ptr<WindowPeer> QtBackend::CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs)
 {

@@ -4,11 +4,20 @@
 // must exist before it.
 #pragma once
 
+#include <memory>
+
 #include "platform/backend.h"
 #include "platform/qt/qt_idle.h"
 
+class QTranslator;
+
 class QtBackend : public Backend {
 public:
+    // Installs Qt's Japanese translation for Qt's own texts (the file dialog, standard buttons),
+    // whatever the locale: the interface is Japanese throughout. Without it, one line says so.
+    QtBackend();
+    ~QtBackend() override;
+
     std::unique_ptr<WindowPeer> CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs) override;
     std::unique_ptr<WindowPeer> CreateViewPeer(CView& view, CFrameWnd& parent, const CREATESTRUCT& cs) override;
     std::unique_ptr<ToolBarPeer> CreateToolBarPeer(CFrameWnd& parent, std::uint32_t ctrlStyle, std::uint32_t style,
@@ -21,6 +30,7 @@ public:
     void PostQuitMessage(int exitCode) override;
 
 private:
+    std::unique_ptr<QTranslator> m_translator;
     QtIdleTime m_idle;
     bool m_quitPosted = false;
     int m_quitCode = 0;

@@ -1,20 +1,29 @@
-// The frame window on Qt: caption, off-screen creation and the real showing, the menu bar and
-// icon, accelerators, and closing through the frame's WM_CLOSE.
+// The frame window on Qt: caption, off-screen creation and the real showing with the outer size,
+// the menu bar and icon, accelerators behind open popups, and closing through the frame's WM_CLOSE.
 #include "platform/qt/qt_frame_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 
 #include "platform/dc.h"
 #include "platform/qt/key_mapping.h"
 #include "platform/qt/qt_images.h"
 #include "platform/wnd.h"
 
-QtFrameWindow::QtFrameWindow(CWnd& frame, int width, int height) : m_frame(&frame)
+namespace {
+// Qt's name for the button that opens a toolbar's overflow panel (»).
+constexpr const char* kOverflowButton = "qt_toolbar_ext_button";
+}  // namespace
+
+QtFrameWindow::QtFrameWindow(CWnd& frame, int width, int height) : m_frame(&frame), m_outerSize(width, height)
 {
     // Off the screen until ShowWindow: the view's GL context is made while the window is created.
     setAttribute(Qt::WA_DontShowOnScreen, true);
@@ -57,7 +66,12 @@ void QtFrameWindow::SetAccelerators(std::span<const AcceleratorKey> keys)
         auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(qtKey))), this);
         shortcut->setContext(Qt::WindowShortcut);
         const UINT command = key.command;
-        QObject::connect(shortcut, &QShortcut::activated, this, [this, command] {
+        const bool escape = key.vk == VK_ESCAPE;
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, command, escape] {
+            // An open menu takes its keys itself; the overflow panel is no real popup, so Esc
+            // closes it here, and only Esc with nothing open reaches the accelerator.
+            if (escape && CloseOverflowPanel())
+                return;
             SendToFrame(WM_COMMAND, command, 0);
         });
         m_shortcuts.push_back(shortcut);
@@ -85,6 +99,7 @@ void QtFrameWindow::SetMenu(const MenuTemplate& menu)
     m_menuActions.clear();
     for (std::size_t p = 0; p < menu.popups.size(); ++p) {
         QMenu* popup = menuBar()->addMenu(QString::fromStdString(menu.popups[p].caption));
+        popup->installEventFilter(this);
         std::vector<QAction*> actions;
         for (const MenuItemTemplate& item : menu.popups[p].items) {
             if (item.IsSeparator()) {
@@ -108,6 +123,53 @@ QAction* QtFrameWindow::MenuItemAction(int popup, int item) const
         return nullptr;
     const std::vector<QAction*>& actions = m_menuActions[static_cast<std::size_t>(popup)];
     return item >= 0 && item < static_cast<int>(actions.size()) ? actions[static_cast<std::size_t>(item)] : nullptr;
+}
+
+bool QtFrameWindow::CloseOverflowPanel()
+{
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        auto* overflow = bar->findChild<QToolButton*>(QString::fromLatin1(kOverflowButton));
+        if (overflow && overflow->isVisible() && overflow->isChecked()) {
+            overflow->click();  // the panel folds back into the bar
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QtFrameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc in a menu of the menu bar: the menu closes and the view has its keys again. Left to
+    // itself Qt would keep the keys in the menu bar, whose style shows no highlight for it.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            menu->hide();
+            if (QWidget* view = centralWidget())
+                view->setFocus(Qt::PopupFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QtFrameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FitFrameToOuterSize();  // a window manager moves the window when it puts its frame around it
+}
+
+void QtFrameWindow::FitFrameToOuterSize()
+{
+    if (m_outerSizeSettled || !isVisible() || windowHandle() == nullptr || (windowState() & ~Qt::WindowActive) != 0)
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;  // no frame (yet): the window is all there is
+    m_outerSizeSettled = true;
+    if (size() != m_outerSize)
+        return;  // resized already by the user: theirs stands
+    resize(m_outerSize.width() - frame.left() - frame.right(), m_outerSize.height() - frame.top() - frame.bottom());
 }
 
 void QtFrameWindow::closeEvent(QCloseEvent* event)

@@ -2,7 +2,10 @@
 // (QMenus of plain QActions; an item becomes checkable when its update first sets a check mark),
 // its icon, and its accelerators as window-level shortcuts (they win over the focused view's key
 // handling). No status bar and no toolbar context menu. It stays off the screen until the frame
-// is shown, so a start-up that ends early never shows a window.
+// is shown, so a start-up that ends early never shows a window. Its size is the whole window's,
+// frame included, once a window manager says how wide its frame is. Esc closes what is open
+// over the window (a menu, the toolbar's overflow panel) before it reaches the accelerators, and
+// a menu closed with Esc gives the keys back to the view.
 #pragma once
 
 #include <QMainWindow>
@@ -36,11 +39,22 @@ public:
 
     QMenu* createPopupMenu() override { return nullptr; }
 
+    // Closes the toolbar's overflow panel if it is open; true when it was.
+    bool CloseOverflowPanel();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Once the window manager's frame is known: the window's size less that frame, so that the
+    // whole window has the size the frame asked for. Once only, and never over the user's resize.
+    void FitFrameToOuterSize();
+
     CWnd* m_frame;
+    QSize m_outerSize;
+    bool m_outerSizeSettled = false;
     std::vector<QShortcut*> m_shortcuts;
     std::vector<std::vector<QAction*>> m_menuActions;  // per popup, per item (null for separators)
 };

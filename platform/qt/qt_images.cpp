@@ -1,4 +1,4 @@
-// RGBA resource bitmaps into QImages.
+// RGBA resource bitmaps into QImages; the etched look of disabled pictures.
 #include "platform/qt/qt_images.h"
 
 QImage ImageOf(const RgbaBitmap& bitmap)
@@ -8,4 +8,21 @@ QImage ImageOf(const RgbaBitmap& bitmap)
         return {};
     const QImage view(bitmap.rgba.data(), bitmap.width, bitmap.height, bitmap.width * 4, QImage::Format_RGBA8888);
     return view.copy();  // the view does not own the bytes
+}
+
+QImage DisabledImageOf(const QImage& picture)
+{
+    const QImage in = picture.convertToFormat(QImage::Format_RGBA8888);
+    QImage out(in.size(), QImage::Format_RGBA8888);
+    out.fill(Qt::transparent);
+    const QRgb shadow = qRgb(128, 128, 128), edge = qRgb(255, 255, 255);
+    const auto shape = [&in](int x, int y) { return x >= 0 && y >= 0 && x < in.width() && y < in.height() && qAlpha(in.pixel(x, y)) != 0; };
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            if (shape(x, y))
+                out.setPixel(x, y, shadow);
+            else if (shape(x - 1, y - 1))
+                out.setPixel(x, y, edge);
+        }
+    return out;
 }

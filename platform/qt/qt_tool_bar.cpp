@@ -1,4 +1,5 @@
-// The frame's toolbar on Qt: buttons from the resource images, commands to the frame.
+// The frame's toolbar on Qt: buttons from the resource images on their classic face, commands to
+// the frame.
 #include "platform/qt/qt_tool_bar.h"
 
 #include <QAction>
@@ -9,6 +10,21 @@
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_images.h"
 
+namespace {
+// The pictures were drawn for the classic light-grey button face (192, 192, 192): on it even their
+// white parts stand out, on a lighter face they would vanish. So the bar and every button show that
+// face in every state; a button rises when the pointer rests on it and sinks when pressed or
+// checked, with the classic white and dark-grey edges, and the face never changes.
+constexpr const char* kClassicLook =
+    "QToolBar { background: rgb(192, 192, 192); border: none; padding: 1px; spacing: 1px; }"
+    "QToolBar::separator { width: 2px; margin: 3px 3px; border-left: 1px solid rgb(128, 128, 128);"
+    "  border-right: 1px solid rgb(255, 255, 255); }"
+    "QToolButton { background: rgb(192, 192, 192); border: 1px solid rgb(192, 192, 192); padding: 2px; }"
+    "QToolButton:hover { border-color: rgb(255, 255, 255) rgb(128, 128, 128) rgb(128, 128, 128) rgb(255, 255, 255); }"
+    "QToolButton:pressed, QToolButton:checked, QToolButton:checked:hover {"
+    "  border-color: rgb(128, 128, 128) rgb(255, 255, 255) rgb(255, 255, 255) rgb(128, 128, 128); }";
+}  // namespace
+
 QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(new QToolBar(&window))
 {
     m_bar->setObjectName(QStringLiteral("toolbar"));
@@ -17,6 +33,7 @@ QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(n
     m_bar->setAllowedAreas(Qt::TopToolBarArea);
     m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_bar->setStyleSheet(QString::fromLatin1(kClassicLook));
     window.addToolBar(Qt::TopToolBarArea, m_bar);
 }
 
@@ -41,7 +58,10 @@ void QtToolBarPeer::SetButtons(std::span<const ToolBarButton> buttons)
         const QImage image = ImageOf(button.image);
         if (!image.isNull())
             m_bar->setIconSize(image.size());
-        QAction* action = m_bar->addAction(QIcon(QPixmap::fromImage(image)), QString());
+        QIcon icon(QPixmap::fromImage(image));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(DisabledImageOf(image)), QIcon::Disabled);
+        QAction* action = m_bar->addAction(icon, QString());
         action->setToolTip(QString::fromStdString(button.tooltip));
         m_window->ConnectCommand(action, button.command);
         m_actions.push_back(action);

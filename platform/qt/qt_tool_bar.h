@@ -1,6 +1,7 @@
 // A toolbar on Qt: a QToolBar fixed along the top of the frame window (not movable, not floatable,
-// no other area), flat icon-only buttons with their tooltips and no status tips. A button becomes
-// checkable when its update first sets a check mark; a checked button is shown pressed.
+// no other area), flat icon-only buttons on the classic grey face with their tooltips and no
+// status tips. A button becomes checkable when its update first sets a check mark; a checked
+// button is shown pressed; a disabled one shows its picture etched.
 #pragma once
 
 #include <QPointer>

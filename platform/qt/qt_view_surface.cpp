@@ -41,9 +41,16 @@ void QtViewSurface::SizeMessage(int width, int height)
 
 void QtViewSurface::KeyMessage(const QKeyEvent& event)
 {
-    const UINT vk = VirtualKeyFromQt(event.key(), event.modifiers());
+    const KeyDownMessage key = KeyDownMessageOf(event);
     // Repeat count 1: an auto-repeat arrives as a message of its own.
-    Dispatch(WM_KEYDOWN, vk, 1);
+    Dispatch(key.message, key.vk, 1);
+}
+
+void QtViewSurface::WheelMessage(const QWheelEvent& event)
+{
+    const MouseWheelMessage wheel = MouseWheelMessageOf(event);
+    if (wheel.delta != 0)
+        Dispatch(WM_MOUSEWHEEL, wheel.wParam, wheel.lParam);
 }
 
 void QtViewSurface::MouseMoveMessage(const QMouseEvent& event)

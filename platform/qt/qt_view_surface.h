@@ -1,10 +1,12 @@
-// The view's window on Qt, whichever widget carries it: paints, resizes, keys, mouse moves and
-// timer ticks become the view's messages here, once for the GL surface and the plain one. What
-// differs (the widget class, its GL answers, its paint and resize entry) stays in the derived one.
+// The view's window on Qt, whichever widget carries it: paints, resizes, keys, mouse moves, the
+// wheel and timer ticks become the view's messages here, once for the GL surface and the plain
+// one (the translation itself is key_mapping's). What differs (the widget class, its GL answers,
+// its paint and resize entry) stays in the derived one.
 #pragma once
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/backend.h"
@@ -32,6 +34,7 @@ protected:
     void SizeMessage(int width, int height);
     void KeyMessage(const QKeyEvent& event);
     void MouseMoveMessage(const QMouseEvent& event);
+    void WheelMessage(const QWheelEvent& event);
 
     // Whether the widget's size is settled already; otherwise a resize event brings it later.
     virtual bool HasSize() const = 0;
@@ -62,4 +65,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override { MouseMoveMessage(*event); }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }  // no message: a press is not a move
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        WheelMessage(*event);
+        event->accept();  // the wheel over the view is the view's alone
+    }
 };

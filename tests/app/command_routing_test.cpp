@@ -6,7 +6,9 @@
 
 #include "app/res/resource_ids.h"
 #include "engine/command_ids.h"
+#include "platform/document.h"
 #include "platform/frame_wnd.h"
+#include "platform/view.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -105,7 +107,7 @@ TEST_F(CommandRouting, EscAndCtrlONeverReachTheViewsKeyHandler)
     EXPECT_EQ(LinesFrom(before), (std::vector<std::string>{"WM_KEYDOWN view 0x4F", "DefWindowProc view WM_KEYDOWN"}));
 
     // An accelerator matches only with exactly its modifiers: with one more or one fewer the key
-    // is the view's.
+    // is the view's window's (with Alt held as a system key, which its key action never sees).
     const struct {
         const char* name;
         UINT vk;
@@ -114,8 +116,8 @@ TEST_F(CommandRouting, EscAndCtrlONeverReachTheViewsKeyHandler)
     } others[] = {
         {"Shift+O", 0x4F, true, false, false, "WM_KEYDOWN view 0x4F"},
         {"Ctrl+Shift+O", 0x4F, true, true, false, "WM_KEYDOWN view 0x4F"},
-        {"Ctrl+Alt+O", 0x4F, false, true, true, "WM_KEYDOWN view 0x4F"},
-        {"Alt+O", 0x4F, false, false, true, "WM_KEYDOWN view 0x4F"},
+        {"Ctrl+Alt+O", 0x4F, false, true, true, "WM_SYSKEYDOWN view 0x4F"},
+        {"Alt+O", 0x4F, false, false, true, "WM_SYSKEYDOWN view 0x4F"},
         {"Shift+Esc", VK_ESCAPE, true, false, false, "WM_KEYDOWN view 0x1B"},
         {"Ctrl+Esc", VK_ESCAPE, false, true, false, "WM_KEYDOWN view 0x1B"},
         {"Ctrl+X", 0x58, false, true, false, "WM_KEYDOWN view 0x58"},
@@ -146,9 +148,14 @@ TEST_F(CommandRouting, OpeningAFileKeepsTheCaptionAndTheViewState)
 {
     ASSERT_TRUE(Start());
     View()->State().m_speed = 12.0f;
-    backend.openFileAnswer = (scratch / "image.dat").string();
+    const std::string file = (scratch / "image.dat").string();
+    backend.openFileAnswer = file;
     Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
-    EXPECT_TRUE(HasLine(backend.Log().Lines(), "PromptOpenFileName"));
+    EXPECT_TRUE(HasLine(backend.Log().Lines(), "PromptOpenFileName " + file));
+    // The file was opened for real: the document is titled after it, and the framework would put
+    // that title into a caption that asked for it; this frame's does not.
+    ASSERT_NE(View()->GetDocument(), nullptr);
+    EXPECT_EQ(View()->GetDocument()->GetTitle(), "image.dat");
     EXPECT_EQ(backend.Frame()->caption, "Velkor");
     EXPECT_FLOAT_EQ(View()->State().m_speed, 12.0f);
     EXPECT_EQ(backend.Frame()->cx, 700);

@@ -1,7 +1,8 @@
 // The shell on the real Qt backend under a display: the frame window, its menu bar and toolbar as
-// the resources say, the tooltip each toolbar button shows when the pointer rests on it, the
-// update rules on menu opening and at idle, the About box running modally while the engine turns,
-// and the close box ending the program without a prompt.
+// the resources say, the tooltip each toolbar button shows when the pointer rests on it, every
+// toolbar picture standing out from its face as drawn, the update rules on menu opening and at
+// idle, the About box running modally while the engine turns, Qt's own texts in Japanese, and the
+// close box ending the program without a prompt.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,7 +20,11 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,6 +55,63 @@ void Spin(int ms)
 QString Q(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two colours (1 to 21).
+double Luminance(QRgb c)
+{
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A button's picture as drawn: found where the picture's own pixels match the drawing best; the
+// face is the colour most often seen where the picture is transparent, and the figure is the
+// contrast of the picture's pixel that stands out most from that face.
+struct DrawnPicture {
+    QRgb face = 0;
+    double contrast = 0;
+    QImage at;  // the drawn picture's 24 x 24 pixels
+};
+DrawnPicture FindPicture(const QImage& drawn, const QImage& picture)
+{
+    QPoint best;
+    int bestMatches = -1;
+    for (int oy = 0; oy + picture.height() <= drawn.height(); ++oy)
+        for (int ox = 0; ox + picture.width() <= drawn.width(); ++ox) {
+            int matches = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb p = picture.pixel(x, y);
+                    matches += qAlpha(p) != 0 && (drawn.pixel(ox + x, oy + y) & 0xFFFFFF) == (p & 0xFFFFFF);
+                }
+            if (matches > bestMatches) {
+                bestMatches = matches;
+                best = QPoint(ox, oy);
+            }
+        }
+    DrawnPicture found;
+    found.at = drawn.copy(QRect(best, picture.size()));
+    std::map<QRgb, int> faces;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 0)
+                ++faces[found.at.pixel(x, y)];
+    for (const auto& [colour, count] : faces)
+        if (faces[found.face] < count)
+            found.face = colour;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                found.contrast = std::max(found.contrast, Contrast(found.at.pixel(x, y), found.face));
+    return found;
 }
 
 class ShellWindow : public ::testing::Test {
@@ -191,6 +253,58 @@ TEST_F(ShellWindow, HoveringEachToolbarButtonShowsExactlyItsTooltip)
     EXPECT_EQ(shown, 15);
 }
 
+TEST_F(ShellWindow, EveryToolbarPictureStandsOutFromItsFaceInEveryState)
+{
+    // White on the classic grey face: the least that a picture drawn for that face shows.
+    constexpr double kLeastContrast = 1.8;
+    const QList<QAction*> entries = Bar()->actions();
+    int measured = 0;
+    for (QAction* action : entries) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->toolTip().toStdString());
+        auto* button = qobject_cast<QToolButton*>(Bar()->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        const QImage picture = action->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        const struct {
+            const char* name;
+            bool hover, down;
+        } states[] = {{"normal", false, false}, {"hover", true, false}, {"pressed", true, true}};
+        for (const auto& state : states) {
+            SCOPED_TRACE(state.name);
+            button->setAttribute(Qt::WA_UnderMouse, state.hover);
+            button->setDown(state.down);
+            const DrawnPicture drawn = FindPicture(button->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+            EXPECT_GE(drawn.contrast, kLeastContrast) << "face " << std::hex << drawn.face;
+            ++measured;
+        }
+        button->setDown(false);
+        button->setAttribute(Qt::WA_UnderMouse, false);
+    }
+    EXPECT_EQ(measured, 15 * 3);
+
+    // Disabled in accelerator mode: the chevrons lose their black and show etched in grey.
+    View().State().m_accelMode = 1;
+    Spin(100);
+    for (int entry : {2, 3}) {
+        SCOPED_TRACE(entry);
+        QAction* action = entries[entry];
+        ASSERT_FALSE(action->isEnabled());
+        const QImage picture = action->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = Bar()->widgetForAction(action)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int black = 0, etched = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                black += drawn.pixel(x, y) == qRgb(0, 0, 0);
+                etched += drawn.pixel(x, y) == qRgb(128, 128, 128);
+            }
+        EXPECT_EQ(black, 0);
+        EXPECT_GT(etched, 40);
+        EXPECT_LT(FindPicture(drawn, picture).contrast, 2.5);  // never as strong as the black it had
+    }
+}
+
 TEST_F(ShellWindow, SpeedItemsAreDisabledInAcceleratorModeWhenTheMenuOpens)
 {
     const QList<QAction*> speed = Popup(1)->actions();
@@ -293,6 +407,25 @@ TEST_F(ShellWindow, AboutBoxIsModalWithItsTextsAndIconWhileTheEngineTurns)
     EXPECT_NE(rotorLater, rotorAtOpen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_NE(app->m_pMainWnd, nullptr);  // OK ends the dialog, not the program
+}
+
+TEST_F(ShellWindow, QtsOwnTextsAreJapaneseWhateverTheLocale)
+{
+    // Loaded by the backend itself, not chosen by the locale the test happens to run in.
+    const struct {
+        const char* context;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"QFileDialog", "Look in:", "アドレス:"},
+        {"QFileDialog", "Open", "開く"},
+        {"QPlatformTheme", "Cancel", "キャンセル"},
+        {"QFileDialog", "File &name:", "ファイル名(&N):"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.english), Q(c.japanese));
+    }
 }
 
 TEST_F(ShellWindow, TheCloseBoxEndsTheProgramWithoutAPrompt)

@@ -213,6 +213,57 @@ TEST_F(ViewEvents, MouseMoveDragsThenClampsThenDefaultWithoutInvalidating)
     }
 }
 
+TEST_F(ViewEvents, WheelZoomsThenClampsTakesTheMessageAndDoesNotInvalidate)
+{
+    ASSERT_TRUE(Start());
+    backend.PumpMessages();
+    backend.MoveMouse(0, 100, 100);
+    backend.PumpMessages();
+    View()->State().m_rotorAngle = 100.0f;
+    const struct {
+        const char* name;
+        int delta;
+        const char* line;
+        float distance;
+    } cases[] = {
+        {"a notch forward", 120, "WM_MOUSEWHEEL view 0x00 120", 156.0f},
+        {"two notches back", -240, "WM_MOUSEWHEEL view 0x00 -240", 164.0f},
+        {"far beyond the near bound", 120 * 100, "WM_MOUSEWHEEL view 0x00 12000", 85.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = LogSize();
+        backend.TurnWheel(c.delta, 0, 400, 300);
+        backend.PumpMessages();
+        EXPECT_EQ(LinesFrom(before), (Lines{c.line}));  // handled: no default processing
+        EXPECT_FLOAT_EQ(View()->State().m_viewDistance, c.distance);
+        EXPECT_EQ(View()->State().m_lastMouseX, 100);
+        EXPECT_EQ(View()->State().m_lastMouseY, 100);
+    }
+    EXPECT_FLOAT_EQ(View()->State().m_rotorAngle, 100.0f);  // no paint happened
+}
+
+TEST_F(ViewEvents, AltKeysAreSystemKeysThatTheKeyActionNeverSees)
+{
+    ASSERT_TRUE(Start());
+    backend.PumpMessages();
+    View()->State().m_speed = 12.0f;
+    const UINT keys[] = {0x58, 0x5A, VK_UP, VK_LEFT, 0x43};  // X, Z, up, left, C
+    for (UINT vk : keys) {
+        SCOPED_TRACE(vk);
+        const std::size_t before = LogSize();
+        backend.PressKey(vk, false, false, true);
+        backend.PumpMessages();
+        char line[40];
+        std::snprintf(line, sizeof line, "WM_SYSKEYDOWN view 0x%02X", vk);
+        EXPECT_EQ(LinesFrom(before), (Lines{line, "DefWindowProc view WM_SYSKEYDOWN"}));
+    }
+    EXPECT_FLOAT_EQ(View()->State().m_speed, 12.0f);
+    EXPECT_EQ(View()->State().m_showHousing, 1);
+    EXPECT_EQ(View()->State().m_showStrokes, 0);
+    EXPECT_FLOAT_EQ(View()->State().m_viewYaw, -65.0f);  // no clamp either: the yaw of the reset stays
+}
+
 TEST_F(ViewEvents, ClosingStopsTheTimerBeforeDeletingTheContext)
 {
     ASSERT_TRUE(Start());

@@ -1,5 +1,5 @@
-// Keys and drags: speed by mode and source, alpha keys, spin keys, mode-dependent toggles and the
-// drag factors, each followed by the clamp as the view's handlers do.
+// Keys, drags and the wheel: speed by mode and source, alpha keys, spin keys, mode-dependent toggles,
+// the drag factors and the wheel's notch, each followed by the clamp as the view's handlers do.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -379,5 +379,50 @@ TEST(Keys, StepsAreSinglePrecisionSums)
         for (const auto& [key, times] : c.presses)
             for (int i = 0; i < times; ++i) Press(*vs, key);
         EXPECT_EQ((*vs).*c.field, c.want);
+    }
+}
+
+TEST(Wheel, ANotchMovesTheCameraAsATenPixelRightDragAndNothingElse)
+{
+    // The distance after one 10-pixel right drag upwards: what a notch back must match.
+    auto dragged = NewViewState();
+    Move(*dragged, 0, 300, 200);
+    Move(*dragged, MK_RBUTTON, 300, 190);
+    const float notch = dragged->m_viewDistance - 160.0f;
+    ASSERT_FLOAT_EQ(notch, 4.0f);
+
+    const struct {
+        const char* name;
+        float from;
+        std::vector<int> deltas;
+        float distance;
+    } cases[] = {
+        {"a notch forward comes closer", 160, {120}, 160 - notch},
+        {"a notch back moves away", 160, {-120}, 160 + notch},
+        {"three notches forward", 160, {120, 120, 120}, 160 - 3 * notch},
+        {"a fine wheel: a third of a notch three times is one notch", 160, {40, 40, 40}, 160 - notch},
+        {"half a notch back", 160, {-60}, 162},
+        {"the near bound holds", 86, {120}, 85},
+        {"the far bound holds", 284, {-120, -120}, 285},
+        {"a delta of 0 changes nothing", 160, {0}, 160},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto vs = NewViewState();
+        vs->m_viewDistance = c.from;
+        vs->m_lastMouseX = 12;
+        vs->m_lastMouseY = 34;
+        vs->m_viewYaw = 100;
+        for (int delta : c.deltas) {
+            WheelAction(*vs, delta);  // then the clamp, as the view does
+            ClampCamera(*vs);
+        }
+        EXPECT_NEAR(vs->m_viewDistance, c.distance, 1e-4f);
+        auto unchanged = NewViewState();
+        EXPECT_EQ(vs->m_viewPanX, unchanged->m_viewPanX);
+        EXPECT_EQ(vs->m_viewPitch, unchanged->m_viewPitch);
+        EXPECT_EQ(vs->m_viewYaw, 100.0f);
+        EXPECT_EQ(vs->m_lastMouseX, 12);
+        EXPECT_EQ(vs->m_lastMouseY, 34);
     }
 }

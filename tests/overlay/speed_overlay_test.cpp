@@ -1,7 +1,13 @@
-// The speed overlay against a recording device context: texts and positions, formats by mode,
-// label colours by highlight, the needle corners and its raster operation.
+// The speed overlay against a recording device context: texts and positions, formats by mode (in
+// a German locale too), label colours by highlight, the needle corners and its raster operation.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +15,7 @@
 #include "overlay/speed_overlay.h"
 #include "overlay/tachometer.h"
 #include "platform/null/null_dc.h"
+#include "tests/support/german_locale.h"
 
 namespace {
 std::unique_ptr<ViewState> Fresh(int clientHeight)
@@ -40,23 +47,25 @@ std::vector<std::pair<std::string, COLORREF>> TextsWithColour(const NullDC& dc)
     }
     return out;
 }
+
+// The fixed-mode texts, in any locale.
+const struct {
+    const char* name;
+    float speed;
+    int showAngles;
+    float rotor, shaft;
+    const char* text;
+} kFixedModeTexts[] = {
+    {"speed only", 10.0f, 0, 0.0f, 0.0f, "  100 rpm"},
+    {"with angles", 10.0f, 1, 12.5f, 37.5f, "100.0 rpm   roter=12.5   shaft=37.5"},
+    {"stopped", 0.0f, 0, 0.0f, 0.0f, "    0 rpm"},
+    {"longest text", 73.0f, 1, 360.0f, 360.0f, "730.0 rpm   roter=360.0   shaft=360.0"},
+};
 }  // namespace
 
 TEST(SpeedOverlay, FixedModeTextAndPosition)
 {
-    const struct {
-        const char* name;
-        float speed;
-        int showAngles;
-        float rotor, shaft;
-        const char* text;
-    } cases[] = {
-        {"speed only", 10.0f, 0, 0.0f, 0.0f, "  100 rpm"},
-        {"with angles", 10.0f, 1, 12.5f, 37.5f, "100.0 rpm   roter=12.5   shaft=37.5"},
-        {"stopped", 0.0f, 0, 0.0f, 0.0f, "    0 rpm"},
-        {"longest text", 73.0f, 1, 360.0f, 360.0f, "730.0 rpm   roter=360.0   shaft=360.0"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kFixedModeTexts) {
         SCOPED_TRACE(c.name);
         auto vs = Fresh(575);
         vs->m_speed = c.speed;
@@ -78,6 +87,35 @@ TEST(SpeedOverlay, FixedModeTextAndPosition)
         EXPECT_EQ(dc.Ops()[1].colour, RGB(25, 25, 153));
         EXPECT_TRUE(OpsOf(dc, DcOp::Poly).empty());
     }
+}
+
+TEST(SpeedOverlay, NumbersKeepTheirPointInAGermanLocale)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velkor-locale-" + std::to_string(::getpid()));
+    std::string reason;
+    ASSERT_TRUE(MakeGermanLocale(folder, &reason)) << reason;
+    ::setenv("LOCPATH", folder.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, kGermanLocale), nullptr);
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5") << "the locale is not in force: the test would prove nothing";
+    for (const auto& c : kFixedModeTexts) {
+        SCOPED_TRACE(c.name);
+        auto vs = Fresh(575);
+        vs->m_speed = c.speed;
+        vs->m_showAngles = c.showAngles;
+        vs->m_rotorAngle = c.rotor;
+        vs->m_shaftAngle = c.shaft;
+        NullDC dc;
+        DrawSpeedOverlay(*vs, &dc);
+        EXPECT_STREQ(vs->m_speedText, c.text);
+    }
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    EXPECT_STREQ(probe, "1,5") << "the formatting left the thread's locale changed";
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SpeedOverlay, AcceleratorModeFormatsShortTextButDrawsOnlyTheTachometer)

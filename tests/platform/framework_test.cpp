@@ -1,8 +1,11 @@
 // The toolkit-free framework on the null backend: the current-context rule of the wgl layer,
-// a refused WM_CREATE, paints that gather, the command route and the update rule.
+// a refused WM_CREATE, paints that gather, the command route and the update rule, and the
+// caption of a frame that adds its document's title.
 #include <gtest/gtest.h>
 
 #include "platform/create_context.h"
+#include "platform/doc_template.h"
+#include "platform/document.h"
 #include "platform/frame_wnd.h"
 #include "platform/null/null_backend.h"
 #include "platform/view.h"
@@ -38,6 +41,31 @@ protected:
     }
 };
 const CRuntimeClass TestView::classTestView = {"TestView", 0xFFFF, &CreateObjectOf<TestView>, &CView::classCView};
+
+class TestDoc : public CDocument {
+public:
+    static const CRuntimeClass classTestDoc;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classTestDoc; }
+};
+const CRuntimeClass TestDoc::classTestDoc = {"TestDoc", 0xFFFF, &CreateObjectOf<TestDoc>, &CDocument::classCDocument};
+
+// A frame captioned "Frame" that takes `drop` out of the framework's style.
+class TitledFrame : public CFrameWnd {
+public:
+    static const CRuntimeClass classTitledFrame;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classTitledFrame; }
+    static inline std::uint32_t drop = 0;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (!CFrameWnd::PreCreateWindow(cs))
+            return FALSE;
+        cs.style &= ~drop;
+        cs.lpszName = "Frame";
+        return TRUE;
+    }
+};
+const CRuntimeClass TitledFrame::classTitledFrame = {"TitledFrame", 0xFFFF, &CreateObjectOf<TitledFrame>,
+                                                     &CFrameWnd::classCFrameWnd};
 
 struct RecordingCmdUI : CCmdUI {
     int enabled = -1;
@@ -142,4 +170,32 @@ TEST_F(Framework, CommandRouteAndTheEnableRule)
         EXPECT_EQ(ui.enabled, c.enabled);
     }
     EXPECT_EQ(TestView::commands, 1);  // probing for a handler runs none
+}
+
+TEST_F(Framework, AFrameThatAddsTheDocumentTitleShowsItAfterNewAndOpen)
+{
+    CWinApp app;
+    app.m_pszAppName = "app";
+    const struct {
+        const char* name;
+        std::uint32_t dropStyle;  // what the frame class takes out of the framework's style
+        const char* afterOpen;
+        const char* afterNew;
+    } cases[] = {
+        {"the framework's frame adds it", 0, "data.bin - app", "app"},
+        {"a frame without the flag keeps its caption", FWS_ADDTOTITLE, "Frame", "Frame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TitledFrame::drop = c.dropStyle;
+        CSingleDocTemplate docTemplate(128, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TitledFrame), RUNTIME_CLASS(TestView));
+        ASSERT_NE(docTemplate.OpenDocumentFile("/some/folder/data.bin"), nullptr);
+        auto* window = app.m_pMainWnd;
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(backend.Frame()->caption, c.afterOpen);
+        ASSERT_NE(docTemplate.OpenDocumentFile(nullptr), nullptr);  // the same document, new again
+        EXPECT_EQ(backend.Frame()->caption, c.afterNew);
+        window->DestroyWindow();
+        app.m_pMainWnd = nullptr;
+    }
 }

@@ -1,7 +1,7 @@
 // The view's surface on the Qt backend under a display, run twice: on a display with GL and with
 // Qt's GL integration switched off (QT_XCB_GL_INTEGRATION=none). Either way the view gets the
-// same messages (size, paint, keys, mouse moves, timer ticks) and paints its overlay through the
-// paint device context; only with GL do the pixel-format and context calls succeed.
+// same messages (size, paint, keys, mouse moves, wheel turns, timer ticks) and paints its overlay
+// through the paint device context; only with GL do the pixel-format and context calls succeed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -124,6 +124,11 @@ protected:
     {
         log.push_back("move " + std::to_string(nFlags) + " " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT) override
+    {
+        log.push_back("wheel " + std::to_string(nFlags) + " " + std::to_string(zDelta));
+        return TRUE;
+    }
     void OnTimer(UINT_PTR id) override { log.push_back("timer " + std::to_string(id)); }
 };
 const CRuntimeClass SurfaceView::classSurfaceView = {"SurfaceView", 0xFFFF, &CreateObjectOf<SurfaceView>,
@@ -225,28 +230,38 @@ TEST_F(QtViewSurfaceTest, EveryPaintDrawsTheOverlayThroughThePaintContext)
     }
 }
 
-TEST_F(QtViewSurfaceTest, KeysMouseMovesAndTimerTicksBecomeTheViewsMessages)
+TEST_F(QtViewSurfaceTest, KeysMouseMovesWheelTurnsAndTimerTicksBecomeTheViewsMessages)
 {
     view->log.clear();
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(widget, &up);
+    // Shift+5 as a US keyboard sends it (%, on the key numbered 14); Alt+X is the window system's.
+    QKeyEvent shifted5(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, 14, 0x25, 0, QStringLiteral("%"));
+    QApplication::sendEvent(widget, &shifted5);
+    QKeyEvent altX(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, 53, 0x78, 0, QStringLiteral("x"));
+    QApplication::sendEvent(widget, &altX);
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+    QWheelEvent wheel(QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    EXPECT_TRUE(wheel.isAccepted());  // the view's alone: not passed on to the frame
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);  // a press is no message
     EXPECT_TRUE(press.isAccepted());
     view->SetTimer(7, 20, nullptr);
-    EXPECT_TRUE(SpinUntil([this] { return view->log.size() >= 3; }));
+    EXPECT_TRUE(SpinUntil([this] { return view->log.size() >= 5; }));
     view->KillTimer(7);
     Spin(60);  // no tick after the timer is killed
 
-    ASSERT_GE(view->log.size(), 3u);
+    ASSERT_GE(view->log.size(), 5u);
     EXPECT_EQ(view->log[0], "key " + std::to_string(VK_UP));
-    EXPECT_EQ(view->log[1], "move " + std::to_string(MK_LBUTTON) + " 30,40");
-    EXPECT_EQ(view->log[2], "timer 7");
-    for (std::size_t i = 2; i < view->log.size(); ++i)
+    EXPECT_EQ(view->log[1], "key " + std::to_string(0x35));
+    EXPECT_EQ(view->log[2], "move " + std::to_string(MK_LBUTTON) + " 30,40");
+    EXPECT_EQ(view->log[3], "wheel 0 -120");
+    for (std::size_t i = 4; i < view->log.size(); ++i)
         EXPECT_EQ(view->log[i], "timer 7");
 }
 

@@ -1,8 +1,8 @@
 // velkor-render given bad input and a hard time, end to end: every option with a bad value, every
 // kind of broken image.dat, no usable EGL, extreme image sizes, unwritable and full outputs,
 // signals during a write, runs at once into one file, an inherited Qt platform, byte file names,
-// an unwritable stdout, too little memory, a disabled command and progress on a terminal. Each case
-// states its exit status, its stderr, and what was written.
+// an unwritable stdout, too little memory, a disabled command, progress on a terminal and a German
+// locale. Each case states its exit status, its stderr, and what was written.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -26,6 +26,7 @@
 #include <QImage>
 
 #include "tests/reliability/run_program.h"
+#include "tests/support/german_locale.h"
 
 namespace fs = std::filesystem;
 
@@ -714,4 +715,30 @@ TEST_F(RenderTool, NoOverlayLeavesTheSceneAlone)
                                                                          << ", " << y;
         }
     EXPECT_GT(differing, 0) << "the overlay drew nothing";
+}
+
+TEST_F(RenderTool, OverlayNumbersKeepTheirPointInAGermanLocale)
+{
+    const fs::path locales = m_dir / "locales";
+    std::string reason;
+    ASSERT_TRUE(MakeGermanLocale(locales, &reason)) << reason;
+    const std::vector<std::string> german{"LOCPATH=" + locales.string(), std::string("LC_ALL=") + kGermanLocale};
+    // The locale is in force for a child given this environment: it cannot fall back to C.
+    const ProgramResult probe = RunProgram("/usr/bin/printf", {"%.1f", "1,5"}, german);
+    ASSERT_EQ(probe.out, "1,5") << probe.err;
+
+    // Speed, rotor and shaft angle all shown: every number of the text has its decimals.
+    const std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "400", "--height", "120",
+                                        "--speed", "5.5", "--rotor", "12.5", "--keys", "5"};
+    std::vector<std::string> c = args, de = args;
+    c.insert(c.end(), {"--out", (m_dir / "c.png").string()});
+    de.insert(de.end(), {"--out", (m_dir / "de.png").string()});
+    const ProgramResult inC = RunProgram(VELKOR_RENDER, c, {"LC_ALL=C"}, m_dir.string());
+    const ProgramResult inGerman = RunProgram(VELKOR_RENDER, de, german, m_dir.string());
+    ASSERT_EQ(inC.status, 0) << inC.err;
+    ASSERT_EQ(inGerman.status, 0) << inGerman.err;
+    const QImage want(QString::fromStdString((m_dir / "c.png").string()));
+    const QImage got(QString::fromStdString((m_dir / "de.png").string()));
+    ASSERT_FALSE(want.isNull());
+    EXPECT_EQ(got, want) << "the overlay's text differs in the German locale";
 }

@@ -14,14 +14,15 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: overlay_reference SPEED HEIGHT OUT.png\n");
+    if (argc != 4 && !(argc == 5 && std::strcmp(argv[4], "angles") == 0)) {
+        std::fprintf(stderr, "usage: overlay_reference SPEED HEIGHT OUT.png [angles]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
     auto vs = NewViewState();
     vs->m_speed = std::strtof(argv[1], nullptr);
     vs->m_clientHeight = std::atoi(argv[2]);
+    vs->m_showAngles = argc == 5 ? 1 : 0;
     QImage image(700, vs->m_clientHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     {

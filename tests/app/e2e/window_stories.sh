@@ -1,20 +1,46 @@
 #!/usr/bin/env bash
 # The real program on a display, one user story per run: window_stories.sh STORY VELKOR REFERENCE
-# Stories: turns, rpm-text, tachometer, drag, esc, missing-atlas; and the shell's: shell, tooltip,
-# speed-menu, stroke-checked, about, exit-menu, exit-toolbar, open. Needs DISPLAY (xvfb-run),
-# xdotool and ImageMagick. Screenshots are kept in the story's scratch folder on failure, and
-# always when VELKOR_E2E_KEEP is set (to look at them).
+# Stories: turns, rpm-text, tachometer, drag, esc, missing-atlas, keys (shifted digits and Alt),
+# wheel, german (numbers in a German locale); and the shell's: shell, tooltip, speed-menu,
+# stroke-checked, about, exit-menu, exit-toolbar, open, menu-esc, overflow-esc, frame-wm (the
+# outer size under a window manager, on a display of its own). Needs DISPLAY (xvfb-run), xdotool,
+# xprop and ImageMagick. Screenshots are kept in the story's scratch folder on failure, and always
+# when VELKOR_E2E_KEEP is set (to look at them).
 set -uo pipefail
 story=$1 velkor=$2 reference=$3
+# A window manager on the shared display would change every other story: this one gets its own.
+if [ "$story" = frame-wm ] && [ -z "${VELKOR_E2E_OWN_DISPLAY:-}" ]; then
+  VELKOR_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-e2e-$story.XXXXXX")
 cd "$work" || exit 1
-fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+fail() {
+  echo "FAIL [$story]: $*  (pictures in $work)"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  exit 1
+}
 
 # A full-size atlas unless the story is about its absence.
 [ "$story" != missing-atlas ] && head -c 786488 /dev/zero | tr '\0' '\100' > image.dat
 
 xdotool mousemove 1270 1010 2>/dev/null  # the pointer away from the window: no stray tooltip
-if [ "$story" = missing-atlas ]; then "$velkor" 2>velkor.err & else "$velkor" & fi
+launch=("$velkor")
+case "$story" in
+german)
+  # A German locale of the story's own: it cannot fall back to C, and the check below proves it.
+  mkdir -p "$work/locales" && localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1
+  [ "$(LOCPATH=$work/locales LC_ALL=de_DE.UTF-8 /usr/bin/printf '%.1f' 1,5)" = "1,5" ] || fail "no German locale"
+  launch=(env "LOCPATH=$work/locales" LC_ALL=de_DE.UTF-8 "$velkor")
+  ;;
+frame-wm)
+  openbox >/dev/null 2>&1 & wm=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  for _ in $(seq 150); do wm_running && break; sleep 0.1; done
+  wm_running || fail "the window manager did not start"
+  ;;
+esac
+if [ "$story" = missing-atlas ]; then "${launch[@]}" 2>velkor.err & else "${launch[@]}" & fi
 pid=$!
 wait_window() {  # NAME: the id of the visible window, or nothing after 30 s (a start on a busy machine)
   for _ in $(seq 300); do
@@ -60,10 +86,19 @@ popup_drawn() {
 no_popups() { [ -z "$(popups)" ]; }
 # Opens a menu of the menu bar by its key and waits until it is drawn (screenshot in FILE).
 open_menu() { last_drawn=; key "$1"; until_ok popup_drawn "$2"; }
-# Closes the open menu and leaves the menu bar: it looks as it did at the start again.
+# Closes the open menu with Esc, which also leaves the menu bar: it looks as at the start again.
 close_menu() {
   key Escape; until_ok no_popups || return 1
-  key Escape; until_ok same_as start.png "${WIDTH}x18+$X+$Y"
+  until_ok same_as start.png "${WIDTH}x18+$X+$Y"
+}
+# The screen inside REGION has changed from FROM and stays as it is (two screenshots in a row
+# agree); it is then kept in OUT. Usage: until_ok changed_and_still FROM OUT REGION
+changed_and_still() {
+  shot now.png
+  if [ "$(differ "$1" now.png "$3")" -gt 20 ] && [ -f "still-$2" ] && [ "$(differ "still-$2" now.png "$3")" -eq 0 ]; then
+    cp now.png "$2"; return 0
+  fi
+  cp now.png "still-$2"; return 1
 }
 # The screen now (now.png) against an earlier screenshot, inside a region.
 same_as() { shot now.png; [ "$(differ "$1" now.png "$2")" -eq 0 ]; }
@@ -84,6 +119,18 @@ fi
 
 win=$(wait_window Velkor); [ -n "$win" ] || fail "no window captioned Velkor"
 eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
+if [ "$story" = frame-wm ]; then
+  # The whole window, the manager's frame (as it reports it) included, is 700 x 600.
+  outer_size() {
+    read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'= ' '{gsub(",", ""); print $2}')
+    [ -n "${b:-}" ] && [ $((l + r + t + b)) -gt 0 ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ $((WIDTH + l + r)) -eq 700 ] && [ $((HEIGHT + t + b)) -eq 600 ]
+  }
+  until_ok outer_size || fail "the window with its frame is $((WIDTH + ${l:-0} + ${r:-0}))x$((HEIGHT + ${t:-0} + ${b:-0})), expected 700x600"
+  kill "$pid"; wait "$pid" 2>/dev/null; kill "$wm"; wait "$wm" 2>/dev/null
+  rm -rf "$work"; exit 0
+fi
 [ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "window is ${WIDTH}x$HEIGHT, expected 700x600"
 rotor="300x300+$((X + 250))+$((Y + 120))"  # the front rotor and its housing face
 # The view's top: the first row of the background colour below the menu bar and the toolbar.
@@ -212,9 +259,92 @@ exit-toolbar)
 open)
   key ctrl+o
   until_ok popup_drawn dialog.png || fail "Ctrl+O showed no file dialog"
-  xdotool windowfocus --sync "$popup" key Escape
+  title=$(xdotool getwindowname "$popup")
+  [ "$title" = "開く" ] || fail "the file dialog is titled \"$title\", not in Japanese"
+  # A file opened for real: its name typed into the dialog, then Return.
+  xdotool windowfocus --sync "$popup" type --delay 20 "$work/image.dat"
+  xdotool windowfocus --sync "$popup" key Return
   until_ok no_popups || fail "the file dialog stayed"
-  [ "$(xdotool getwindowname "$win")" = Velkor ] || fail "the caption changed"
+  kill -0 "$pid" 2>/dev/null || fail "opening a file ended the program"
+  [ "$(xdotool getwindowname "$win")" = Velkor ] || fail "the caption changed to \"$(xdotool getwindowname "$win")\""
+  key Escape
+  wait "$pid"; status=$?; pid=
+  [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+  ;;
+keys)
+  # The speed text of a given speed reads as the reference draws it.
+  reads() {  # SPEED [angles]
+    local speed=$1; shift
+    read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" "$speed" "$VH" ref.png "$@" 2>/dev/null) || return 1
+    convert ref.png -crop "${w}x${h}+${x}+${y}" +repage want.png
+    shot s.png
+    convert s.png -crop "${w}x${h}+$((X + x))+$((Y + vtop + y))" +repage cell.png
+    [ "$(differ cell.png want.png "${w}x${h}+0+0")" -eq 0 ]
+  }
+  key Up Up Up Up Up Up Up Up Up Up
+  until_ok reads 3 || fail "the text cell does not read \"   30 rpm\""
+  # Alt combinations the menu bar does not take change nothing; the Up after them shows they came.
+  key alt+x alt+z alt+Up alt+Down alt+Left alt+c Up
+  until_ok reads 3.3 || fail "the text cell does not read \"   33 rpm\" after Alt+X, Alt+Up and Up"
+  key x
+  until_ok reads 0 || fail "X did not stop the engine"
+  # Shift with 5 shows the angles as 5 does; Shift with 0 keeps them at 0.
+  key shift+0 shift+5
+  until_ok reads 0 angles || fail "Shift+5 did not show the angles"
+  key shift+5
+  until_ok reads 0 || fail "Shift+5 again did not hide the angles"
+  ;;
+german)
+  key 5
+  read -r w h x y _ < <(LC_ALL=C QT_QPA_PLATFORM=offscreen "$reference" 0 "$VH" ref.png angles) || fail "no reference"
+  convert ref.png -crop "${w}x${h}+${x}+${y}" +repage want.png
+  cell_reads() {
+    shot s.png
+    convert s.png -crop "${w}x${h}+$((X + x))+$((Y + vtop + y))" +repage cell.png
+    [ "$(differ cell.png want.png "${w}x${h}+0+0")" -eq 0 ]
+  }
+  until_ok cell_reads || fail "the text does not read \"  0.0 rpm   roter=0.0   shaft=0.0\" in the German locale"
+  ;;
+wheel)
+  view="600x400+$X+$((Y + vtop))"
+  inside="$((X + 350)) $((Y + vtop + 200))"
+  xdotool mousemove $inside click 4 click 4 click 4
+  until_ok changed_and_still start.png closer.png "$view" || fail "three notches forward did not zoom"
+  # Over the toolbar the wheel does nothing: three back over the view are a change from the
+  # closer picture, and three forward again give it back exactly. Had the toolbar's three counted,
+  # the three back would have given the closer picture itself.
+  xdotool mousemove "$((X + 300))" "$((Y + vtop - 15))" click 4 click 4 click 4
+  xdotool mousemove $inside click 5 click 5 click 5
+  until_ok changed_and_still closer.png farther.png "$view" || fail "three notches back did not move the camera away"
+  xdotool click 4 click 4 click 4
+  until_ok same_as closer.png "$view" || fail "three notches forward did not give the closer picture back"
+  ;;
+menu-esc)
+  open_menu alt+s menu.png || fail "the speed menu did not open"
+  key Escape
+  until_ok no_popups || fail "Esc did not close the menu"
+  kill -0 "$pid" 2>/dev/null || fail "Esc with a menu open ended the program"
+  # The keys are the view's again: M shows the mode button pressed.
+  shot bar0.png; key m
+  until_ok changed_from bar0.png "$toolbar" || fail "M after the menu closed did not reach the view"
+  until_ok same_as start.png "${WIDTH}x18+$X+$Y" || fail "the menu bar does not look as at the start"
+  key Escape
+  wait "$pid"; status=$?; pid=
+  [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+  ;;
+overflow-esc)
+  # A narrow window: the toolbar's last buttons move into its overflow panel, opened with ».
+  xdotool windowsize --sync "$win" 300 600
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  until_ok changed_and_still start.png narrow.png "300x$((vtop - 20))+$X+$((Y + 20))" ||
+    fail "the toolbar did not follow the narrow window"
+  ext_x=$((X + WIDTH - 6)) ext_y=$((Y + (20 + vtop) / 2))
+  below="300x60+$X+$((Y + vtop + 2))"  # just below the bar: the view, or the open panel over it
+  xdotool mousemove "$ext_x" "$ext_y" click 1
+  until_ok changed_and_still narrow.png panel.png "$below" || fail "the overflow panel did not open"
+  key Escape
+  until_ok same_as narrow.png "$below" || fail "Esc did not close the overflow panel"
+  kill -0 "$pid" 2>/dev/null || fail "Esc with the overflow panel open ended the program"
   key Escape
   wait "$pid"; status=$?; pid=
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
