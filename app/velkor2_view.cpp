@@ -1,6 +1,7 @@
 // The engine view's message handlers, in the order the engine relies on: the GL context is
 // current only inside creation, resize and paint; the timer only invalidates; input changes the
-// state at once and the next tick shows it.
+// state at once and the next tick shows it. A paint that would draw the frame already on the
+// screen only takes the frame step.
 #include "app/velkor2_view.h"
 
 #include <cstdio>
@@ -61,6 +62,7 @@ void CVelkor2View::OnSize(UINT nType, int cx, int cy)
     CView::OnSize(nType, cx, cy);
     CClientDC dc(this);
     m_state.m_clientHeight = cy;
+    Changed();
     wglMakeCurrent(dc.m_hDC, m_state.m_hGLRC);
     ResizeGL(cx, cy);
     wglMakeCurrent(dc.m_hDC, nullptr);
@@ -73,8 +75,24 @@ void CVelkor2View::OnTimer(UINT_PTR nIDEvent)
     CView::OnTimer(nIDEvent);
 }
 
+bool CVelkor2View::FrameUnchanged(CDC* pDC) const
+{
+    // A still engine under a still camera, nothing done to the view, the window still showing the
+    // last frame, and that frame drawn from this very state and drawing memory.
+    const bool still = m_state.m_speed == 0.0f && (m_state.m_spinDir == 0 || m_state.m_spinStep == 0.0f);
+    return still && !m_changed && FrontBufferIntact(pDC->m_hDC) && SameFrameState(m_state, *m_drawn) &&
+           CurrentDrawingMemory() == m_drawnMemory;
+}
+
 void CVelkor2View::OnDraw(CDC* pDC)
 {
+    if (FrameUnchanged(pDC)) {
+        AdvanceFrame(m_state);  // the frame step as always (it changes nothing here)
+        return;
+    }
+    CopyFrameState(*m_drawn, m_state);
+    m_drawnMemory = CurrentDrawingMemory();
+    m_changed = false;
     wglMakeCurrent(pDC->m_hDC, m_state.m_hGLRC);
     RenderFrame(m_state);  // ends with the frame advance: the picture shows the angles before it
     SwapBuffers(pDC->m_hDC);
@@ -85,6 +103,7 @@ void CVelkor2View::OnDraw(CDC* pDC)
 void CVelkor2View::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     KeyAction(m_state, nChar);
+    Changed();
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
     ClampCamera(m_state);
 }
@@ -93,6 +112,7 @@ void CVelkor2View::OnMouseMove(UINT nFlags, POINT point)
 {
     DragAction(m_state, nFlags, point.x, point.y);
     ClampCamera(m_state);
+    Changed();
     CView::OnMouseMove(nFlags, point);
 }
 
@@ -115,10 +135,12 @@ BOOL CVelkor2View::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERI
 {
     if (const CommandEntry* entry = FindCommand(nID)) {
         if (nCode == CN_COMMAND) {
-            if (pInfo)
+            if (pInfo) {
                 pInfo->pTarget = this;
-            else
+            } else {
                 entry->handler(m_state);
+                Changed();
+            }
             return TRUE;
         }
         if (nCode == CN_UPDATE_COMMAND_UI && entry->update && pCmdUI) {

@@ -3,8 +3,11 @@
 // with the overlay over it, keys, drags, the wheel and commands into the state, and the release at the end.
 #pragma once
 
+#include <memory>
+
 #include "engine/view_state.h"
 #include "platform/view.h"
+#include "render/scene.h"
 
 class CVelkor2View : public CView {
 public:
@@ -32,5 +35,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Whether this paint would draw the frame the window already shows.
+    bool FrameUnchanged(CDC* pDC) const;
+    // Something outside the frame step may have changed the picture: the next paint draws.
+    void Changed() { m_changed = true; }
+
     ViewState m_state;  // the view's own data (about 1 MB with the atlas; views live on the heap)
+    // What the last drawn frame was drawn from; the atlas part is never filled.
+    std::unique_ptr<ViewState> m_drawn = std::make_unique<ViewState>();
+    DrawingMemory m_drawnMemory{};
+    bool m_changed = true;  // input, a command or a resize since the last drawn frame
 };

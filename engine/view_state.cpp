@@ -2,6 +2,9 @@
 // animation has always computed it; changing a literal to double changes the frames.
 #include "engine/view_state.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/view_limits.h"
 
 std::unique_ptr<ViewState> NewViewState()
@@ -91,4 +94,37 @@ void DeriveShaftAngle(ViewState& vs)
     vs.m_shaftAngle = 3.0f * vs.m_rotorAngle;
     while (vs.m_shaftAngle > kFullTurn)
         vs.m_shaftAngle -= kFullTurn;
+}
+
+namespace {
+// The byte ranges of the fields SameFrameState compares: everything around the speed text and
+// the atlas, up to the last field (not the padding after it).
+struct Range {
+    std::size_t begin, end;
+};
+constexpr Range kFrameRanges[] = {
+    {0, offsetof(ViewState, m_speedText)},
+    {offsetof(ViewState, m_speedText) + sizeof(ViewState::m_speedText), offsetof(ViewState, m_texture)},
+    {offsetof(ViewState, m_texture) + sizeof(ViewState::m_texture),
+     offsetof(ViewState, m_chamberFlankPts) + sizeof(ViewState::m_chamberFlankPts)},
+};
+static_assert(offsetof(ViewState, m_chamberFlankPts) + sizeof(ViewState::m_chamberFlankPts) + alignof(ViewState) >
+                  sizeof(ViewState),
+              "the chamber outlines are the last field: a field after them belongs in kFrameRanges");
+
+const unsigned char* Bytes(const ViewState& vs) { return reinterpret_cast<const unsigned char*>(&vs); }
+}  // namespace
+
+bool SameFrameState(const ViewState& a, const ViewState& b)
+{
+    for (const Range& r : kFrameRanges)
+        if (std::memcmp(Bytes(a) + r.begin, Bytes(b) + r.begin, r.end - r.begin) != 0)
+            return false;
+    return true;
+}
+
+void CopyFrameState(ViewState& to, const ViewState& from)
+{
+    for (const Range& r : kFrameRanges)
+        std::memcpy(reinterpret_cast<unsigned char*>(&to) + r.begin, Bytes(from) + r.begin, r.end - r.begin);
 }

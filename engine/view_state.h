@@ -64,3 +64,10 @@ void ClampCamera(ViewState& vs);
 void AdvanceFrame(ViewState& vs);
 // Shaft angle = 3 x rotor angle, reduced by whole turns while above 360 (360 stays 360).
 void DeriveShaftAngle(ViewState& vs);
+
+// Whether `a` and `b` are alike bit for bit in every field a frame or the frame step reads or
+// writes: all of them but the decoded atlas (decoded once at creation and only read afterwards)
+// and the overlay's speed text (which every paint writes afresh from the others).
+bool SameFrameState(const ViewState& a, const ViewState& b);
+// Copies into `to` exactly the fields SameFrameState compares.
+void CopyFrameState(ViewState& to, const ViewState& from);

@@ -76,6 +76,12 @@ BOOL SwapBuffers(HDC hdc)
     return s ? s->SwapBuffers() : FALSE;
 }
 
+BOOL FrontBufferIntact(HDC hdc)
+{
+    GLSurface* s = SurfaceOf(hdc);
+    return (s && s->FrontBufferIntact()) ? TRUE : FALSE;
+}
+
 HGLRC wglGetCurrentContext()
 {
     return g_current;

@@ -62,6 +62,9 @@ public:
     virtual void DeleteContext() = 0;
     // Hands the finished frame to the window; a surface that shows its frame later may do no more.
     virtual BOOL SwapBuffers() = 0;
+    // Whether the window still shows the last swapped frame whole: nothing exposed, resized or
+    // drawn over it since. A surface that cannot tell says no.
+    virtual bool FrontBufferIntact() const { return false; }
 };
 
 // What an HGLRC points to: the surface whose context it is.
@@ -78,5 +81,8 @@ BOOL wglDeleteContext(HGLRC hglrc);
 // Hands the frame drawn on hdc's context to its window (on Qt: to the widget, which shows it when
 // the paint returns).
 BOOL SwapBuffers(HDC hdc);
+// The program's own addition: whether the window of `hdc` still shows its last swapped frame
+// (so a paint that would draw the same frame again may leave it there).
+BOOL FrontBufferIntact(HDC hdc);
 // The thread's current context, or nullptr.
 HGLRC wglGetCurrentContext();

@@ -10,6 +10,7 @@
 
 #include "render/engine_geometry.h"
 #include "render/gl_state.h"
+#include "render/port_flow.h"
 #include "render/stroke_display.h"
 
 namespace {
@@ -32,6 +33,11 @@ void DrawRotorParts(const FrameAlphas& alphas)
     Draw(PartId::RotorSealRings, alphas);
 }
 }  // namespace
+
+DrawingMemory CurrentDrawingMemory()
+{
+    return {IntakeSprayMaterial.diffuse[3]};
+}
 
 void RenderFrame(ViewState& vs)
 {

@@ -5,6 +5,14 @@
 #include "engine/view_state.h"
 #include "render/draw_part.h"
 
+// What the drawing carries from one frame to the next besides the view state: the intake spray's
+// stored alpha. Two frames from the same view state and the same memory are the same picture.
+struct DrawingMemory {
+    float sprayAlpha;
+    bool operator==(const DrawingMemory&) const = default;
+};
+DrawingMemory CurrentDrawingMemory();
+
 // Draws a frame and also advances the engine: clear, camera, scene, glFinish, then AdvanceFrame.
 // Model-view is the identity before and after.
 void RenderFrame(ViewState& vs);

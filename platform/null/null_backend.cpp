@@ -66,6 +66,7 @@ void NullGLSurface::DeleteContext()
 BOOL NullGLSurface::SwapBuffers()
 {
     m_log.Write("SwapBuffers " + m_name);
+    frameShown = pixelFormat != 0;
     return pixelFormat != 0 ? TRUE : FALSE;
 }
 

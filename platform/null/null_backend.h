@@ -55,8 +55,11 @@ public:
     BOOL MakeCurrent(bool current) override;
     void DeleteContext() override;
     BOOL SwapBuffers() override;
+    bool FrontBufferIntact() const override { return keepsFrames && frameShown; }
 
     bool refuseContext = false;        // wglCreateContext fails
+    bool keepsFrames = false;          // a swapped frame stays shown until frameShown is cleared
+    bool frameShown = false;           // set by every swap; a test clears it for an expose
     PIXELFORMATDESCRIPTOR lastRequest{};
     int pixelFormat = 0;               // 0 until set
     bool hasContext = false;

@@ -1,4 +1,4 @@
-// Saving and restoring the GL state around QPainter on the GL widget. What the attribute stacks
+// Saving and restoring the GL state around 2-D drawing in the view's context. What the attribute stacks
 // hold (enables, blend, depth, viewport, scissor, lighting, texture units, matrix mode, client
 // arrays, pixel store) is pushed; the rest (program, buffer, vertex-array, framebuffer and
 // renderbuffer bindings, the three matrix stacks) is read and put back by hand.
@@ -6,7 +6,6 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
-#include <QOpenGLWidget>
 
 #include <GL/gl.h>
 
@@ -24,16 +23,16 @@ constexpr GLenum kArrayBufferBinding = 0x8894;
 constexpr GLenum kArrayBuffer = 0x8892;
 }  // namespace
 
-GLStateBracket::GLStateBracket(QOpenGLWidget& widget) : m_widget(widget)
+GLStateBracket::GLStateBracket(QOpenGLContext& context, QSurface& surface) : m_surface(surface)
 {
-    QOpenGLContext* context = widget.context();
-    if (context == nullptr || !context->isValid())
+    if (!context.isValid())
         return;
-    m_wasCurrent = QOpenGLContext::currentContext() == context;
-    widget.makeCurrent();
-    m_context = context;
-    QOpenGLExtraFunctions* f = context->extraFunctions();
-    m_hasVertexArrays = context->format().version() >= qMakePair(3, 0);
+    m_wasCurrent = QOpenGLContext::currentContext() == &context;
+    if (!context.makeCurrent(&surface))
+        return;
+    m_context = &context;
+    QOpenGLExtraFunctions* f = context.extraFunctions();
+    m_hasVertexArrays = context.format().version() >= qMakePair(3, 0);
     f->glGetIntegerv(kCurrentProgram, &m_program);
     f->glGetIntegerv(kArrayBufferBinding, &m_arrayBuffer);
     if (m_hasVertexArrays) {
@@ -57,7 +56,7 @@ GLStateBracket::~GLStateBracket()
 {
     if (m_context == nullptr)
         return;
-    m_widget.makeCurrent();  // the painter may have left another context current
+    m_context->makeCurrent(&m_surface);  // the drawing may have left another context current
     QOpenGLExtraFunctions* f = m_context->extraFunctions();
     if (m_hasVertexArrays) {
         f->glBindVertexArray(static_cast<GLuint>(m_vertexArray));
@@ -77,5 +76,5 @@ GLStateBracket::~GLStateBracket()
     }
     glMatrixMode(static_cast<GLenum>(matrixMode));
     if (!m_wasCurrent)
-        m_widget.doneCurrent();
+        m_context->doneCurrent();
 }

@@ -30,12 +30,17 @@ QWidget* WidgetOf(CWnd* wnd)
     return nullptr;
 }
 
-// Whether the platform can make the kind of context every view asks for. A display without any
-// GL cannot even flush a window holding a GL widget, so its views get a plain surface. Asked
-// once: the answer does not change while the program runs.
-bool PlatformHasGL()
+// Whether the platform can show a GL window nested in the frame and make the kind of context every
+// view asks for. The window systems of desktops nest native windows (X11, Wayland); others (an
+// off-screen or frame-buffer platform) cannot show the GL window inside the frame or refuse to mix
+// it with the frame's raster window, and a display without any GL has no context to give: their
+// views get a plain surface. Asked once: the answer does not change while the program runs.
+bool PlatformShowsGLWindows()
 {
     static const bool hasGL = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform != QStringLiteral("xcb") && !platform.startsWith(QStringLiteral("wayland")))
+            return false;
         QOpenGLContext probe;
         probe.setFormat(QtGLViewSurface::CompatibilityFormat());
         return probe.create();
@@ -72,7 +77,7 @@ std::unique_ptr<WindowPeer> QtBackend::CreateViewPeer(CView& view, CFrameWnd& pa
     if (frameWindow == nullptr || frameWindow->Window() == nullptr)
         return nullptr;
     QtViewSurface* surface = nullptr;
-    if (PlatformHasGL())
+    if (PlatformShowsGLWindows())
         surface = new QtGLViewSurface(view);
     else
         surface = new QtPlainViewSurface(view);

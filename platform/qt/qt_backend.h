@@ -1,5 +1,5 @@
-// The real backend on Qt 6 Widgets: frames are QMainWindows, views QOpenGLWidgets (plain QWidgets
-// where the platform has no GL), toolbars QToolBars, dialogs QDialogs, message boxes QMessageBox,
+// The real backend on Qt 6 Widgets: frames are QMainWindows, views native GL windows in a container
+// (plain QWidgets where the platform cannot show one), toolbars QToolBars, dialogs QDialogs, message boxes QMessageBox,
 // the message loop QApplication's with an idle time after each burst of events. The QApplication
 // must exist before it.
 #pragma once

@@ -1,12 +1,41 @@
-// The GL view widget: the pixel format and context over QOpenGLWidget's own context, and its
-// paint and resize entry points.
+// The GL view window: its pixel format and context, the gathering of invalidations into one
+// paint, exposure and resizing, and the presentation of a frame (overlay into the back buffer,
+// then the swap).
 #include "platform/qt/qt_gl_view_surface.h"
 
-#include <QOpenGLContext>
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QResizeEvent>
+#include <QWidget>
 
-QtGLViewSurface::QtGLViewSurface(CWnd& view) : QtViewWidget<QOpenGLWidget>(view)
+#include <GL/gl.h>
+
+#include "platform/qt/gl_state_bracket.h"
+
+namespace {
+using WindowPos2i = void (*)(GLint, GLint);
+
+// A fresh image for the overlay: transparent, so only what the overlay paints covers the scene.
+QImage TransparentImage(int width, int height)
 {
-    setUpdateBehavior(QOpenGLWidget::NoPartialUpdate);
+    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+}  // namespace
+
+QtGLViewSurface::QtGLViewSurface(CWnd& view) : QtViewSurface(view)
+{
+    setSurfaceType(QWindow::OpenGLSurface);
+    m_container = QWidget::createWindowContainer(this);
+    m_container->setFocusPolicy(Qt::StrongFocus);  // focus passes on to this window
+    m_container->setMinimumSize(1, 1);
+}
+
+QtGLViewSurface::~QtGLViewSurface()
+{
+    if (m_context && QOpenGLContext::currentContext() == m_context.get())
+        m_context->doneCurrent();
 }
 
 QSurfaceFormat QtGLViewSurface::CompatibilityFormat()
@@ -23,6 +52,7 @@ QSurfaceFormat QtGLViewSurface::FormatFor(const PIXELFORMATDESCRIPTOR& request)
     QSurfaceFormat format = CompatibilityFormat();
     format.setSwapBehavior((request.dwFlags & PFD_DOUBLEBUFFER) ? QSurfaceFormat::DoubleBuffer
                                                                 : QSurfaceFormat::SingleBuffer);
+    format.setSwapInterval(0);  // the frame timer sets the pace, not the display
     format.setRedBufferSize(8);
     format.setGreenBufferSize(8);
     format.setBlueBufferSize(8);
@@ -44,8 +74,8 @@ int QtGLViewSurface::ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request)
 
 BOOL QtGLViewSurface::SetPixelFormat(int format, const PIXELFORMATDESCRIPTOR&)
 {
-    if (format != 1 || m_pixelFormat != 0 || context() != nullptr)
-        return FALSE;  // set once, before the widget has a context
+    if (format != 1 || m_pixelFormat != 0 || handle() != nullptr)
+        return FALSE;  // set once, before the window exists on the display
     setFormat(m_chosen);
     m_pixelFormat = format;
     return TRUE;
@@ -55,71 +85,158 @@ bool QtGLViewSurface::CreateContext()
 {
     if (m_pixelFormat == 0 || m_contextLive)
         return false;
-    // QOpenGLWidget makes its context when its window first shows; the frame is still off the
-    // screen, so this shows nothing.
-    if (context() == nullptr && !window()->isVisible())
-        window()->show();
-    QOpenGLContext* ctx = context();
-    if (ctx == nullptr || !ctx->isValid() || ctx->format().profile() == QSurfaceFormat::CoreProfile)
+    create();  // the native window, unmapped until the frame shows
+    if (handle() == nullptr)
         return false;
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(requestedFormat());
+    if (!context->create() || context->format().profile() == QSurfaceFormat::CoreProfile)
+        return false;
+    if (!context->makeCurrent(this))
+        return false;
+    context->doneCurrent();
+    m_context = std::move(context);
     m_contextLive = true;
-    doneCurrent();
     return true;
 }
 
 BOOL QtGLViewSurface::MakeCurrent(bool current)
 {
     if (!current) {
-        if (context())
-            doneCurrent();
+        if (m_context && QOpenGLContext::currentContext() == m_context.get())
+            m_context->doneCurrent();
         return TRUE;
     }
     if (!m_contextLive)
         return FALSE;
-    makeCurrent();  // also binds the widget's framebuffer
-    return QOpenGLContext::currentContext() == context() ? TRUE : FALSE;
+    return m_context->makeCurrent(this) ? TRUE : FALSE;
 }
 
 void QtGLViewSurface::DeleteContext()
 {
-    // The widget owns its context; once deleted here the view never makes it current again.
-    if (QOpenGLContext::currentContext() == context() && context())
-        doneCurrent();
+    if (m_context && QOpenGLContext::currentContext() == m_context.get())
+        m_context->doneCurrent();
+    m_context.reset();
     m_contextLive = false;
+    m_frontIntact = false;
 }
 
 BOOL QtGLViewSurface::SwapBuffers()
 {
-    // The widget shows its framebuffer when the paint returns: there is nothing to swap now,
-    // and what is drawn after (the overlay) lands over the picture.
-    return Painting() && m_contextLive ? TRUE : FALSE;
+    // The swap itself waits for the end of the paint: the overlay comes after it in the view's
+    // paint and must be in the back buffer before the buffers change places.
+    if (!Painting() || !m_contextLive)
+        return FALSE;
+    m_swapRequested = true;
+    return TRUE;
 }
 
-bool QtGLViewSurface::HandOverQtContext()
+QPaintDevice* QtGLViewSurface::OverlayDevice()
 {
-    QOpenGLContext* ctx = context();
-    if (ctx == nullptr || QOpenGLContext::currentContext() != ctx)
-        return false;
-    doneCurrent();
-    return true;
+    if (m_overlay.width() != qMax(width(), 1) || m_overlay.height() != qMax(height(), 1))
+        m_overlay = TransparentImage(width(), height());
+    return &m_overlay;
 }
 
-void QtGLViewSurface::paintGL()
+void QtGLViewSurface::RequestPaint()
 {
-    // The synchronous paint inside a resize is dropped: the view's WM_SIZE invalidates, and that
-    // paint follows at once.
-    if (!m_inResize)
-        PaintMessage();
+    // Posted rather than requestUpdate's 5 ms timer: the paint follows the tick at once, and
+    // every invalidation before it joins the one posted.
+    if (m_paintPosted)
+        return;
+    m_paintPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
-void QtGLViewSurface::resizeGL(int w, int h)
+void QtGLViewSurface::PaintNow()
 {
-    SizeMessage(w, h);
+    if (isExposed())
+        Paint();
+}
+
+bool QtGLViewSurface::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest) {
+        m_paintPosted = false;
+        if (isExposed())
+            Paint();
+        return true;
+    }
+    return QWindow::event(event);
+}
+
+void QtGLViewSurface::exposeEvent(QExposeEvent*)
+{
+    m_frontIntact = false;  // whatever covered the window took the picture with it
+    if (isExposed())
+        Paint();
 }
 
 void QtGLViewSurface::resizeEvent(QResizeEvent* event)
 {
-    m_inResize = true;
-    QOpenGLWidget::resizeEvent(event);
-    m_inResize = false;
+    m_frontIntact = false;
+    m_sized = true;
+    SizeMessage(event->size().width(), event->size().height());
+}
+
+void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
+{
+    // No message (a press is not a move); a click gives the view the keyboard.
+    event->accept();
+    if (m_container)
+        m_container->setFocus(Qt::MouseFocusReason);
+}
+
+void QtGLViewSurface::Paint()
+{
+    m_swapRequested = false;
+    m_overlayArea = QRect();
+    QPointer<QWidget> alive(m_container);
+    PaintMessage();
+    if (alive && m_swapRequested)
+        Present();
+}
+
+void QtGLViewSurface::Present()
+{
+    m_swapRequested = false;
+    if (!m_contextLive || !m_context->makeCurrent(this))
+        return;
+    if (!m_overlayArea.isEmpty())
+        DrawOverlayIntoBackBuffer();
+    m_context->swapBuffers(this);
+    m_context->doneCurrent();
+    m_frontIntact = true;
+}
+
+void QtGLViewSurface::DrawOverlayIntoBackBuffer()
+{
+    const QRect area = m_overlayArea & m_overlay.rect();
+    m_overlayArea = QRect();
+    if (area.isEmpty())
+        return;
+    auto windowPos = reinterpret_cast<WindowPos2i>(m_context->getProcAddress("glWindowPos2i"));
+    if (windowPos != nullptr) {
+        // The image's pixels as they are: no depth, light, texture or blending, only the
+        // overlay's opaque pixels (the rest of the image is transparent) pass the alpha test.
+        GLStateBracket bracket(*m_context, *this);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_BLEND);
+        glDisable(GL_FOG);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.0f);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, m_overlay.width());
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, area.x());
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, area.y());
+        glPixelZoom(1.0f, -1.0f);  // image rows run down, the framebuffer's up
+        windowPos(area.x(), m_overlay.height() - area.y());
+        glDrawPixels(area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE, m_overlay.constBits());
+    }
+    // Transparent again for the next paint.
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<quint32*>(m_overlay.scanLine(y)) + area.x(), area.width(), 0u);
 }

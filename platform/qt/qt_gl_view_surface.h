@@ -1,16 +1,30 @@
-// The view's surface where the platform has GL: a QOpenGLWidget whose context (2.1 compatibility,
-// so fixed-function GL works) is the view's rendering context. Between messages no context is
-// current; Qt's own expectation is restored around each message. Only for a platform with GL.
+// The view's surface where the platform has GL: a native GL window of its own (a QWindow with its
+// own QOpenGLContext, 2.1 compatibility for the fixed-function pipeline) inside a window container
+// in the frame. A swap is a real buffer swap: the overlay, painted by the raster engine into an
+// image, is drawn into the back buffer first, inside the GL state bracket. Only for a platform
+// that can show GL windows; between messages no context is current.
 #pragma once
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QRect>
 #include <QSurfaceFormat>
+#include <QWindow>
+#include <memory>
 
 #include "platform/qt/qt_view_surface.h"
 
-class QtGLViewSurface : public QtViewWidget<QOpenGLWidget> {
+class QtGLViewSurface : public QWindow, public QtViewSurface {
 public:
     explicit QtGLViewSurface(CWnd& view);
+    ~QtGLViewSurface() override;
+
+    QWidget& Widget() override { return *m_container; }
+    void RequestPaint() override;
+    void PaintNow() override;
+    QPaintDevice* OverlayDevice() override;
+    void OverlayDrawn(const QRect& area) override { m_overlayArea |= area; }
 
     // GLSurface
     int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request) override;
@@ -19,6 +33,7 @@ public:
     BOOL MakeCurrent(bool current) override;
     void DeleteContext() override;
     BOOL SwapBuffers() override;
+    bool FrontBufferIntact() const override { return m_frontIntact; }
 
     // The kind of context every view needs: the fixed-function pipeline wants a compatibility
     // profile (2.1 here; a 3.x one would also need DeprecatedFunctions).
@@ -27,16 +42,29 @@ public:
     static QSurfaceFormat FormatFor(const PIXELFORMATDESCRIPTOR& request);
 
 protected:
-    void paintGL() override;
-    void resizeGL(int w, int h) override;
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool HasSize() const override { return context() != nullptr; }  // realised: resizeGL has run
-    bool HandOverQtContext() override;
-    void TakeBackQtContext() override { makeCurrent(); }
+    void keyPressEvent(QKeyEvent* event) override { KeyMessage(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { MouseMoveMessage(*event); }
+    void mousePressEvent(QMouseEvent* event) override;
+    bool HasSize() const override { return m_sized; }
 
 private:
-    bool m_inResize = false;
+    // One paint: the view's message, then (when the view swapped) the overlay and the real swap.
+    void Paint();
+    void Present();
+    void DrawOverlayIntoBackBuffer();
+
+    QPointer<QWidget> m_container;  // owns this window; the frame owns the container
+    std::unique_ptr<QOpenGLContext> m_context;
     int m_pixelFormat = 0;
     QSurfaceFormat m_chosen;
     bool m_contextLive = false;
+    bool m_sized = false;
+    bool m_paintPosted = false;   // an update is on its way: later invalidations join it
+    bool m_swapRequested = false;  // the view swapped during this paint
+    bool m_frontIntact = false;   // the window shows the last swapped frame, untouched since
+    QImage m_overlay;             // transparent but for what the overlay painted
+    QRect m_overlayArea;          // what the overlay painted this paint
 };

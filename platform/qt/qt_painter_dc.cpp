@@ -4,11 +4,10 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QPolygon>
 #include <utility>
 
-#include "platform/qt/gl_state_bracket.h"
+#include "platform/qt/qt_view_surface.h"
 
 namespace {
 QColor ToQColor(COLORREF c)
@@ -32,8 +31,8 @@ QtPainterDC::QtPainterDC(QImage& image) : m_device(&image)
 {
 }
 
-QtPainterDC::QtPainterDC(QWidget& widget, GLSurface* surface, bool canPaint)
-    : m_device(canPaint ? &widget : nullptr), m_glWidget(qobject_cast<QOpenGLWidget*>(&widget)), m_surface(surface)
+QtPainterDC::QtPainterDC(QtViewSurface& surface, bool canPaint)
+    : m_device(canPaint ? surface.OverlayDevice() : nullptr), m_view(&surface), m_surface(&surface)
 {
 }
 
@@ -41,7 +40,8 @@ QtPainterDC::~QtPainterDC()
 {
     if (m_painter)
         m_painter->end();
-    m_bracket.reset();  // the GL state as the 3-D drawing left it
+    if (m_view && !m_drawn.isEmpty())
+        m_view->OverlayDrawn(m_drawn);
 }
 
 QPainter* QtPainterDC::Painter()
@@ -49,8 +49,6 @@ QPainter* QtPainterDC::Painter()
     if (m_device == nullptr)
         return nullptr;
     if (!m_painter) {
-        if (m_glWidget)
-            m_bracket = std::make_unique<GLStateBracket>(*m_glWidget);
         m_painter.emplace();
         if (!m_painter->begin(m_device)) {
             m_painter.reset();
@@ -87,7 +85,9 @@ BOOL QtPainterDC::TextOut(int x, int y, const char* text, int count)
     const QString s = QString::fromUtf8(text, count);
     const QFontMetrics metrics(p->font());
     // Opaque background: the whole cell, advance by line height, in the background colour.
-    p->fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(m_bk));
+    const QRect cell(x, y, metrics.horizontalAdvance(s), metrics.height());
+    p->fillRect(cell, ToQColor(m_bk));
+    m_drawn |= cell;
     p->setPen(ToQColor(m_text));
     p->drawText(QPoint(x, y + metrics.ascent()), s);
     return TRUE;
@@ -112,5 +112,6 @@ BOOL QtPainterDC::Polygon(const POINT* points, int count)
     p->setPen(QPen(pen, 0));
     p->setBrush(brush);
     p->drawPolygon(polygon);
+    m_drawn |= polygon.boundingRect().adjusted(-1, -1, 1, 1);  // the outline may reach a pixel beyond
     return TRUE;
 }

@@ -1,29 +1,27 @@
-// The device context of the Qt backend: QPainter on an image (the headless renderer's overlay) or
-// on the view's widget (the window's overlay; on a GL widget inside the GL state bracket). The
-// painter starts with the first drawing call, so GL drawing before it is untouched, and ends with
-// the context.
+// The device context of the Qt backend: QPainter's raster engine on an image (the headless
+// renderer's overlay) or on what the view's surface offers during a paint (the plain widget, or
+// the GL window's overlay image, which it draws into the frame before the swap). The painter starts
+// with the first drawing call and ends with the context; it never touches GL.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QPainter>
-#include <memory>
+#include <QRect>
 #include <optional>
 
 #include "platform/dc.h"
 
 class QImage;
-class QOpenGLWidget;
-class QWidget;
-class GLStateBracket;
+class QtViewSurface;
 
 class QtPainterDC : public CDC {
 public:
     // Paints on `image`, which must outlive the context.
     explicit QtPainterDC(QImage& image);
-    // The context of a view: its GL surface for the wgl calls and, when `canPaint`, a painter on
-    // the widget (only during a paint), bracketed when the widget is a GL one.
-    QtPainterDC(QWidget& widget, GLSurface* surface, bool canPaint);
+    // The context of a view: its surface for the wgl calls and, when `canPaint` (only during a
+    // paint), a painter on the surface's overlay device, told what it covered at the end.
+    QtPainterDC(QtViewSurface& surface, bool canPaint);
     ~QtPainterDC() override;
 
     COLORREF SetTextColor(COLORREF colour) override;
@@ -40,10 +38,10 @@ private:
     QPainter* Painter();
 
     QPaintDevice* m_device = nullptr;       // null: drawing calls draw nothing
-    QOpenGLWidget* m_glWidget = nullptr;    // set: bracket the painter
+    QtViewSurface* m_view = nullptr;        // set: a view's context
     GLSurface* m_surface = nullptr;
-    std::unique_ptr<GLStateBracket> m_bracket;
     std::optional<QPainter> m_painter;
+    QRect m_drawn;                          // what the drawing calls covered
     COLORREF m_text = RGB(0, 0, 0);
     COLORREF m_bk = RGB(255, 255, 255);
     int m_rop2 = R2_COPYPEN;

@@ -31,14 +31,14 @@ void QtViewPeer::Show(int nCmdShow)
 
 void QtViewPeer::Update()
 {
-    if (m_widget)
-        m_widget->repaint();
+    if (QtViewSurface* s = Surface())
+        s->PaintNow();
 }
 
 void QtViewPeer::Invalidate(bool)
 {
-    if (m_widget)
-        m_widget->update();  // gathers: one paint for every update before it
+    if (QtViewSurface* s = Surface())
+        s->RequestPaint();  // gathers: one paint for every invalidation before it
 }
 
 void QtViewPeer::SetTimer(UINT_PTR id, UINT elapseMs)
@@ -71,13 +71,13 @@ RECT QtViewPeer::GetClientRect()
 std::unique_ptr<CDC> QtViewPeer::GetDC()
 {
     QtViewSurface* s = Surface();
-    return s ? std::make_unique<QtPainterDC>(*m_widget, s, false) : nullptr;
+    return s ? std::make_unique<QtPainterDC>(*s, false) : nullptr;
 }
 
 std::unique_ptr<CDC> QtViewPeer::BeginPaint()
 {
     QtViewSurface* s = Surface();
-    return s ? std::make_unique<QtPainterDC>(*m_widget, s, s->Painting()) : nullptr;
+    return s ? std::make_unique<QtPainterDC>(*s, s->Painting()) : nullptr;
 }
 
 void QtViewPeer::Destroy()

@@ -18,11 +18,7 @@ void QtViewSurface::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_view || !m_attached)
         return;
-    QPointer<QWidget> alive(&Widget());
-    const bool handedOver = HandOverQtContext();
     m_view->SendMessage(message, wParam, lParam);
-    if (alive && handedOver)
-        TakeBackQtContext();
 }
 
 void QtViewSurface::PaintMessage()

@@ -1,7 +1,7 @@
-// The view's window on Qt, whichever widget carries it: paints, resizes, keys, mouse moves, the
+// The view's window on Qt, whichever window carries it: paints, resizes, keys, mouse moves, the
 // wheel and timer ticks become the view's messages here, once for the GL surface and the plain
-// one (the translation itself is key_mapping's). What differs (the widget class, its GL answers,
-// its paint and resize entry) stays in the derived one.
+// one (the translation itself is key_mapping's). What differs (the window class, its GL answers,
+// its paint, resize and present) stays in the derived one.
 #pragma once
 
 #include <QKeyEvent>
@@ -16,8 +16,16 @@ class CWnd;
 
 class QtViewSurface : public GLSurface {
 public:
-    // The widget that shows the view; the widget and this surface are one object.
+    // The widget that shows the view in the frame (the surface itself, or the GL window's
+    // container).
     virtual QWidget& Widget() = 0;
+    // An invalidation: one paint soon for all that came before it.
+    virtual void RequestPaint() { Widget().update(); }
+    // A paint at once.
+    virtual void PaintNow() { Widget().repaint(); }
+    // Where the overlay paints during a paint, and what it painted there.
+    virtual QPaintDevice* OverlayDevice() { return &Widget(); }
+    virtual void OverlayDrawn(const QRect&) {}
 
     // From now on the widget delivers the view's messages; first its size, if it has one yet.
     void Attach();
@@ -38,10 +46,6 @@ protected:
 
     // Whether the widget's size is settled already; otherwise a resize event brings it later.
     virtual bool HasSize() const = 0;
-    // Around every message no context of Qt's may stay current: true when one was released here
-    // and must be made current again after the message.
-    virtual bool HandOverQtContext() { return false; }
-    virtual void TakeBackQtContext() {}
 
 private:
     CWnd* m_view;
@@ -49,7 +53,7 @@ private:
     bool m_painting = false;
 };
 
-// The widget side that both surfaces share: Base is QOpenGLWidget or QWidget.
+// The widget side of a surface that is a widget itself (the plain one).
 template <class Base>
 class QtViewWidget : public Base, public QtViewSurface {
 public:
