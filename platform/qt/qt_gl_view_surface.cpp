@@ -27,9 +27,13 @@ QImage TransparentImage(int width, int height)
 QtGLViewSurface::QtGLViewSurface(CWnd& view) : QtViewSurface(view)
 {
     setSurfaceType(QWindow::OpenGLSurface);
+    // The keyboard stays with the container, a widget of the frame's like any other: the frame's
+    // accelerators, menus and key handling see the view's keys as they always have.
+    setFlag(Qt::WindowDoesNotAcceptFocus, true);
     m_container = QWidget::createWindowContainer(this);
-    m_container->setFocusPolicy(Qt::StrongFocus);  // focus passes on to this window
+    m_container->setFocusPolicy(Qt::StrongFocus);
     m_container->setMinimumSize(1, 1);
+    m_container->installEventFilter(this);
 }
 
 QtGLViewSurface::~QtGLViewSurface()
@@ -163,6 +167,17 @@ bool QtGLViewSurface::event(QEvent* event)
         return true;
     }
     return QWindow::event(event);
+}
+
+bool QtGLViewSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_container && event->type() == QEvent::KeyPress) {
+        KeyMessage(*static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    if (watched == m_container && event->type() == QEvent::FocusIn)
+        return true;  // the container would hand the focus on to this window, which takes none
+    return QWindow::eventFilter(watched, event);
 }
 
 void QtGLViewSurface::exposeEvent(QExposeEvent*)

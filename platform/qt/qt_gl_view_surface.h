@@ -43,6 +43,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The container has the view's keyboard focus: its keys are the view's keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override { KeyMessage(*event); }

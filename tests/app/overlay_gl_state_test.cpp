@@ -1,12 +1,12 @@
-// The real window under a display: the overlay painted with QPainter on the GL view must leave
+// The real window under a display: the overlay drawn into the GL view's back buffer must leave
 // the GL state exactly as it found it, so every frame starts from the state set at creation.
-// Also shows why the bracket is needed: a bare QPainter on the widget does change the state.
+// Also shows why the bracket is needed: a bare QPainter in the view's context does change the state.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
-#include <QOpenGLWidget>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QTimer>
 #include <filesystem>
@@ -30,8 +30,7 @@
 namespace {
 using Snapshot = std::map<std::string, std::vector<double>>;
 
-// The state a frame relies on, read back from the current context. The framebuffer binding is
-// left out: the widget's framebuffer is Qt's and is recreated with the size.
+// The state a frame relies on, read back from the current context.
 Snapshot ReadState()
 {
     Snapshot s;
@@ -102,12 +101,6 @@ std::vector<std::string> Differences(const Snapshot& a, const Snapshot& b, const
     return out;
 }
 
-QOpenGLWidget* ViewWidget()
-{
-    auto* peer = dynamic_cast<QtFramePeer*>(AfxGetApp()->m_pMainWnd->GetPeer());
-    return peer && peer->Window() ? dynamic_cast<QOpenGLWidget*>(peer->Window()->centralWidget()) : nullptr;
-}
-
 // The engine view, reading the state back at creation and at the start of every paint.
 class ProbeView : public CVelkor2View {
 public:
@@ -120,6 +113,7 @@ protected:
     int OnCreate(CREATESTRUCT* cs) override
     {
         const int result = CVelkor2View::OnCreate(cs);
+        State().m_speed = 3.0f;  // a turning engine: every paint draws a frame and its overlay
         CClientDC dc(this);
         wglMakeCurrent(dc.m_hDC, State().m_hGLRC);
         atCreation = ReadState();
@@ -132,9 +126,15 @@ protected:
     {
         CVelkor2View::OnPaint();
         if (static_cast<int>(atPaint.size()) == barePainterAtPaint) {
-            QPainter painter(ViewWidget());
-            painter.setPen(Qt::yellow);
-            painter.drawText(10, 20, QStringLiteral("bare"));
+            CClientDC dc(this);
+            wglMakeCurrent(dc.m_hDC, State().m_hGLRC);
+            {
+                QOpenGLPaintDevice device(QSize(200, 100));
+                QPainter painter(&device);
+                painter.setPen(Qt::yellow);
+                painter.drawText(10, 20, QStringLiteral("bare"));
+            }
+            wglMakeCurrent(dc.m_hDC, nullptr);
         }
     }
 

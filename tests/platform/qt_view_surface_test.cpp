@@ -10,10 +10,11 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QOpenGLWidget>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ bool SpinUntil(Done done)
     while (!done() && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
+}
+
+// The native GL window inside the frame that shows the view, or nullptr.
+QWindow* NestedGLWindow()
+{
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->surfaceType() == QSurface::OpenGLSurface && w->parent() != nullptr)
+            return w;
+    return nullptr;
 }
 
 // Whether this run's display offers GL: told by the environment the test was started with.
@@ -178,7 +188,12 @@ protected:
 
 TEST_F(QtViewSurfaceTest, TheViewGetsAGLWidgetExactlyWhenTheDisplayHasGL)
 {
-    EXPECT_EQ(qobject_cast<QOpenGLWidget*>(widget) != nullptr, DisplayHasGL());
+    QWindow* gl = NestedGLWindow();
+    ASSERT_EQ(gl != nullptr, DisplayHasGL());
+    if (gl) {  // it fills the view's widget, inside the frame
+        EXPECT_EQ(gl->size(), widget->size());
+        EXPECT_TRUE(gl->isVisible());
+    }
 }
 
 TEST_F(QtViewSurfaceTest, PixelFormatAndContextCallsSucceedOnlyWithGL)
@@ -233,6 +248,7 @@ TEST_F(QtViewSurfaceTest, EveryPaintDrawsTheOverlayThroughThePaintContext)
 TEST_F(QtViewSurfaceTest, KeysMouseMovesWheelTurnsAndTimerTicksBecomeTheViewsMessages)
 {
     view->log.clear();
+    // Keys reach the view's widget (it has the focus).
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(widget, &up);
     // Shift+5 as a US keyboard sends it (%, on the key numbered 14); Alt+X is the window system's.
@@ -240,16 +256,18 @@ TEST_F(QtViewSurfaceTest, KeysMouseMovesWheelTurnsAndTimerTicksBecomeTheViewsMes
     QApplication::sendEvent(widget, &shifted5);
     QKeyEvent altX(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, 53, 0x78, 0, QStringLiteral("x"));
     QApplication::sendEvent(widget, &altX);
+    // The mouse and the wheel reach whatever covers the view.
+    QObject* pointed = NestedGLWindow() ? static_cast<QObject*>(NestedGLWindow()) : widget;
     QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
+    QApplication::sendEvent(pointed, &move);
     QWheelEvent wheel(QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
+    QApplication::sendEvent(pointed, &wheel);
     EXPECT_TRUE(wheel.isAccepted());  // the view's alone: not passed on to the frame
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);  // a press is no message
+    QApplication::sendEvent(pointed, &press);  // a press is no message
     EXPECT_TRUE(press.isAccepted());
     view->SetTimer(7, 20, nullptr);
     EXPECT_TRUE(SpinUntil([this] { return view->log.size() >= 5; }));

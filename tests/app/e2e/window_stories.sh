@@ -50,10 +50,13 @@ wait_window() {  # NAME: the id of the visible window, or nothing after 30 s (a 
   done
 }
 shot() { import -window root "$1"; }
-# The program's other visible windows (menu popups, tooltips, dialogs): "id x y w h" per line.
+# The program's other visible top-level windows (menu popups, tooltips, dialogs; not the windows
+# inside the main window, such as the view's): "id x y w h" per line.
+root=$(xwininfo -root | awk '/Window id:/ {print $4}')
 popups() {
   for w in $(xdotool search --onlyvisible --class velkor 2>/dev/null); do
     [ "$w" = "$win" ] && continue
+    [ "$(xwininfo -tree -id "$w" 2>/dev/null | awk '/Parent window id:/ {print $4}')" = "$root" ] || continue
     eval "$(xdotool getwindowgeometry --shell "$w")"
     echo "$w $X $Y $WIDTH $HEIGHT"
   done
