@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a display, given a hard time: window_abuse.sh STORY VELKOR REFERENCE
-# Stories: odd-atlas-files, sizes, key-flood, no-gl. Needs DISPLAY (xvfb-run), xdotool and
+# Stories: odd-atlas-files, sizes, key-flood, no-gl, platforms. Needs DISPLAY (xvfb-run), xdotool and
 # ImageMagick. A missing image.dat has its own story in tests/app/e2e (window_story_missing-atlas).
 # Screenshots are kept in the story's scratch folder on failure.
 set -uo pipefail
@@ -116,6 +116,20 @@ no-gl)
   sleep 0.5
   alive "keys without GL"
   quit "without GL"
+  ;;
+platforms)
+  # Qt platforms that cannot show a GL window in the frame, with a display set all the same: the
+  # program runs on (with the plain view) or ends with status 1 and says why; it never crashes.
+  atlas 786488
+  for platform in offscreen minimal; do
+    timeout 3 env QT_QPA_PLATFORM=$platform "$velkor" 2>stderr.txt; status=$?
+    case $status in
+      124) ;;  # still running when stopped
+      1) [ "$(grep -vc '^This plugin\|^QStandardPaths' stderr.txt)" -eq 1 ] ||
+           fail "$platform: exit status 1 without one line saying why" ;;
+      *) fail "$platform: exit status $status ($(tail -1 stderr.txt))" ;;
+    esac
+  done
   ;;
 *) fail "unknown story" ;;
 esac

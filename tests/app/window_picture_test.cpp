@@ -1,0 +1,232 @@
+// The real window under a display, read back from the screen: the overlay shows exactly the
+// pixels the raster engine paints on an image for the same state and size (as the headless
+// renderer draws it), and a still engine's window looks the same whether its paints were skipped,
+// drawn afresh or uncovered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_resources.h"
+#include "app/main_frame.h"
+#include "app/velkor2_doc.h"
+#include "app/velkor2_view.h"
+#include "engine/command_ids.h"
+#include "overlay/speed_overlay.h"
+#include "platform/doc_template.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_painter_dc.h"
+#include "platform/wgl.h"
+#include "platform/win_app.h"
+
+namespace {
+// Lets the event loop run until `done` holds, for 15 s at most (a sanitizer build is slow).
+bool SpinUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// The engine view, counting its paints and whether the window still showed its last frame.
+class CountingView : public CVelkor2View {
+public:
+    static const CRuntimeClass classCountingView;
+    static inline CountingView* last = nullptr;
+    int paints = 0;
+    int keptPaints = 0;  // paints that found the last frame still on the screen
+    CountingView() { last = this; }
+    ~CountingView() override
+    {
+        if (last == this)
+            last = nullptr;
+    }
+    void OnDraw(CDC* pDC) override
+    {
+        keptPaints += FrontBufferIntact(pDC->m_hDC) ? 1 : 0;
+        CVelkor2View::OnDraw(pDC);
+        ++paints;
+    }
+};
+const CRuntimeClass CountingView::classCountingView = {"CountingView", 0xFFFF, &CreateObjectOf<CountingView>,
+                                                       &CVelkor2View::classCVelkor2View};
+
+class PictureApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CVelkor2Doc), RUNTIME_CLASS(CMainFrame),
+                                              RUNTIME_CLASS(CountingView)));
+        OnFileNew();
+        if (m_pMainWnd == nullptr)
+            return FALSE;
+        m_pMainWnd->ShowWindow(SW_SHOW);
+        m_pMainWnd->UpdateWindow();
+        return TRUE;
+    }
+};
+
+class WindowPicture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        scratch = std::filesystem::temp_directory_path() / ("velkor-picture-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(scratch);
+        std::filesystem::current_path(scratch);
+        std::ofstream out("image.dat", std::ios::binary);
+        const std::string bytes(786488, '\x30');
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static void TearDownTestSuite()
+    {
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        std::filesystem::remove_all(scratch);
+    }
+    void SetUp() override
+    {
+        AfxSetResourceProvider(&AppResources());
+        app = std::make_unique<PictureApp>();
+        char name[] = "window_picture_test";
+        char* argv[] = {name, nullptr};
+        AfxWinInit(backend, 1, argv);
+        ASSERT_TRUE(app->InitInstance());
+        view = CountingView::last;
+        ASSERT_NE(view, nullptr);
+        window = dynamic_cast<QtFramePeer&>(*app->m_pMainWnd->GetPeer()).Window();
+        ASSERT_TRUE(SpinUntil([this] { return view->paints >= 2 && window->isVisible(); }));
+    }
+    void TearDown() override
+    {
+        if (app && app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        SpinUntil([] { return CountingView::last == nullptr; });
+        app.reset();
+    }
+    // Lets `n` more paints come.
+    void Paints(int n)
+    {
+        const int target = view->paints + n;
+        ASSERT_TRUE(SpinUntil([&] { return view->paints >= target; }));
+    }
+    // The view's pixels on the screen now.
+    QImage Shown() const
+    {
+        QWidget* widget = window->centralWidget();
+        const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    static inline std::filesystem::path scratch;
+    QtBackend backend;
+    std::unique_ptr<PictureApp> app;
+    CountingView* view = nullptr;
+    QMainWindow* window = nullptr;
+};
+
+// The overlay of `state` as the raster engine paints it on an image of `size` over `background`.
+QImage OverlayOn(const ViewState& state, QSize size, QColor background)
+{
+    auto vs = std::make_unique<ViewState>();
+    CopyFrameState(*vs, state);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QtPainterDC dc(image);
+    DrawSpeedOverlay(*vs, &dc);
+    return image;
+}
+}  // namespace
+
+TEST_F(WindowPicture, TheOverlayIsThePixelsTheRasterEnginePaints)
+{
+    const struct {
+        const char* name;
+        std::function<void(ViewState&)> set;
+    } cases[] = {
+        {"tachometer at rest", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_speed = 0.0f; }},
+        {"tachometer at idle, highlighted", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_speed = 6.0f; vs.m_gaugeHighlight = 1; }},
+        {"tachometer at idle", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_speed = 6.4f; }},
+        {"speed text with the angles", [](ViewState& vs) { vs.m_showAngles = 1; vs.m_rotorAngle = 123.0f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(view->State());
+        Paints(3);
+        const QImage shown = Shown();
+        // Where the overlay paints, it paints the same over black and over white: those pixels
+        // are the overlay's, and the window must show exactly them.
+        const QImage onBlack = OverlayOn(view->State(), shown.size(), Qt::black);
+        const QImage onWhite = OverlayOn(view->State(), shown.size(), Qt::white);
+        int overlayPixels = 0, differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (onBlack.pixel(x, y) != onWhite.pixel(x, y))
+                    continue;
+                ++overlayPixels;
+                differing += shown.pixel(x, y) != onBlack.pixel(x, y);
+            }
+        EXPECT_GT(overlayPixels, 200);
+        EXPECT_EQ(differing, 0);
+        view->State().m_accelMode = 0;
+        view->State().m_showAngles = 0;
+        view->State().m_gaugeHighlight = 0;
+        view->State().m_speed = 0.0f;
+    }
+}
+
+TEST_F(WindowPicture, AStillWindowLooksTheSameSkippedDrawnAfreshAndUncovered)
+{
+    view->State().m_showStrokes = 1;
+    view->State().m_rotorAngle = 40.0f;
+    Paints(4);
+    const int keptBefore = view->keptPaints;
+    Paints(4);
+    EXPECT_GE(view->keptPaints - keptBefore, 3);  // the still paints found their frame on the screen
+    const QImage skipped = Shown();
+
+    // A command that changes nothing: the next paint draws the frame again.
+    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_ENGINE_STOP);
+    Paints(2);
+    EXPECT_EQ(Shown(), skipped) << "drawn afresh";
+
+    // Covered by another window and uncovered: the exposed window draws itself again.
+    QWidget cover;
+    cover.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    cover.setAutoFillBackground(true);
+    QPalette palette = cover.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    cover.setPalette(palette);
+    QWidget* widget = window->centralWidget();
+    cover.setGeometry(QRect(widget->mapToGlobal(QPoint(20, 20)), QSize(300, 250)));
+    cover.show();
+    ASSERT_TRUE(SpinUntil([&] { return Shown().pixel(100, 100) == qRgb(255, 0, 0); }));
+    cover.hide();
+    ASSERT_TRUE(SpinUntil([&] { return Shown().pixel(100, 100) != qRgb(255, 0, 0); }));
+    Paints(2);
+    EXPECT_EQ(Shown(), skipped) << "uncovered";
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication qapp(argc, argv);
+    return RUN_ALL_TESTS();
+}
