@@ -7,6 +7,7 @@
 #include <QExposeEvent>
 #include <QResizeEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include <GL/gl.h>
 
