@@ -90,7 +90,9 @@ bool QtGLViewSurface::CreateContext()
 {
     if (m_pixelFormat == 0 || m_contextLive)
         return false;
-    create();  // the native window, unmapped until the frame shows
+    // The native window, unmapped until the frame shows, made at the container's size.
+    setGeometry(QRect(QPoint(0, 0), m_container->size().expandedTo(QSize(1, 1))));
+    create();
     if (handle() == nullptr)
         return false;
     auto context = std::make_unique<QOpenGLContext>();
@@ -191,8 +193,17 @@ void QtGLViewSurface::exposeEvent(QExposeEvent*)
 void QtGLViewSurface::resizeEvent(QResizeEvent* event)
 {
     m_frontIntact = false;
+    SyncSize(event->size());
+}
+
+void QtGLViewSurface::SyncSize(QSize size)
+{
     m_sized = true;
-    SizeMessage(event->size().width(), event->size().height());
+    if (size == m_sentSize)
+        return;
+    m_sentSize = size;
+    m_frontIntact = false;
+    SizeMessage(size.width(), size.height());
 }
 
 void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
@@ -205,6 +216,14 @@ void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
 
 void QtGLViewSurface::Paint()
 {
+    // Nothing shows before the frame around the view has been drawn once (the window system may
+    // map this window first); the next tick paints.
+    const QWindow* frame = m_container ? m_container->window()->windowHandle() : nullptr;
+    if (frame == nullptr || !frame->isExposed())
+        return;
+    // A new geometry is this window's at once, its resize event comes later: the view learns the
+    // size the frame will be drawn at before it draws.
+    SyncSize(size());
     m_swapRequested = false;
     m_overlayArea = QRect();
     QPointer<QWidget> alive(m_container);
@@ -222,7 +241,10 @@ void QtGLViewSurface::Present()
         DrawOverlayIntoBackBuffer();
     m_context->swapBuffers(this);
     m_context->doneCurrent();
-    m_frontIntact = true;
+    // The driver may learn a new window size only at a swap, so the first frame after a resize
+    // can come out at the old size: the window shows a whole frame after two swaps at one size.
+    m_frontIntact = size() == m_swappedSize;
+    m_swappedSize = size();
 }
 
 void QtGLViewSurface::DrawOverlayIntoBackBuffer()

@@ -9,6 +9,7 @@
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QSurfaceFormat>
 #include <QWindow>
 #include <memory>
@@ -55,6 +56,8 @@ protected:
 private:
     // One paint: the view's message, then (when the view swapped) the overlay and the real swap.
     void Paint();
+    // Tells the view a size it has not been told yet.
+    void SyncSize(QSize size);
     void Present();
     void DrawOverlayIntoBackBuffer();
 
@@ -64,6 +67,8 @@ private:
     QSurfaceFormat m_chosen;
     bool m_contextLive = false;
     bool m_sized = false;
+    QSize m_sentSize;             // the size the view was last told
+    QSize m_swappedSize;          // the window's size at the last swap
     bool m_paintPosted = false;   // an update is on its way: later invalidations join it
     bool m_swapRequested = false;  // the view swapped during this paint
     bool m_frontIntact = false;   // the window shows the last swapped frame, untouched since

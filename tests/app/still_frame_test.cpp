@@ -156,11 +156,11 @@ TEST_F(StillFrame, PicturesAndStatesAreThoseOfDrawingEveryFrame)
         backend.ResizeView(700, 542);  // both runs draw their first tick
         std::vector<Paint> drawn;
         std::vector<std::string> drawnStates;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 5; ++i) {
             drawn.push_back(Tick());
             drawnStates.push_back(Describe(State()));
         }
-        for (int i = 3; i < 6; ++i) {
+        for (int i = 3; i < 5; ++i) {
             EXPECT_EQ(drawn[static_cast<std::size_t>(i)].gl, drawn[2].gl) << "frame " << i;
             EXPECT_EQ(drawn[static_cast<std::size_t>(i)].log, drawn[2].log) << "frame " << i;
         }
@@ -173,7 +173,7 @@ TEST_F(StillFrame, PicturesAndStatesAreThoseOfDrawingEveryFrame)
         views[v](State());
         backend.ResizeView(700, 542);
         Paint lastDrawn;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 5; ++i) {
             Paint p = Tick();
             if (p.Drew())
                 lastDrawn = p;

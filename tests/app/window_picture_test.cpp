@@ -1,7 +1,7 @@
 // The real window under a display, read back from the screen: the overlay shows exactly the
 // pixels the raster engine paints on an image for the same state and size (as the headless
 // renderer draws it), and a still engine's window looks the same whether its paints were skipped,
-// drawn afresh or uncovered.
+// drawn afresh or uncovered, and shows its whole frame after a resize.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -190,8 +190,13 @@ TEST_F(WindowPicture, TheOverlayIsThePixelsTheRasterEnginePaints)
     }
 }
 
-TEST_F(WindowPicture, AStillWindowLooksTheSameSkippedDrawnAfreshAndUncovered)
+TEST_F(WindowPicture, AStillWindowLooksTheSameSkippedDrawnAfreshUncoveredAndResized)
 {
+    // From the start, the whole view shows the frame, up to its far corner.
+    Paints(3);
+    const QImage first = Shown();
+    EXPECT_EQ(first.pixel(first.width() - 3, first.height() - 3), qRgb(26, 26, 153)) << "at the start";
+
     view->State().m_showStrokes = 1;
     view->State().m_rotorAngle = 40.0f;
     Paints(4);
@@ -220,6 +225,13 @@ TEST_F(WindowPicture, AStillWindowLooksTheSameSkippedDrawnAfreshAndUncovered)
     ASSERT_TRUE(SpinUntil([&] { return Shown().pixel(100, 100) != qRgb(255, 0, 0); }));
     Paints(2);
     EXPECT_EQ(Shown(), skipped) << "uncovered";
+
+    // Resized while still: the whole new size shows the frame, up to its far corner.
+    window->resize(560, 470);
+    ASSERT_TRUE(SpinUntil([&] { return Shown().size() == window->centralWidget()->size(); }));
+    Paints(4);
+    const QImage resized = Shown();
+    EXPECT_EQ(resized.pixel(resized.width() - 3, resized.height() - 3), qRgb(26, 26, 153)) << "resized";
 }
 
 int main(int argc, char** argv)
