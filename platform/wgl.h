@@ -78,8 +78,8 @@ HGLRC wglCreateContext(HDC hdc);
 // A null context releases whatever context the thread has current.
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc);
 BOOL wglDeleteContext(HGLRC hglrc);
-// Hands the frame drawn on hdc's context to its window (on Qt: to the widget, which shows it when
-// the paint returns).
+// Hands the frame drawn on hdc's context to its window (on Qt: the GL window swaps when the paint
+// returns, after the overlay has been drawn into the frame).
 BOOL SwapBuffers(HDC hdc);
 // The program's own addition: whether the window of `hdc` still shows its last swapped frame
 // (so a paint that would draw the same frame again may leave it there).
