@@ -216,8 +216,8 @@ void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
 
 void QtGLViewSurface::Paint()
 {
-    // Nothing shows before the frame around the view has been drawn once (the window system may
-    // map this window first); the next tick paints.
+    // Nothing shows before the frame around the view is on the screen (the window system may map
+    // this window first); the next tick paints.
     const QWindow* frame = m_container ? m_container->window()->windowHandle() : nullptr;
     if (frame == nullptr || !frame->isExposed())
         return;
@@ -242,9 +242,12 @@ void QtGLViewSurface::Present()
     m_context->swapBuffers(this);
     m_context->doneCurrent();
     // The driver may learn a new window size only at a swap, so the first frame after a resize
-    // can come out at the old size: the window shows a whole frame after two swaps at one size.
+    // can come out at the old size: the window shows a whole frame after two swaps at one size,
+    // and the second follows at once.
     m_frontIntact = size() == m_swappedSize;
     m_swappedSize = size();
+    if (!m_frontIntact)
+        RequestPaint();
 }
 
 void QtGLViewSurface::DrawOverlayIntoBackBuffer()

@@ -137,10 +137,13 @@ fi
 [ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "window is ${WIDTH}x$HEIGHT, expected 700x600"
 rotor="300x300+$((X + 250))+$((Y + 120))"  # the front rotor and its housing face
 # The view's top: the first row of the background colour below the menu bar and the toolbar.
+# Also waits until the window has finished drawing: the same in two screenshots in a row.
 view_top() {
   shot start.png
   vtop=$(convert start.png -crop "1x200+$((X + 5))+$Y" +repage txt:- | awk -F'[,:]' '/#1A1A99/ {print $2; exit}')
-  [ -n "$vtop" ]
+  [ -n "$vtop" ] || return 1
+  if [ -f settled.png ] && [ "$(differ settled.png start.png "${WIDTH}x$HEIGHT+$X+$Y")" -eq 0 ]; then return 0; fi
+  cp start.png settled.png; return 1
 }
 until_ok view_top || fail "no view background below the menu bar and toolbar"
 toolbar="${WIDTH}x$((vtop - 20))+$X+$((Y + 20))"
