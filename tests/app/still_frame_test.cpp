@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,6 +17,23 @@
 #include "tests/support/gl_recorder.h"
 
 namespace {
+// FNV-1a over the recorded calls' names and arguments: two frames with the same hash made the
+// same calls (a full copy of a stroke frame's calls would make the test slow).
+std::uint64_t HashOfCalls()
+{
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const GLCall& call : gl_recorder::Calls()) {
+        mix(call.name.data(), call.name.size());
+        mix(call.args.data(), call.args.size() * sizeof(double));
+    }
+    return h;
+}
+
 class StillFrame : public AppFixture {
 protected:
     // Starts with a surface that keeps its frames (or cannot tell) and lets the first paint come.
@@ -28,8 +46,10 @@ protected:
     ViewState& State() { return View()->State(); }
     // One tick and its paint: the GL calls and the log lines it gave.
     struct Paint {
-        std::vector<std::string> gl, log;
-        bool Drew() const { return !gl.empty(); }
+        std::size_t glCalls = 0;
+        std::uint64_t gl = 0;  // a hash of every GL call with its arguments, in order
+        std::vector<std::string> log;
+        bool Drew() const { return glCalls != 0; }
     };
     Paint Tick()
     {
@@ -37,7 +57,7 @@ protected:
         const std::size_t from = LogSize();
         backend.FireTimers();
         backend.PumpMessages();
-        return {gl_recorder::FormatAll(), LinesFrom(from)};
+        return {gl_recorder::Calls().size(), HashOfCalls(), LinesFrom(from)};
     }
     // Which of `n` ticks drew, as "x" (drawn) and "." (stepped only).
     std::string Ticks(int n)
@@ -94,7 +114,7 @@ TEST_F(StillFrame, AStillPaintMakesNoGLCallAndNoSwapButTakesTheFrameStep)
     StartKeeping(true);
     Ticks(2);
     const Paint still = Tick();
-    EXPECT_TRUE(still.gl.empty());
+    EXPECT_EQ(still.glCalls, 0u);
     for (const std::string& line : still.log) {
         EXPECT_EQ(line.find("SwapBuffers"), std::string::npos) << line;
         EXPECT_EQ(line.find("wglMakeCurrent"), std::string::npos) << line;
@@ -161,6 +181,7 @@ TEST_F(StillFrame, PicturesAndStatesAreThoseOfDrawingEveryFrame)
             drawnStates.push_back(Describe(State()));
         }
         for (int i = 3; i < 5; ++i) {
+            EXPECT_EQ(drawn[static_cast<std::size_t>(i)].glCalls, drawn[2].glCalls) << "frame " << i;
             EXPECT_EQ(drawn[static_cast<std::size_t>(i)].gl, drawn[2].gl) << "frame " << i;
             EXPECT_EQ(drawn[static_cast<std::size_t>(i)].log, drawn[2].log) << "frame " << i;
         }
@@ -179,7 +200,9 @@ TEST_F(StillFrame, PicturesAndStatesAreThoseOfDrawingEveryFrame)
                 lastDrawn = p;
             EXPECT_EQ(Describe(State()), drawnStates[static_cast<std::size_t>(i)]) << "paint " << i;
         }
-        EXPECT_EQ(lastDrawn.gl, drawn[2].gl);  // what stays on the screen is the settled frame
+        // What stays on the screen is the settled frame.
+        EXPECT_EQ(lastDrawn.glCalls, drawn[2].glCalls);
+        EXPECT_EQ(lastDrawn.gl, drawn[2].gl);
     }
 }
 
