@@ -90,7 +90,12 @@ bool QtGLViewSurface::CreateContext()
 {
     if (m_pixelFormat == 0 || m_contextLive)
         return false;
-    // The native window, unmapped until the frame shows, made at the container's size.
+    // The native window, unmapped until the frame shows, made at the container's size and as a
+    // child of the frame's window from the start.
+    QWidget* frame = m_container->window();
+    frame->winId();
+    if (parent() == nullptr && frame->windowHandle() != nullptr)
+        setParent(frame->windowHandle());
     setGeometry(QRect(QPoint(0, 0), m_container->size().expandedTo(QSize(1, 1))));
     create();
     if (handle() == nullptr)
@@ -157,16 +162,14 @@ void QtGLViewSurface::RequestPaint()
 
 void QtGLViewSurface::PaintNow()
 {
-    if (isExposed())
-        Paint();
+    Paint();  // Paint asks the frame whether it is on the screen (see there)
 }
 
 bool QtGLViewSurface::event(QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest) {
         m_paintPosted = false;
-        if (isExposed())
-            Paint();
+        Paint();
         return true;
     }
     return QWindow::event(event);
@@ -217,7 +220,8 @@ void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
 void QtGLViewSurface::Paint()
 {
     // Nothing shows before the frame around the view is on the screen (the window system may map
-    // this window first); the next tick paints.
+    // this window first); the next tick paints. This window's own exposure is not asked: nested
+    // in the frame on Wayland it never reports one, and it shows whenever the frame does.
     const QWindow* frame = m_container ? m_container->window()->windowHandle() : nullptr;
     if (frame == nullptr || !frame->isExposed())
         return;
