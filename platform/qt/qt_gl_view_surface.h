@@ -50,6 +50,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override { KeyMessage(*event); }
     void mouseMoveEvent(QMouseEvent* event) override { MouseMoveMessage(*event); }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        WheelMessage(*event);
+        event->accept();  // the wheel over the view is the view's alone
+    }
     void mousePressEvent(QMouseEvent* event) override;
     bool HasSize() const override { return m_sized; }
 
