@@ -34,6 +34,9 @@ QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(n
     m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_bar->setContextMenuPolicy(Qt::PreventContextMenu);
     m_bar->setStyleSheet(QString::fromLatin1(kClassicLook));
+    // A window of its own, like the view's GL window: opened out over the view, the bar is raised
+    // above it (a widget drawn in the frame's own window would stay under the view's).
+    m_bar->setAttribute(Qt::WA_NativeWindow);
     window.addToolBar(Qt::TopToolBarArea, m_bar);
 }
 
