@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QGuiApplication>
 #include <QToolBar>
 
 #include "platform/dc.h"
@@ -34,9 +35,11 @@ QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(n
     m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_bar->setContextMenuPolicy(Qt::PreventContextMenu);
     m_bar->setStyleSheet(QString::fromLatin1(kClassicLook));
-    // A window of its own, like the view's GL window: opened out over the view, the bar is raised
-    // above it (a widget drawn in the frame's own window would stay under the view's).
-    m_bar->setAttribute(Qt::WA_NativeWindow);
+    // On X a window of its own, like the view's GL window: opened out over the view, the bar is
+    // raised above it (a widget drawn in the frame's own window would stay under the view's). Not
+    // on Wayland, where a second nested surface keeps the view's from showing.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        m_bar->setAttribute(Qt::WA_NativeWindow);
     window.addToolBar(Qt::TopToolBarArea, m_bar);
 }
 
