@@ -27,6 +27,7 @@
 
 #include "tests/reliability/run_program.h"
 #include "tests/support/german_locale.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,16 +35,9 @@ namespace {
 constexpr size_t kWholeAtlasFile = 56 + 512 * 512 * 3;
 const QRgb kBackground = qRgb(26, 26, 153);  // the clear colour (0.1, 0.1, 0.6) in bytes
 
-class RenderTool : public ::testing::Test {
+class RenderTool : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("velkor-rel-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    RenderTool() : ScratchFolderTest("velkor-rel") {}
 
     // A fresh folder per case, so that an image written by one case cannot pass for the next.
     fs::path CaseDir()
@@ -60,7 +54,6 @@ protected:
             out.put(static_cast<char>(i * 31 % 251));
     }
 
-    fs::path m_dir;
     int m_cases = 0;
 };
 
@@ -266,23 +259,7 @@ TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysWhy)
 }
 
 namespace {
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void WriteText(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// The names in a folder, as bytes, sorted.
-std::vector<std::string> Names(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().native());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Waits until the program held by hold_at_fsync reports on the FIFO (true), or ends without (false).
 bool AwaitHold(const fs::path& fifo, pid_t pid)

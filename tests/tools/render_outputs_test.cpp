@@ -21,21 +21,15 @@
 #include <QJsonObject>
 
 #include "tests/reliability/run_program.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/volume_plot.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-class RenderOutputs : public ::testing::Test {
+class RenderOutputs : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("velkor-out-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    RenderOutputs() : ScratchFolderTest("velkor-out") {}
 
     ProgramResult Run(std::vector<std::string> args)
     {
@@ -43,15 +37,7 @@ protected:
         return RunProgram(VELKOR_RENDER, args, {}, m_dir.string());
     }
     std::string Path(const char* name) const { return (m_dir / name).string(); }
-
-    fs::path m_dir;
 };
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Durations and coding of every frame of an animated WebP, read with the demuxer.
 struct Animation {
@@ -272,8 +258,8 @@ TEST_F(RenderOutputs, AnAnimationHoldsEveryFrameFiftyMillisecondsAndLoops)
     ASSERT_EQ(Run(with({"--out", Path("last.png")})).status, 0);
 
     Animation lossless, lossy;
-    ASSERT_TRUE(ReadAnimation(ReadFile(Path("lossless.webp")), &lossless));
-    ASSERT_TRUE(ReadAnimation(ReadFile(Path("lossy.webp")), &lossy));
+    ASSERT_TRUE(ReadAnimation(ReadBytes(Path("lossless.webp")), &lossless));
+    ASSERT_TRUE(ReadAnimation(ReadBytes(Path("lossy.webp")), &lossy));
     for (const Animation* a : {&lossless, &lossy}) {
         EXPECT_EQ(a->width, 96);
         EXPECT_EQ(a->height, 72);
@@ -290,7 +276,7 @@ TEST_F(RenderOutputs, AnAnimationHoldsEveryFrameFiftyMillisecondsAndLoops)
     // when a single one is left the file is that picture as a still WebP (the container holds no
     // animation of one frame).
     ASSERT_EQ(Run({"--speed", "0", "--width", "32", "--height", "24", "--frames", "4", "--out", Path("still.webp")}).status, 0);
-    const std::string still = ReadFile(Path("still.webp"));
+    const std::string still = ReadBytes(Path("still.webp"));
     WebPBitstreamFeatures features;
     ASSERT_EQ(WebPGetFeatures(reinterpret_cast<const uint8_t*>(still.data()), still.size(), &features), VP8_STATUS_OK);
     EXPECT_FALSE(features.has_animation);
