@@ -10,7 +10,7 @@ cd "$bin"
 sizes=(700x600 1280x1024 1920x1140 2560x1440)
 run() {  # PIN(yes/no) ARGS...: one line of figures
   local pin=$1; shift
-  local cmd=(xvfb-run -a -s "-screen 0 2600x1600x24" ./velkor-window-bench --seconds "$seconds" "$@")
+  local cmd=(xvfb-run -a -s "-screen 0 2600x1600x24 -noreset" ./velkor-window-bench --seconds "$seconds" "$@")
   if [ "$pin" = yes ]; then
     taskset -c 0,1 env LP_NUM_THREADS=2 "${cmd[@]}" 2>/dev/null
   else

@@ -10,7 +10,7 @@ set -uo pipefail
 story=$1 velkor=$2 reference=$3
 # A window manager on the shared display would change every other story: this one gets its own.
 if [ "$story" = frame-wm ] && [ -z "${VELKOR_E2E_OWN_DISPLAY:-}" ]; then
-  VELKOR_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  VELKOR_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-e2e-$story.XXXXXX")
 cd "$work" || exit 1
