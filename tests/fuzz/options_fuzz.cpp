@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/view_state.h"
-#include "tools/render_options.h"
+#include "tools/render/render_options.h"
 
 namespace {
 constexpr size_t kMaxArgs = 64;

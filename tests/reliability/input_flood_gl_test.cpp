@@ -11,7 +11,7 @@
 
 #include "engine/input.h"
 #include "tests/support/shared_view.h"
-#include "tools/soak.h"
+#include "tools/render/soak.h"
 
 namespace {
 OffscreenView* View()

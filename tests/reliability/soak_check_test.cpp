@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "tools/soak.h"
+#include "tools/render/soak.h"
 
 namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "tools/image_difference.h"
+#include "tools/render/image_difference.h"
 
 #ifndef VELKOR_GOLDEN_DIR
 #error "VELKOR_GOLDEN_DIR must name tests/golden"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tools/chamber_volumes.h"
+#include "analysis/chamber_volumes.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

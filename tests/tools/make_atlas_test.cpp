@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "assets/texture_atlas.h"
-#include "tools/make_atlas_painter.h"
+#include "tools/atlas/make_atlas_painter.h"
 
 namespace {
 constexpr int N = 512;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/command_ids.h"
-#include "tools/render_options.h"
+#include "tools/render/render_options.h"
 
 namespace {
 bool Parse(std::vector<const char*> args, RenderOptions* o, std::string* error)

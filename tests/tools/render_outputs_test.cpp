@@ -22,7 +22,7 @@
 
 #include "tests/reliability/run_program.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/volume_plot.h"
+#include "tools/render/volume_plot.h"
 
 namespace fs = std::filesystem;
 

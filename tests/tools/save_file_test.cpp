@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
-#include "tools/save_file.h"
+#include "tools/io/save_file.h"
 
 namespace fs = std::filesystem;
 

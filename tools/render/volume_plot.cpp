@@ -1,7 +1,7 @@
 // The volume plot. The first chamber's strokes shade the plot behind the curves (lightened so the
 // curves stay readable); below the axis one ribbon per chamber shows its strokes in the bands'
 // mean colours unmixed, and the legend names them in Japanese and English.
-#include "tools/volume_plot.h"
+#include "tools/render/volume_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "tools/engine_report.h"
+#include "tools/render/engine_report.h"
 
 namespace {
 constexpr double kVolumeStep = 2000;  // between the volume axis's ticks

@@ -11,7 +11,7 @@
 #include <QRectF>
 
 #include "render/chamber_gas.h"
-#include "tools/chamber_volumes.h"
+#include "analysis/chamber_volumes.h"
 
 constexpr int kPlotWidth = 1280;
 constexpr int kPlotHeight = 720;

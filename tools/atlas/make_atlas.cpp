@@ -7,9 +7,9 @@
 
 #include <QImage>
 
-#include "tools/make_atlas_painter.h"
-#include "tools/png_encode.h"
-#include "tools/save_file.h"
+#include "tools/atlas/make_atlas_painter.h"
+#include "tools/io/png_encode.h"
+#include "tools/io/save_file.h"
 
 namespace {
 const char kUsage[] = "usage: make-atlas [--preview PNG] [PATH]  (PATH defaults to image.dat)\n";

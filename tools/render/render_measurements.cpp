@@ -1,6 +1,6 @@
 // The measurement outputs. The plot's atlas is read from the --atlas file before any GL context
 // exists, so a plot needs none; the plot is written whole through the file writer.
-#include "tools/render_measurements.h"
+#include "tools/render/render_measurements.h"
 
 #include <cstdio>
 #include <memory>
@@ -8,11 +8,11 @@
 #include <QImage>
 
 #include "assets/texture_atlas.h"
-#include "tools/chamber_volumes.h"
-#include "tools/engine_report.h"
-#include "tools/png_encode.h"
-#include "tools/save_file.h"
-#include "tools/volume_plot.h"
+#include "analysis/chamber_volumes.h"
+#include "tools/render/engine_report.h"
+#include "tools/io/png_encode.h"
+#include "tools/io/save_file.h"
+#include "tools/render/volume_plot.h"
 
 namespace {
 int Fail(const std::string& what)

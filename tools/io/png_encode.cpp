@@ -1,7 +1,7 @@
 // PNG encoding through libpng into a growing string. libpng reports errors by a long jump: the
 // function that sets the jump point holds no object with a destructor, and the write callback
 // turns a failed allocation into a libpng error instead of letting an exception cross C frames.
-#include "tools/png_encode.h"
+#include "tools/io/png_encode.h"
 
 #include <png.h>
 

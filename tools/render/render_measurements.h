@@ -3,7 +3,7 @@
 // no GL context.
 #pragma once
 
-#include "tools/render_options.h"
+#include "tools/render/render_options.h"
 
 // Runs what the options ask for; returns the exit status (0, or 1 with one line on stderr). The
 // report is left in stdout's buffer: the caller flushes it and checks the write.

@@ -4,7 +4,7 @@
 // the rotor's centre the farthest crossing is its outline. A chamber's area follows from Green's
 // theorem around its boundary (running surface from apex to apex, flank back), each part taken
 // about its own centre; the X integral is exact per band between the meshes' vertex planes.
-#include "tools/chamber_volumes.h"
+#include "analysis/chamber_volumes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The animated WebP writer: one WebPAnimEncoder, frames added with their start times, assembled
 // into the mux container with a loop count of 0 (for ever).
-#include "tools/webp_animation.h"
+#include "tools/render/webp_animation.h"
 
 #include <webp/encode.h>
 #include <webp/mux.h>

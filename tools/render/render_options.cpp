@@ -1,6 +1,6 @@
 // Option parsing for velkor-render. Every value is checked completely (no trailing characters,
 // finite numbers, sane ranges); a bad one is reported with the option's name.
-#include "tools/render_options.h"
+#include "tools/render/render_options.h"
 
 #include <cctype>
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include "engine/commands.h"
 #include "engine/input.h"
 #include "engine/view_limits.h"
-#include "tools/image_difference.h"
+#include "tools/render/image_difference.h"
 
 namespace {
 // "LO to HI" or "between LO and HI" for a range of the view state, in the shortest decimal form.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render/chamber_gas.h"
-#include "tools/chamber_volumes.h"
+#include "analysis/chamber_volumes.h"
 
 // One working cycle is one rotor turn: three shaft turns.
 constexpr int kCycleShaftDegrees = 1080;

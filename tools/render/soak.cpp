@@ -1,7 +1,7 @@
 // The soak loop and the range check of the view state. The order of inputs comes from std::mt19937
 // and an own Fisher-Yates shuffle (std::shuffle differs between libraries), so a seed names the
 // same run everywhere.
-#include "tools/soak.h"
+#include "tools/render/soak.h"
 
 #include <GL/gl.h>
 

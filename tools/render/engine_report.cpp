@@ -1,6 +1,6 @@
 // The engine report. Numbers are written by Qt's JSON writer, which is locale-free; the keys come
 // out in alphabetical order.
-#include "tools/engine_report.h"
+#include "tools/render/engine_report.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // repeat seamlessly in t (rows wrap) and around their tubes in s. Band limits follow the columns
 // the effects sample: fresh charge 0..127, burning 128..255 (expansion rows 0..255, combustion
 // rows 256..511), overlap 256..319, spray 320..383 (blue = alpha), exhaust 384..511.
-#include "tools/make_atlas_painter.h"
+#include "tools/atlas/make_atlas_painter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,14 +18,14 @@
 #include <QImage>
 
 #include "offscreen/offscreen_view.h"
-#include "tools/image_difference.h"
-#include "tools/image_target.h"
-#include "tools/png_encode.h"
-#include "tools/render_measurements.h"
-#include "tools/render_options.h"
-#include "tools/save_file.h"
-#include "tools/soak.h"
-#include "tools/webp_animation.h"
+#include "tools/render/image_difference.h"
+#include "tools/render/image_target.h"
+#include "tools/io/png_encode.h"
+#include "tools/render/render_measurements.h"
+#include "tools/render/render_options.h"
+#include "tools/io/save_file.h"
+#include "tools/render/soak.h"
+#include "tools/render/webp_animation.h"
 
 namespace {
 // Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes, warnings) are not this tool's

@@ -2,7 +2,7 @@
 // at once never share one), every write, the flush to disk and the close checked, then one rename.
 // The signal handler only removes the temporary file and lets the signal end the process; it
 // relies on nothing but unlink, which is safe there.
-#include "tools/save_file.h"
+#include "tools/io/save_file.h"
 
 #include <fcntl.h>
 #include <limits.h>
