@@ -241,18 +241,22 @@ TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysWhy)
          "velkor-render: no/such/folder/out.png: No such file or directory"},
         {"a pattern into a folder that does not exist", {"--out-pattern", "no/such/folder/%04d.png"},
          "velkor-render: no/such/folder/0000.png: No such file or directory"},
-        {"the name of a folder", {"--out", "."}, "velkor-render: .: Is a directory"},
+        {"the name of a folder", {"--out", "/"}, "velkor-render: --out: the name must end in .png or .webp (in any letter case): /"},
+        {"a folder named as a picture", {"--out", "../folder.png"}, "velkor-render: ../folder.png: Is a directory"},
         {"a name too long", {"--out", longName + ".png"},
          "velkor-render: " + longName + ".png: File name too long"},
-        {"a full device", {"--out", "/dev/full"}, "velkor-render: /dev/full: No space left on device"},
+        {"a full device", {"--out", "../full.png"}, "velkor-render: ../full.png: No space left on device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = CaseDir();
         std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24"};
         args.insert(args.end(), c.output.begin(), c.output.end());
+        fs::create_directories(dir.parent_path() / "folder.png");
+        if (!fs::is_symlink(dir.parent_path() / "full.png"))
+            fs::create_symlink("/dev/full", dir.parent_path() / "full.png");  // a picture's name on a full device
         const ProgramResult r = RunProgram(VELKOR_RENDER, args, {"LC_ALL=C"}, dir.string());
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, c.line.find(": --out: ") != std::string::npos ? 2 : 1);
         EXPECT_EQ(r.err, c.line + "\n");
         EXPECT_TRUE(fs::is_empty(dir));
     }
@@ -603,9 +607,10 @@ TEST_F(RenderTool, ProgressShowsOnATerminalOnly)
 TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
 {
     const fs::path dir = CaseDir();
-    const std::vector<std::string> small{"--atlas", VELKOR_ATLAS, "--width", "64", "--height", "48", "--no-overlay"};
+    const std::vector<std::string> small{"--atlas", VELKOR_ATLAS, "--height", "48", "--no-overlay"};
     const fs::path reference = dir / "reference.png";
     std::vector<std::string> drawReference = small;
+    drawReference.insert(drawReference.end(), {"--width", "64"});
     drawReference.insert(drawReference.end(), {"--out", reference.string()});
     ASSERT_EQ(RunProgram(VELKOR_RENDER, drawReference, {}, dir.string()).status, 0);
     const fs::path notPng = dir / "not.png";
@@ -638,6 +643,8 @@ TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
         SCOPED_TRACE(c.name);
         const fs::path caseDir = CaseDir();
         std::vector<std::string> args = small;
+        if (std::find(c.args.begin(), c.args.end(), "--width") == c.args.end())
+            args.insert(args.end(), {"--width", "64"});
         args.insert(args.end(), c.args.begin(), c.args.end());
         const ProgramResult r = RunProgram(VELKOR_RENDER, args, {"LC_ALL=C"}, caseDir.string());
         EXPECT_EQ(r.status, c.status) << r.err;

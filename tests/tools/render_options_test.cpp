@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <regex>
+#include <set>
+
 #include "engine/command_ids.h"
+#include "tests/support/scratch_folder.h"
+#include "tools/render/render_option_table.h"
 #include "tools/render/render_options.h"
 
 namespace {
@@ -67,6 +73,17 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
         {{"--quality"}, "--quality"},
         {{"--quality", "50", "--out", "a.png"}, "--quality"},
         {{"--quality", "50", "--report"}, "--quality"},
+        // One value each: a second would silently replace the first.
+        {{"--out", "a.png", "--out", "b.png"}, "--out"},
+        {{"--width", "10", "--width", "20", "--out", "a.png"}, "--width"},
+        {{"--reference", "r.png", "--reference", "s.png"}, "--reference"},
+        // Every picture output is named for what it holds.
+        {{"--out", "x.jpg"}, "--out"},
+        {{"--out", "png"}, "--out"},
+        {{"--out-pattern", "f%d.webp"}, "--out-pattern"},
+        {{"--out-pattern", "f%d.png.txt"}, "--out-pattern"},
+        {{"--plot", "p.jpg"}, "--plot"},
+        {{"--reference", "r.png", "--diff", "d.jpg"}, "--diff"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -209,4 +226,136 @@ TEST(RenderOptions, MeasurementsAndAnimationsAreOutputsOfTheirOwn)
     }
     EXPECT_FALSE(IsAnimationName("webp"));
     EXPECT_FALSE(IsAnimationName("a.webp.png"));
+}
+
+TEST(RenderOptions, RepeatableOptionsAddUpAndFlagsMayRepeat)
+{
+    RenderOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--hide", "housing", "--hide", "exhaust", "--keys", "Up", "--keys", "X", "--strokes",
+                       "--strokes", "--out", "A.PNG"},
+                      &o, &error))
+        << error;
+    EXPECT_TRUE(o.hideHousing);
+    EXPECT_TRUE(o.hideExhaust);
+    EXPECT_EQ(o.actions.size(), 2u);
+    EXPECT_TRUE(o.strokes);
+}
+
+// Each row of the table is held to its own range, needs its value, and refuses a second one;
+// --help states every range and default the table gives.
+TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)
+{
+    const std::string help = RenderUsage();
+    const std::string flat = std::regex_replace(help, std::regex("\\s+"), " ");  // lines wrap anywhere
+    for (const RenderOptionRow& row : RenderOptionTable()) {
+        SCOPED_TRACE(row.name);
+        const std::string name = row.name;
+        EXPECT_TRUE(std::regex_search(help, std::regex("\n  (-h, )?" + name + "( |\n)"))) << "not in --help";
+        if (row.shownDefault) {
+            EXPECT_NE(flat.find("(default " + row.shownDefault() + ")"), std::string::npos);
+        }
+        if (row.argument == OptionArgument::None)
+            continue;
+        RenderOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse({row.name}, &o, &error));
+        EXPECT_EQ(error.rfind("velkor-render: " + name + ": needs ", 0), 0u) << error;
+
+        const bool ranged = row.argument == OptionArgument::Whole ||
+                            (row.argument == OptionArgument::Number && row.low <= row.high);
+        if (!ranged)
+            continue;
+        EXPECT_NE(flat.find(RangeText(row.low, row.high)), std::string::npos) << "range not in --help";
+        // Whole ranges are exact; a number just outside a float range is a step of 1/1000 past it.
+        const double step = row.argument == OptionArgument::Whole ? 1 : 1e-3;
+        for (double outside : {row.low - step, row.high + step}) {
+            const std::string text = row.argument == OptionArgument::Whole
+                                         ? std::to_string(static_cast<long long>(outside))
+                                         : std::to_string(outside);
+            RenderOptions bad;
+            EXPECT_FALSE(Parse({row.name, text.c_str(), "--report"}, &bad, &error)) << text;
+            EXPECT_NE(error.find(row.argument == OptionArgument::Whole ? RangeText(row.low, row.high)
+                                                                        : RangeText(row.low, row.high, " and ")),
+                      std::string::npos)
+                << error;
+        }
+        for (double inside : {row.low, row.high}) {
+            const std::string text = row.argument == OptionArgument::Whole
+                                         ? std::to_string(static_cast<long long>(inside))
+                                         : RangeText(inside, inside).substr(0, RangeText(inside, inside).find(' '));
+            RenderOptions good;
+            const bool animation = name == "--quality";
+            EXPECT_TRUE(Parse({row.name, text.c_str(), "--out", animation ? "a.webp" : "a.png"}, &good, &error))
+                << text << ": " << error;
+            if (!row.repeatable) {
+                EXPECT_FALSE(Parse({row.name, text.c_str(), row.name, text.c_str(), "--report"}, &good, &error));
+                EXPECT_NE(error.find("more than once"), std::string::npos) << error;
+            }
+        }
+    }
+}
+
+// The fuzzer's dictionary offers exactly the options there are.
+TEST(RenderOptionTable, FuzzDictionaryNamesEveryOptionAndNoOther)
+{
+    std::ifstream in(std::string(VELKOR_SOURCE_DIR) + "/tests/fuzz/options.dict");
+    ASSERT_TRUE(in) << "tests/fuzz/options.dict";
+    std::set<std::string> inDictionary, inTable;
+    const std::regex option(R"re(^"(--[a-z][a-z-]*|-[a-zA-Z])"$)re");
+    for (std::string line; std::getline(in, line);)
+        if (std::smatch m; std::regex_match(line, m, option))
+            inDictionary.insert(m[1]);
+    for (const RenderOptionRow& row : RenderOptionTable()) {
+        inTable.insert(row.name);
+        if (row.shortName)
+            inTable.insert(row.shortName);
+    }
+    EXPECT_EQ(inDictionary, inTable);
+}
+
+class RenderOutputNames : public ScratchFolderTest {
+protected:
+    RenderOutputNames() : ScratchFolderTest("velkor-names") {}
+};
+
+// An output never lands on an input or on another output, however the name reaches it.
+TEST_F(RenderOutputNames, AnOutputNamingAnInputIsRefused)
+{
+    std::ofstream(m_dir / "golden.png") << "reference";
+    std::ofstream(m_dir / "atlas1.png") << "atlas";
+    std::filesystem::create_directory(m_dir / "sub");
+    std::filesystem::create_symlink(m_dir / "golden.png", m_dir / "link.png");
+    std::filesystem::create_hard_link(m_dir / "golden.png", m_dir / "hard.png");
+    const auto p = [&](const char* name) { return (m_dir / name).string(); };
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* refused;  // the option named, or nullptr when the names are apart
+    } cases[] = {
+        {"mask over its reference", {"--reference", p("golden.png"), "--diff", p("golden.png")}, "--diff"},
+        {"through a link", {"--reference", p("golden.png"), "--diff", p("link.png")}, "--diff"},
+        {"a second name of the file", {"--reference", p("golden.png"), "--diff", p("hard.png")}, "--diff"},
+        {"through ..", {"--reference", p("golden.png"), "--diff", p("sub/../golden.png")}, "--diff"},
+        {"frame over the reference", {"--reference", p("golden.png"), "--out", p("golden.png")}, "--out"},
+        {"a frame of the sequence over the atlas",
+         {"--atlas", p("atlas1.png"), "--out-pattern", p("atlas%d.png"), "--frames", "2"}, "--out-pattern"},
+        {"the sequence ending before it", {"--atlas", p("atlas1.png"), "--out-pattern", p("atlas%d.png")}, nullptr},
+        {"two outputs, one file not there yet", {"--out", p("new.png"), "--plot", p("sub/../new.png")}, "--plot"},
+        {"apart", {"--reference", p("golden.png"), "--diff", p("mask.png"), "--out", p("frame.png")}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> argv;
+        for (const std::string& a : c.args)
+            argv.push_back(a.c_str());
+        RenderOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse(argv, &o, &error)) << error;
+        EXPECT_EQ(!OutputsApartFromInputs(o, &error), c.refused != nullptr) << error;
+        if (c.refused) {
+            EXPECT_EQ(error.rfind(std::string("velkor-render: ") + c.refused + ":", 0), 0u) << error;
+        }
+    }
+    EXPECT_EQ(ReadBytes(m_dir / "golden.png"), "reference");
 }

@@ -7,6 +7,7 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -31,9 +32,11 @@ class RenderOutputs : public ScratchFolderTest {
 protected:
     RenderOutputs() : ScratchFolderTest("velkor-out") {}
 
+    // With the default atlas unless the case names its own (an option is given once).
     ProgramResult Run(std::vector<std::string> args)
     {
-        args.insert(args.begin(), {"--atlas", VELKOR_ATLAS});
+        if (std::find(args.begin(), args.end(), "--atlas") == args.end())
+            args.insert(args.begin(), {"--atlas", VELKOR_ATLAS});
         return RunProgram(VELKOR_RENDER, args, {}, m_dir.string());
     }
     std::string Path(const char* name) const { return (m_dir / name).string(); }
@@ -303,7 +306,7 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgramResult r = Run(c.args);  // a later --atlas wins over the default one
+        const ProgramResult r = Run(c.args);
         EXPECT_EQ(r.status, c.status);
         ExpectOneLine(r, c.start);
         if (c.file) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/view_state.h"
@@ -44,6 +45,11 @@ struct RenderOptions {
 // Parses argv[1..]. On a bad option or value returns false with a one-line message naming it.
 bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options, std::string* error);
 
+// Whether every output names a file apart from the inputs (the reference, the atlas) and from the
+// other outputs; if not, false with the line that says which. Parsing leaves the files alone; this
+// looks at them.
+bool OutputsApartFromInputs(const RenderOptions& options, std::string* error);
+
 // Applies the settings and then the actions (each key followed by the camera clamp, as a key press;
 // each command only where the window's update rule leaves it enabled in the state of that moment).
 // Returns one line for each command not carried out, naming it.
@@ -53,7 +59,11 @@ std::vector<std::string> ApplyRenderOptions(const RenderOptions& options, ViewSt
 // The pattern was validated by the parser; it is never handed to printf.
 std::string FrameFileName(const std::string& pattern, int index);
 
+// Whether a name ends in `suffix`, in any letter case.
+bool HasSuffix(std::string_view name, std::string_view suffix);
+
 // Whether an output name asks for an animation: it ends in .webp, in any case.
 bool IsAnimationName(const std::string& path);
 
+// --help: the usage lines, then every option of the table with its range and default.
 const char* RenderUsage();

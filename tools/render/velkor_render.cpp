@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     KeepStandardStreamsTaken();
     RenderOptions options;
     std::string error;
-    if (!ParseRenderOptions(argc, argv, &options, &error)) {
+    if (!ParseRenderOptions(argc, argv, &options, &error) || !OutputsApartFromInputs(options, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }

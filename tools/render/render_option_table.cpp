@@ -1,0 +1,270 @@
+// The rows of velkor-render's option table, in the order --help lists them. A row's setter gets a
+// value already read and range-checked by its argument kind; it checks only what is its own.
+#include "tools/render/render_option_table.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/commands.h"
+#include "engine/view_limits.h"
+#include "engine/view_state.h"
+#include "tools/render/image_difference.h"
+#include "tools/render/render_options.h"
+
+namespace {
+// Whole numbers in full (8192, 1000000), others in the shortest form (0.3 for the float 0.3f).
+std::string Shortest(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, v == static_cast<double>(static_cast<long long>(v)) ? "%.0f" : "%g", v);
+    return text;
+}
+
+// A key by name: Up, Down, Left, Right, a letter A-Z or a digit 0-9.
+bool ParseKey(std::string_view name, UINT* vk)
+{
+    if (name == "Up") *vk = VK_UP;
+    else if (name == "Down") *vk = VK_DOWN;
+    else if (name == "Left") *vk = VK_LEFT;
+    else if (name == "Right") *vk = VK_RIGHT;
+    else if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+        *vk = static_cast<UINT>(name[0]);
+    else
+        return false;
+    return true;
+}
+
+// A command by name, or by a number that names one.
+bool ParseCommand(std::string_view text, UINT* id)
+{
+    if (const CommandEntry* e = FindCommand(text)) {
+        *id = e->id;
+        return true;
+    }
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const UINT n = static_cast<UINT>(std::stoul(std::string(text)));
+    if (n > 65535 || !FindCommand(n))
+        return false;
+    *id = n;
+    return true;
+}
+
+// Exactly one conversion of the form %[0-][width]d, with %% allowed elsewhere.
+bool ValidPattern(std::string_view p)
+{
+    int conversions = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i] != '%')
+            continue;
+        if (i + 1 < p.size() && p[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        if (j < p.size() && p[j] == '0')
+            ++j;
+        size_t digits = 0;
+        while (j < p.size() && p[j] >= '0' && p[j] <= '9' && digits < 2) {
+            ++j;
+            ++digits;
+        }
+        if (j >= p.size() || p[j] != 'd')
+            return false;
+        ++conversions;
+        i = j;
+    }
+    return conversions == 1;
+}
+
+std::vector<std::string_view> Split(std::string_view list)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = list.find(',', start);
+        parts.push_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+// The view state a new view starts from, for the defaults --help shows.
+const ViewState& NewView()
+{
+    static const std::unique_ptr<ViewState> vs = NewViewState();
+    return *vs;
+}
+
+constexpr double kAny = 0, kNone = -1;  // a Number row's low and high when any finite value will do
+
+const char kOutput[] = "Output";
+const char kView[] = "View state (applied over the defaults, before keys and commands)";
+const char kInput[] = "Input, applied in the order given";
+const char kMeasurement[] = "Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)";
+const char kSoak[] = "Soak (no output needed; --out writes the frame after it)";
+const char kOther[] = "Other";
+
+std::vector<RenderOptionRow> MakeTable()
+{
+    using A = OptionArgument;
+    using O = RenderOptions;
+    using V = OptionValue;
+    return {
+        {"--out", nullptr, A::FileName, "FILE.png|FILE.webp", 0, 0, ".png .webp", false, kOutput,
+         "write the last frame as a PNG, or every frame as one looping animated WebP, 50 ms a frame (20 a second); "
+         "the name ends in .png or .webp, in any letter case",
+         nullptr, [](O& o, const V& v) { o.out = v.text; return std::string(); }},
+        {"--quality", nullptr, A::Whole, "Q", 0, kMaxQuality, "", false, kOutput,
+         "the animation lossy at quality Q",
+         [] { return std::string("lossless"); },
+         [](O& o, const V& v) { o.quality = static_cast<int>(v.whole); return std::string(); }},
+        {"--out-pattern", nullptr, A::Text, "PATTERN", 0, 0, "", false, kOutput,
+         "write every frame as a PNG under a name with one %d conversion, e.g. frames/%04d.png (the name ends in "
+         ".png, in any letter case)",
+         nullptr,
+         [](O& o, const V& v) {
+             if (!ValidPattern(v.text))
+                 return "needs exactly one %d conversion, such as frame%04d.png: " + std::string(v.text);
+             if (!HasSuffix(v.text, ".png"))
+                 return "must name PNG files (ending in .png): " + std::string(v.text);
+             o.outPattern = v.text;
+             return std::string();
+         }},
+        {"--width", nullptr, A::Whole, "N", 1, kMaxImageSide, "", false, kOutput, "image width in pixels",
+         [] { return std::to_string(RenderOptions{}.width); },
+         [](O& o, const V& v) { o.width = static_cast<int>(v.whole); return std::string(); }},
+        {"--height", nullptr, A::Whole, "N", 1, kMaxImageSide, "", false, kOutput, "image height in pixels",
+         [] { return std::to_string(RenderOptions{}.height); },
+         [](O& o, const V& v) { o.height = static_cast<int>(v.whole); return std::string(); }},
+        {"--frames", nullptr, A::Whole, "N", 1, kMaxFrames, "", false, kOutput,
+         "paints to run, each ending with the frame advance",
+         [] { return std::to_string(RenderOptions{}.frames); },
+         [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }},
+        {"--atlas", nullptr, A::FileName, "PATH", 0, 0, "", false, kOutput, "the texture atlas",
+         [] { return RenderOptions{}.atlas + " in the working directory"; },
+         [](O& o, const V& v) { o.atlas = v.text; return std::string(); }},
+        {"--no-overlay", nullptr, A::None, nullptr, 0, 0, "", false, kOutput,
+         "the scene alone: no speed text or tachometer", nullptr,
+         [](O& o, const V&) { o.noOverlay = true; return std::string(); }},
+        {"--reference", nullptr, A::FileName, "FILE.png", 0, 0, "", false, kOutput,
+         "compare the last frame with FILE.png at the image tests' tolerance: a channel may differ by up to " +
+             std::to_string(kPictureMaxDifference) + ", the mean over all channels by up to " +
+             Shortest(kPictureMeanDifference),
+         nullptr, [](O& o, const V& v) { o.reference = v.text; return std::string(); }},
+        {"--diff", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kOutput,
+         "with --reference, write the difference mask (grey where pixels differ)", nullptr,
+         [](O& o, const V& v) { o.diff = v.text; return std::string(); }},
+
+        {"--rotor", nullptr, A::Number, "DEG", 0, kFullTurn, "", false, kView, "rotor angle",
+         [] { return Shortest(NewView().m_rotorAngle); },
+         [](O& o, const V& v) { o.setRotor = true; o.rotor = v.number; return std::string(); }},
+        {"--speed", nullptr, A::Number, "V", kMinSpeed, kAccelSpeedCap, "", false, kView,
+         "rotor degrees per frame (rpm = 10 x V)", [] { return Shortest(NewView().m_speed); },
+         [](O& o, const V& v) { o.setSpeed = true; o.speed = v.number; return std::string(); }},
+        {"--accel", nullptr, A::None, nullptr, 0, 0, "", false, kView, "accelerator mode (tachometer)", nullptr,
+         [](O& o, const V&) { o.accel = true; return std::string(); }},
+        {"--yaw", nullptr, A::Number, "DEG", kAny, kNone, "", false, kView, "camera yaw, any finite angle",
+         [] { return Shortest(NewView().m_viewYaw); },
+         [](O& o, const V& v) { o.setYaw = true; o.yaw = v.number; return std::string(); }},
+        {"--pitch", nullptr, A::Number, "DEG", kMinViewPitch, kMaxViewPitch, "", false, kView, "camera pitch",
+         [] { return Shortest(NewView().m_viewPitch); },
+         [](O& o, const V& v) { o.setPitch = true; o.pitch = v.number; return std::string(); }},
+        {"--distance", nullptr, A::Number, "D", kMinViewDistance, kMaxViewDistance, "", false, kView,
+         "camera distance", [] { return Shortest(NewView().m_viewDistance); },
+         [](O& o, const V& v) { o.setDistance = true; o.distance = v.number; return std::string(); }},
+        {"--pan", nullptr, A::Number, "X", kAny, kNone, "", false, kView, "camera's sideways offset, any finite value",
+         [] { return Shortest(NewView().m_viewPanX); },
+         [](O& o, const V& v) { o.setPan = true; o.pan = v.number; return std::string(); }},
+        {"--hide", nullptr, A::Text, "LIST", 0, 0, "", true, kView,
+         "hide parts: housing, center, intake, exhaust (comma-separated)", nullptr,
+         [](O& o, const V& v) {
+             for (std::string_view part : Split(v.text)) {
+                 if (part == "housing") o.hideHousing = true;
+                 else if (part == "center") o.hideCenter = true;
+                 else if (part == "intake") o.hideIntake = true;
+                 else if (part == "exhaust") o.hideExhaust = true;
+                 else return "unknown part (housing, center, intake, exhaust): " + std::string(part);
+             }
+             return std::string();
+         }},
+        {"--housing-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView, "the housings' opacity",
+         [] { return Shortest(NewView().m_housingAlpha); },
+         [](O& o, const V& v) { o.setHousingAlpha = true; o.housingAlpha = v.number; return std::string(); }},
+        {"--intake-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
+         "the intake manifold's opacity", [] { return Shortest(NewView().m_intakeAlpha); },
+         [](O& o, const V& v) { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return std::string(); }},
+        {"--exhaust-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
+         "the exhaust manifold's opacity", [] { return Shortest(NewView().m_exhaustAlpha); },
+         [](O& o, const V& v) { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return std::string(); }},
+        {"--strokes", nullptr, A::None, nullptr, 0, 0, "", false, kView, "stroke display on", nullptr,
+         [](O& o, const V&) { o.strokes = true; return std::string(); }},
+
+        {"--keys", nullptr, A::Text, "SEQ", 0, 0, "", true, kInput,
+         "key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)", nullptr,
+         [](O& o, const V& v) {
+             for (std::string_view key : Split(v.text)) {
+                 UINT vk = 0;
+                 if (!ParseKey(key, &vk))
+                     return "unknown key (Up, Down, Left, Right, A-Z, 0-9): " + std::string(key);
+                 o.actions.push_back({RenderAction::Key, vk});
+             }
+             return std::string();
+         }},
+        {"--command", nullptr, A::Text, "ID", 0, 0, "", true, kInput,
+         "a command by number or name, e.g. ID_STROKE_SHOW; one the window would disable then is not carried out "
+         "(a note says so)",
+         nullptr,
+         [](O& o, const V& v) {
+             UINT id = 0;
+             if (!ParseCommand(v.text, &id))
+                 return "unknown command: " + std::string(v.text);
+             o.actions.push_back({RenderAction::Command, id});
+             return std::string();
+         }},
+
+        {"--report", nullptr, A::None, nullptr, 0, 0, "", false, kMeasurement,
+         "one JSON object on stdout: generating radius, eccentricity, k, width, a chamber's displacement from "
+         "3 sqrt(3) e R B and from the model (largest minus smallest volume between running surface and flank, the "
+         "flank's recess and the plug bores' mouths included, integrated over the width), both volumes, the "
+         "compression ratio, the engine's displacement (counted as one chamber per rotor per shaft turn: 2 x the "
+         "chamber's) and the first front chamber's volume and stroke at every shaft degree of a cycle (0 to 1080); "
+         "model units",
+         nullptr, [](O& o, const V&) { o.report = true; return std::string(); }},
+        {"--plot", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
+         "the three front chambers' volumes against the shaft angle, each stroke shaded in the mean colour of its "
+         "atlas band; 1280 x 720 whatever the size",
+         nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }},
+
+        {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,
+         "N frames, a command or key before each in a seeded order, checking the GL error state and every "
+         "view-state range after each frame",
+         nullptr, [](O& o, const V& v) { o.soak = static_cast<int>(v.whole); return std::string(); }},
+        {"--seed", nullptr, A::Whole, "S", 0, kMaxSeed, "", false, kSoak, "the order's seed (printed)",
+         [] { return std::to_string(RenderOptions{}.soakSeed); },
+         [](O& o, const V& v) { o.soakSeed = static_cast<unsigned>(v.whole); return std::string(); }},
+
+        {"--help", "-h", A::None, nullptr, 0, 0, "", false, kOther, "this text", nullptr,
+         [](O& o, const V&) { o.help = true; return std::string(); }},
+    };
+}
+}  // namespace
+
+std::span<const RenderOptionRow> RenderOptionTable()
+{
+    static const std::vector<RenderOptionRow> table = MakeTable();
+    return table;
+}
+
+const RenderOptionRow* FindRenderOption(std::string_view name)
+{
+    for (const RenderOptionRow& row : RenderOptionTable())
+        if (name == row.name || (row.shortName && name == row.shortName))
+            return &row;
+    return nullptr;
+}
+
+std::string RangeText(double low, double high, const char* joint) { return Shortest(low) + joint + Shortest(high); }
