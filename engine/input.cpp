@@ -7,8 +7,6 @@
 #include "engine/view_limits.h"
 
 namespace {
-constexpr float kSpinStepDelta = 0.1f;
-
 constexpr float kTurnPerPixel = 0.5f;   // pitch and yaw, degrees
 constexpr float kZoomPerPixel = 0.4f;   // distance, model units
 constexpr float kPanPerPixel = 0.1f;    // pan, model units
@@ -63,18 +61,18 @@ void KeyAction(ViewState& vs, UINT vk)
         // A running spin keeps its rate; a stopped one starts at one degree per frame.
         vs.m_spinDir = (vk == 'L') ? 1 : -1;
         if (vs.m_spinStep == 0.0f)
-            vs.m_spinStep = 1.0f;
+            vs.m_spinStep = kSpinStartStep;
         break;
     case 'K':
         vs.m_spinDir = 0;
         vs.m_spinStep = 0.0f;
         break;
     case 'P':
-        if (vs.m_spinStep < 12.0f)
+        if (vs.m_spinStep < kSpinStepCap)
             vs.m_spinStep += kSpinStepDelta;
         break;
     case 'O':
-        if (vs.m_spinStep > 0.5f)
+        if (vs.m_spinStep > kSpinStepFloor)
             vs.m_spinStep -= kSpinStepDelta;
         break;
     case 'M': OnModeToggle(vs); break;

@@ -26,6 +26,13 @@ constexpr float kLargeBlipAbove = 35.0f;     // ... and at most kFixedSpeedCap
 constexpr float kAccelSpeedCap = 73.0f;      // the highest speed there is
 constexpr float kMinSpeed = 0.0f;
 
+// The camera spin's rate, in degrees of yaw per frame: P and O step it, up only while it is below the
+// cap and down only while it is above the floor; J and L start a stopped spin at the start rate.
+constexpr float kSpinStepDelta = 0.1f;
+constexpr float kSpinStepCap = 12.0f;
+constexpr float kSpinStepFloor = 0.5f;
+constexpr float kSpinStartStep = 1.0f;
+
 // Opacity of the housings and manifolds.
 constexpr float kAlphaStep = 0.05f;
 constexpr float kAlphaFloor = 0.3f;

@@ -3,13 +3,14 @@
 // intake +Y, Z minor axis with manifolds +Z and plugs -Z). Contracts are at the definitions.
 #pragma once
 
+#include "assets/engine_dimensions.h"
 #include "assets/meshgen/mesh_builder.h"
 
 namespace meshgen {
 
-// The engine's shared dimensions, in model units.
+// The engine's shared dimensions, in model units (the eccentricity, kEccentricity, comes from
+// assets/engine_dimensions.h, which the drawing uses too).
 constexpr double kGeneratingRadius = 27.4;  // apex radius of the rotor
-constexpr double kEccentricity = 4.0;       // rotor centre to shaft axis
 constexpr double kBankNear = 4.0;           // front bank inner face
 constexpr double kBankFar = 19.0;           // front bank outer face
 constexpr double kPortX = 11.5;             // middle of the front bank: plugs, ports, injector

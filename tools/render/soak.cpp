@@ -82,9 +82,9 @@ std::string ViewStateFault(const ViewState& vs)
         return Describe("m_viewYaw", vs.m_viewYaw);
     if (!std::isfinite(vs.m_viewPanX))
         return Describe("m_viewPanX", vs.m_viewPanX);
-    // Stepped by 0.1, up only while below 12. P also steps a stopped spin up from 0 (0.1, 0.2, ...),
-    // so small rates below the 0.5 that O stops at are reachable too.
-    if (!(std::isfinite(vs.m_spinStep) && vs.m_spinStep >= 0.0f && vs.m_spinStep < 12.1f))
+    // Stepped up only while below the cap, so one step past it at most. P also steps a stopped spin up
+    // from 0 (0.1, 0.2, ...), so small rates below the floor that O stops at are reachable too.
+    if (!(std::isfinite(vs.m_spinStep) && vs.m_spinStep >= 0.0f && vs.m_spinStep < kSpinStepCap + kSpinStepDelta))
         return Describe("m_spinStep", vs.m_spinStep);
     if (vs.m_spinDir < -1 || vs.m_spinDir > 1)
         return Describe("m_spinDir", vs.m_spinDir);
