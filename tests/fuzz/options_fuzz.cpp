@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/view_limits.h"
 #include "engine/view_state.h"
+#include "tools/render/render_option_table.h"
 #include "tools/render/render_options.h"
 
 namespace {
@@ -28,21 +30,23 @@ void Require(bool ok, const char* what, const std::string& detail)
 
 void CheckAccepted(const RenderOptions& o)
 {
-    Require(o.width >= 1 && o.width <= 8192 && o.height >= 1 && o.height <= 8192, "size out of range",
-            std::to_string(o.width) + " x " + std::to_string(o.height));
-    Require(o.frames >= 1 && o.frames <= 1000000, "frames out of range", std::to_string(o.frames));
-    Require(o.help || o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty(),
+    Require(o.width >= 1 && o.width <= kMaxImageSide && o.height >= 1 && o.height <= kMaxImageSide,
+            "size out of range", std::to_string(o.width) + " x " + std::to_string(o.height));
+    Require(o.frames >= 1 && o.frames <= kMaxFrames, "frames out of range", std::to_string(o.frames));
+    Require(o.help || o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty() || o.report ||
+                !o.plot.empty(),
             "accepted without an output", "");
     Require(o.help || o.diff.empty() || !o.reference.empty(), "a difference mask without a reference", o.diff);
-    Require(o.soak >= 0 && o.soak <= 100000000, "soak frames out of range", std::to_string(o.soak));
-    Require(o.soakSeed <= 2147483647u, "seed out of range", std::to_string(o.soakSeed));
-    Require(!o.setRotor || (o.rotor >= 0 && o.rotor <= 360), "rotor", std::to_string(o.rotor));
-    Require(!o.setSpeed || (o.speed >= 0 && o.speed <= 73), "speed", std::to_string(o.speed));
-    Require(!o.setPitch || (o.pitch >= -90 && o.pitch <= 90), "pitch", std::to_string(o.pitch));
-    Require(!o.setDistance || (o.distance >= 85 && o.distance <= 285), "distance", std::to_string(o.distance));
+    Require(o.soak >= 0 && o.soak <= kMaxSoakFrames, "soak frames out of range", std::to_string(o.soak));
+    Require(o.soakSeed <= static_cast<unsigned>(kMaxSeed), "seed out of range", std::to_string(o.soakSeed));
+    Require(!o.setRotor || (o.rotor >= 0 && o.rotor <= kFullTurn), "rotor", std::to_string(o.rotor));
+    Require(!o.setSpeed || (o.speed >= kMinSpeed && o.speed <= kAccelSpeedCap), "speed", std::to_string(o.speed));
+    Require(!o.setPitch || (o.pitch >= kMinViewPitch && o.pitch <= kMaxViewPitch), "pitch", std::to_string(o.pitch));
+    Require(!o.setDistance || (o.distance >= kMinViewDistance && o.distance <= kMaxViewDistance), "distance",
+            std::to_string(o.distance));
     Require(std::isfinite(o.yaw) && std::isfinite(o.pan), "yaw or pan not finite", "");
     for (float a : {o.housingAlpha, o.intakeAlpha, o.exhaustAlpha})
-        Require(a >= 0.3f && a <= 1.0f, "alpha", std::to_string(a));
+        Require(a >= kAlphaFloor && a <= kAlphaCap, "alpha", std::to_string(a));
 
     if (!o.outPattern.empty()) {
         // The file name of a frame must be the pattern with one number in it: no conversion left.
@@ -57,7 +61,8 @@ void CheckAccepted(const RenderOptions& o)
     for (float v : {vs->m_viewDistance, vs->m_viewPitch, vs->m_viewYaw, vs->m_viewPanX, vs->m_rotorAngle, vs->m_speed,
                     vs->m_spinStep, vs->m_housingAlpha, vs->m_intakeAlpha, vs->m_exhaustAlpha})
         Require(std::isfinite(v), "view state not finite", std::to_string(v));
-    Require(vs->m_speed >= 0 && vs->m_speed <= 73, "speed after the actions", std::to_string(vs->m_speed));
+    Require(vs->m_speed >= kMinSpeed && vs->m_speed <= kAccelSpeedCap, "speed after the actions",
+            std::to_string(vs->m_speed));
 }
 }  // namespace
 
