@@ -359,3 +359,25 @@ TEST_F(RenderOutputNames, AnOutputNamingAnInputIsRefused)
     }
     EXPECT_EQ(ReadBytes(m_dir / "golden.png"), "reference");
 }
+
+// The manual page's examples and the README's velkor-render lines use only options there are.
+TEST(RenderOptionTable, DocumentedCommandLinesUseOnlyItsOptions)
+{
+    const std::regex option(R"(--[a-z][a-z-]*)");
+    for (const char* doc : {"docs/man/velkor-render.h2m", "README.md"}) {
+        SCOPED_TRACE(doc);
+        std::ifstream in(std::string(VELKOR_SOURCE_DIR) + "/" + doc);
+        ASSERT_TRUE(in);
+        int used = 0;
+        for (std::string line; std::getline(in, line);) {
+            line = std::regex_replace(line, std::regex(R"(\\-)"), "-");  // roff's escaped hyphens
+            const size_t program = line.find("velkor-render");
+            if (program == std::string::npos)
+                continue;
+            const std::string rest = line.substr(program);
+            for (std::sregex_iterator m(rest.begin(), rest.end(), option), end; m != end; ++m, ++used)
+                EXPECT_NE(FindRenderOption(m->str()), nullptr) << m->str() << " in: " << line;
+        }
+        EXPECT_GT(used, 0);
+    }
+}
