@@ -6,12 +6,12 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace {
 constexpr int kHeaderBytes = 56;       // skipped unread
@@ -79,25 +79,10 @@ bool DecodeTextureAtlas(std::FILE* in, uint8_t* texels)
 bool LoadTextureAtlas(ViewState& vs, const char* path, std::string* reason)
 {
     // Only a regular file is an atlas: a folder, FIFO, device or socket would read as nothing, or
-    // for ever. Looked at before opening (a socket cannot be opened at all) and again after, on
-    // what was opened; the open does not wait, so a FIFO without a writer cannot hold the program.
-    struct stat st {};
-    if (stat(path, &st) != 0)
-        return Fail(reason, std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        return Fail(reason, "not a regular file");
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // for ever.
+    const int fd = OpenRegularFile(path, reason);
     if (fd < 0)
-        return Fail(reason, std::strerror(errno));
-    if (fstat(fd, &st) != 0) {
-        const int error = errno;
-        close(fd);
-        return Fail(reason, std::strerror(error));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        close(fd);
-        return Fail(reason, "not a regular file");
-    }
+        return false;
     std::FILE* in = fdopen(fd, "rb");
     if (!in) {
         const int error = errno;

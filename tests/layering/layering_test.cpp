@@ -53,6 +53,7 @@ struct Arrow {
 const Arrow kArrows[] = {
     {"engine", "platform", {"win_types.h", "cmd_ui.h"}},  // handle types and the update-UI interface
     {"assets", "engine"},
+    {"assets", "platform", {"regular_file.h"}},  // the atlas is opened as every named file is
     {"assets/meshgen", "assets", {"engine_dimensions.h"}},
     {"render", "engine"},
     {"render", "assets"},
@@ -78,6 +79,7 @@ const Arrow kArrows[] = {
     {"app/res", "platform"},
     {"analysis", "assets"},
     {"tools/atlas", "tools/io"},
+    {"tools/io", "platform", {"regular_file.h"}},  // pictures are read as the atlas is
     {"tools/render", "tools/io"},
     {"tools/render", "offscreen"},
     {"tools/render", "analysis"},

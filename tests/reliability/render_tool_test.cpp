@@ -613,8 +613,6 @@ TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
     drawReference.insert(drawReference.end(), {"--width", "64"});
     drawReference.insert(drawReference.end(), {"--out", reference.string()});
     ASSERT_EQ(RunProgram(VELKOR_RENDER, drawReference, {}, dir.string()).status, 0);
-    const fs::path notPng = dir / "not.png";
-    WriteBytes(notPng, 100);
 
     enum Mask { NoMask, BlackMask, GreyMask };
     const struct {
@@ -630,9 +628,6 @@ TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
          1,
          "the frame differs: ",
          GreyMask},
-        {"another size", {"--width", "32", "--reference", reference.string()}, 1, "the reference is 64 x 48", NoMask},
-        {"a missing reference", {"--reference", "missing.png"}, 1, "cannot read the reference", NoMask},
-        {"a reference that is no PNG", {"--reference", notPng.string()}, 1, "cannot read the reference", NoMask},
         {"a mask that cannot be written",
          {"--reference", reference.string(), "--diff", "no/such/folder/mask.png"},
          1,
@@ -669,6 +664,96 @@ TEST_F(RenderTool, ReferenceComparisonSaysHowMuchDiffersInOneLine)
             EXPECT_EQ(grey, 0);
         else
             EXPECT_GT(grey, 0);
+    }
+}
+
+TEST_F(RenderTool, AReferenceIsReadOnlyFromAWholeRegularPngOfTheFramesSize)
+{
+    // Read as the atlas is: a regular file only, links followed, never waiting on the name and
+    // never reading without end; then decoded without libpng printing a line of its own. Each
+    // failure is one line naming the reference and why, status 1, before anything is drawn.
+    const fs::path dir = CaseDir();
+    const std::vector<std::string> small{"--atlas", VELKOR_ATLAS, "--width", "64", "--height", "48", "--no-overlay"};
+    const fs::path good = dir / "good.png";
+    std::vector<std::string> drawGood = small;
+    drawGood.insert(drawGood.end(), {"--out", good.string()});
+    ASSERT_EQ(RunProgram(VELKOR_RENDER, drawGood, {}, dir.string()).status, 0);
+    const fs::path narrow = dir / "narrow.png";
+    const std::vector<std::string> drawNarrow{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "48", "--out",
+                                              narrow.string()};
+    ASSERT_EQ(RunProgram(VELKOR_RENDER, drawNarrow, {}, dir.string()).status, 0);
+    std::ifstream in(good, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(png.size(), 200u);
+    const auto writeFile = [&](const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    const std::string cutHeader = writeFile("cut-header.png", png.substr(0, 20));
+    const std::string cutPixels = writeFile("cut-pixels.png", png.substr(0, png.size() / 2));
+    const std::string notPng = writeFile("not.png", std::string(100, 'x'));
+    const std::string deep = (dir / "deep.png").string();  // 16 bits a channel, as other programs may write it
+    ASSERT_TRUE(QImage(QString::fromStdString(good.string()))
+                    .convertToFormat(QImage::Format_RGBA64)
+                    .save(QString::fromStdString(deep), "PNG"));
+    const fs::path huge = dir / "huge.png";  // sparse: it takes no room on the disk
+    writeFile("huge.png", png);
+    fs::resize_file(huge, size_t{300} << 20);
+    fs::create_directory(dir / "folder");
+    const fs::path fifo = dir / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    fs::create_symlink(good, dir / "link.png");
+    fs::create_symlink(fifo, dir / "link-to-fifo.png");
+
+    const struct {
+        const char* name;
+        std::string reference;
+        int status;
+        std::string line;     // the whole line after "velkor-render: "; empty: no line
+        bool lineStartsOnly;  // libpng's reason ends the line
+    } cases[] = {
+        {"the picture itself", good.string(), 0, "", false},
+        {"a link to the picture", (dir / "link.png").string(), 0, "", false},
+        {"the picture in 16 bits a channel", deep, 0, "", false},
+        {"missing", "/nonexistent/reference.png", 1, "/nonexistent/reference.png: No such file or directory", false},
+        {"a folder", (dir / "folder").string(), 1, (dir / "folder").string() + ": not a regular file", false},
+        {"a FIFO without a writer", fifo.string(), 1, fifo.string() + ": not a regular file", false},
+        {"a link to a FIFO", (dir / "link-to-fifo.png").string(), 1,
+         (dir / "link-to-fifo.png").string() + ": not a regular file", false},
+        {"a device without end", "/dev/zero", 1, "/dev/zero: not a regular file", false},
+        {"a device of random bytes", "/dev/urandom", 1, "/dev/urandom: not a regular file", false},
+        {"a file that cannot be read", "/proc/self/mem", 1, "/proc/self/mem: Input/output error", false},
+        {"larger than any picture", huge.string(), 1, huge.string() + ": larger than 288 MiB", false},
+        {"not a PNG", notPng, 1, notPng + ": not a PNG picture", false},
+        {"cut in the header", cutHeader, 1, cutHeader + ": not a readable PNG picture: ", true},
+        {"cut in the pixels", cutPixels, 1, cutPixels + ": not a readable PNG picture: ", true},
+        {"another size", narrow.string(), 1, narrow.string() + ": the picture is 32 x 48, not 64 x 48", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path caseDir = CaseDir();
+        std::vector<std::string> args = small;
+        args.insert(args.end(), {"--reference", c.reference, "--out", "out.png"});
+        ProgramSetup setup;
+        setup.env = {"LC_ALL=C", "LP_NUM_THREADS=2"};
+        setup.cwd = caseDir.string();
+#if !defined(VELKOR_SANITIZED)
+        setup.limits = {{RLIMIT_AS, rlim_t{2} << 30}};  // reading without end would end here, not in the machine
+#endif
+        const ProgramResult r = RunProgram(VELKOR_RENDER, args, setup);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        if (c.line.empty()) {
+            EXPECT_TRUE(r.err.empty()) << r.err;
+            EXPECT_TRUE(fs::exists(caseDir / "out.png"));
+            continue;
+        }
+        ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+        if (c.lineStartsOnly)
+            ExpectOneErrorLine(r, "velkor-render: " + c.line);
+        else
+            EXPECT_EQ(r.err, "velkor-render: " + c.line + "\n");
+        EXPECT_TRUE(fs::is_empty(caseDir)) << "a failed reference draws nothing";
     }
 }
 

@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -20,6 +18,7 @@
 #include "offscreen/offscreen_view.h"
 #include "tools/render/image_difference.h"
 #include "tools/render/image_target.h"
+#include "tools/io/png_decode.h"
 #include "tools/io/png_encode.h"
 #include "tools/render/render_measurements.h"
 #include "tools/render/render_options.h"
@@ -96,32 +95,24 @@ bool WritePicture(const QImage& image, const std::string& name, std::string* fai
     return false;
 }
 
-// The reference picture, read by its name's bytes.
-bool ReadReference(const std::string& name, QImage* reference, std::string* failure)
+// The reference picture, read as the atlas is and refused unless it has the frame's size.
+bool ReadReference(const RenderOptions& options, QImage* reference, std::string* failure)
 {
-    std::ifstream in(name, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in.bad() && reference->loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), "PNG"))
+    std::string reason;
+    if (ReadPngFile(options.reference, QSize(options.width, options.height), reference, &reason))
         return true;
-    *failure = name + ": cannot read the reference as a PNG image";
+    *failure = options.reference + ": " + reason;
     return false;
 }
 
-// The last frame against the reference picture, at the image tests' tolerance. Writes the
-// difference mask when asked; on a difference, or when no mask can be written, returns false
-// with the line that says so.
+// The last frame against the reference picture (of the frame's size), at the image tests'
+// tolerance. Writes the difference mask when asked; on a difference, or when no mask can be
+// written, returns false with the line that says so.
 bool MatchesReference(const QImage& frame, const QImage& reference, const RenderOptions& options,
                       std::string* failure)
 {
     char line[256];
     const char* name = options.reference.c_str();
-    if (frame.size() != reference.size()) {
-        std::snprintf(line, sizeof line, "the reference is %d x %d, the frame %d x %d", reference.width(),
-                      reference.height(), frame.width(), frame.height());
-        *failure = options.reference + ": " + line;
-        return false;
-    }
     const QImage expected = reference.convertToFormat(QImage::Format_RGBA8888);
     const QImage actual = frame.convertToFormat(QImage::Format_RGBA8888);
     if (expected.isNull() || actual.isNull())
@@ -174,7 +165,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         return 0;
 
     QImage reference;
-    if (!options.reference.empty() && !ReadReference(options.reference, &reference, &error))
+    if (!options.reference.empty() && !ReadReference(options, &reference, &error))
         return Failed(error);
 
     const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
