@@ -10,8 +10,8 @@ foreach(program velkor velkor-render make-atlas)
   endif()
 endforeach()
 
-# The viewer reads image.dat from its working directory; the desktop entry starts it in this folder.
-set(VELKOR_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/velkor)
+# The viewer reads image.dat from its working directory; the desktop entry starts it in
+# VELKOR_DATA_SUBDIR, where velkor-render finds it from its own folder.
 # Painted at build time by make-atlas; the target that does it is default_atlas (velkor_atlas was
 # its planned name).
 if(TARGET default_atlas OR TARGET velkor_atlas)

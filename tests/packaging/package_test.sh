@@ -3,9 +3,10 @@
 # Builds the .deb once (cpack), has lintian check it (no error, no warning), unpacks it into a
 # scratch root (dpkg-deb -x) and checks what it carries: the desktop entry and the AppStream
 # metainfo pass their validators, the manual pages render without a warning and velkor-render's
-# lists every option its --help has. Then it runs the unpacked programs from the desktop entry's
-# Path inside that root, with the installed image.dat: velkor-render draws the same picture as the
-# build tree's, and velkor opens its window on the display (DISPLAY, xvfb-run), paints, and quits on Esc.
+# lists every option its --help has. Then it runs the unpacked programs with the installed
+# image.dat: velkor-render, in a folder without one, draws the same picture as the build tree's, and
+# velkor, started in the desktop entry's Path inside that root, opens its window on the display
+# (DISPLAY, xvfb-run), paints, and quits on Esc.
 # --no-lintian: for the sanitizer build, whose programs carry the sanitizer runtime and a library
 # path that no real package has.
 set -uo pipefail
@@ -71,14 +72,17 @@ for section in "EXIT STATUS" "EXAMPLES"; do
   grep -q "^$section" "$work/velkor-render.txt" || fail "velkor-render's page lacks $section"
 done
 
-# The programs, run from the desktop entry's Path inside the root.
+# The programs; the viewer is run from the desktop entry's Path inside the root.
 path=$(sed -n 's/^Path=//p' "$entry")
 [ "$path" = /usr/share/velkor ] || fail "the desktop entry's Path is '$path'"
 [ "$(sed -n 's/^Exec=//p' "$entry")" = velkor ] || fail "the desktop entry does not start velkor"
 cd "$root$path" || fail "no folder $root$path"
 [ -f image.dat ] || fail "no image.dat in $path"
-"$root/usr/bin/velkor-render" --strokes --rotor 30 --width 160 --height 120 --out "$work/installed.png" ||
-  fail "the installed velkor-render failed"
+# velkor-render finds the installed atlas from its own folder, wherever it is run.
+mkdir "$work/elsewhere" || fail "cannot make $work/elsewhere"
+(cd "$work/elsewhere" &&
+  "$root/usr/bin/velkor-render" --strokes --rotor 30 --width 160 --height 120 --out "$work/installed.png") ||
+  fail "the installed velkor-render failed outside $path"
 (cd "$(dirname "$reference_render")" &&
   "$reference_render" --strokes --rotor 30 --width 160 --height 120 --out "$work/built.png") || fail "the built velkor-render failed"
 cmp -s "$work/installed.png" "$work/built.png" || fail "the installed velkor-render drew another picture than the built one"

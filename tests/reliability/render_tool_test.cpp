@@ -131,7 +131,14 @@ TEST_F(RenderTool, BrokenImageDat)
 {
     // Only a regular file (links followed) is an atlas; anything else cannot be opened, as a missing
     // file cannot: one line naming it with the reason, status 1. A regular file is read as far as
-    // it goes, every byte it lacks counting as 255 (white).
+    // it goes, every byte it lacks counting as 255 (white). Without --atlas, anything called
+    // image.dat in the working directory is the atlas; only when there is nothing of that name does
+    // the program look for its installed one, and the build tree has none: the line says where it
+    // looked and names --atlas.
+    const std::string nowhere =
+        "No such file or directory in the working directory or in " +
+        (fs::path(VELKOR_RENDER).parent_path() / VELKOR_ATLAS_FROM_BINDIR).lexically_normal().parent_path().string() +
+        ": name the atlas with --atlas PATH";
     enum Kind { Missing, Bytes, Directory, DanglingLink, Fifo, Device };
     const struct {
         const char* name;
@@ -139,7 +146,7 @@ TEST_F(RenderTool, BrokenImageDat)
         size_t size;
         const char* reason;  // null: it loads
     } cases[] = {
-        {"missing", Missing, 0, "No such file or directory"},
+        {"missing", Missing, 0, nowhere.c_str()},
         {"a symbolic link to nothing", DanglingLink, 0, "No such file or directory"},
         {"empty", Bytes, 0, nullptr},
         {"56 bytes: the header only", Bytes, 56, nullptr},
@@ -171,10 +178,25 @@ TEST_F(RenderTool, BrokenImageDat)
             EXPECT_EQ(QImage(QString::fromStdString(out.string())).size(), QSize(64, 48));
         } else {
             EXPECT_EQ(r.status, 1) << r.err;
-            ExpectOneErrorLine(r, std::string("velkor-render: image.dat: ") + c.reason);
+            EXPECT_EQ(r.err, std::string("velkor-render: image.dat: ") + c.reason + "\n");
             EXPECT_FALSE(fs::exists(out));
         }
     }
+}
+
+TEST_F(RenderTool, TheWorkingDirectorysAtlasIsAnInputThatNoOutputReplaces)
+{
+    // Without --atlas the working directory's image.dat is the atlas, and an output reaching it
+    // (here through a link) is refused as one reaching a named atlas would be.
+    const fs::path dir = CaseDir();
+    WriteBytes(dir / "image.dat", kWholeAtlasFile);
+    fs::create_symlink("image.dat", dir / "atlas.png");
+    const ProgramResult r = RunProgram(VELKOR_RENDER, {"--width", "64", "--height", "48", "--out", "atlas.png"},
+                                       {"LC_ALL=C"}, dir.string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "velkor-render: --out: atlas.png is the same file as --atlas image.dat\n");
+    EXPECT_EQ(fs::file_size(dir / "image.dat"), kWholeAtlasFile);
+    EXPECT_TRUE(fs::is_symlink(dir / "atlas.png"));
 }
 
 TEST_F(RenderTool, NoUsableGLExitsOneAndSaysSo)

@@ -9,6 +9,7 @@
 #include "engine/commands.h"
 #include "engine/view_limits.h"
 #include "engine/view_state.h"
+#include "tools/render/default_atlas.h"
 #include "tools/render/image_difference.h"
 #include "tools/render/render_options.h"
 
@@ -145,7 +146,10 @@ std::vector<RenderOptionRow> MakeTable()
          [] { return std::to_string(RenderOptions{}.frames); },
          [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }},
         {"--atlas", nullptr, A::FileName, "PATH", 0, 0, "", false, kOutput, "the texture atlas",
-         [] { return RenderOptions{}.atlas + " in the working directory"; },
+         [] {
+             return std::string(kAtlasFileName) + " in the working directory, else the installed one, " +
+                    kInstalledAtlasFromProgram + " from the program's folder";
+         },
          [](O& o, const V& v) { o.atlas = v.text; return std::string(); }},
         {"--no-overlay", nullptr, A::None, nullptr, 0, 0, "", false, kOutput,
          "the scene alone: no speed text or tachometer", nullptr,

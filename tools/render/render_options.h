@@ -19,7 +19,7 @@ struct RenderOptions {
     int frames = 1;
     std::string out;          // one PNG: the last frame; a name ending in .webp: every frame, animated
     std::string outPattern;   // one PNG per frame, a single %d conversion such as %04d
-    std::string atlas = "image.dat";
+    std::string atlas;        // empty: not given, FindDefaultAtlas chooses
     bool noOverlay = false;   // paint the scene alone
     std::string reference;    // compare the last frame with this PNG
     std::string diff;         // with a reference: write the difference mask here

@@ -16,6 +16,7 @@
 #include <QImage>
 
 #include "offscreen/offscreen_view.h"
+#include "tools/render/default_atlas.h"
 #include "tools/render/image_difference.h"
 #include "tools/render/image_target.h"
 #include "tools/io/png_decode.h"
@@ -140,6 +141,12 @@ int Failed(const std::string& failure)
     return 1;
 }
 
+// Whether the run draws frames (the soak, pictures, a comparison); measuring alone draws none.
+bool Draws(const RenderOptions& options)
+{
+    return options.soak > 0 || !options.out.empty() || !options.outPattern.empty() || !options.reference.empty();
+}
+
 int Render(const RenderOptions& options, char** argv, Progress& progress)
 {
     std::string error;
@@ -161,7 +168,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         return status;
     if (options.report && !FlushStdout(&error))
         return Failed(error);
-    if (options.soak == 0 && options.out.empty() && options.outPattern.empty() && options.reference.empty())
+    if (!Draws(options))
         return 0;
 
     QImage reference;
@@ -237,10 +244,21 @@ int main(int argc, char** argv)
     KeepStandardStreamsTaken();
     RenderOptions options;
     std::string error;
-    if (!ParseRenderOptions(argc, argv, &options, &error) || !OutputsApartFromInputs(options, &error)) {
+    if (!ParseRenderOptions(argc, argv, &options, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    // The default atlas is looked for before the outputs are checked, so that none is written over
+    // it either. Only a run that reads an atlas needs one: a report alone runs anywhere.
+    std::string noAtlas;
+    if (!options.help && options.atlas.empty() && (Draws(options) || !options.plot.empty()))
+        FindDefaultAtlas(&options.atlas, &noAtlas);
+    if (!OutputsApartFromInputs(options, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!noAtlas.empty())
+        return Failed(noAtlas);
     Progress progress(options.frames);
     try {
         return Render(options, argv, progress);

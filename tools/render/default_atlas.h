@@ -1,0 +1,17 @@
+// The texture atlas velkor-render reads when --atlas is not given.
+#pragma once
+
+#include <string>
+
+// The atlas's name in the working directory.
+constexpr const char* kAtlasFileName = "image.dat";
+// The installed atlas relative to the installed program's folder (../share/velkor/image.dat as a
+// rule), set by the build from the install layout.
+extern const char* const kInstalledAtlasFromProgram;
+
+// image.dat in the working directory, as the viewer reads it, when anything of that name is there
+// (a broken one is then reported as such, not passed over); else the image.dat installed with the
+// program, looked for from the program's own place (share/velkor beside its bin folder), so that an
+// installed tree finds it wherever it was installed, staged or unpacked. Returns false with the
+// failure line, naming --atlas, when there is neither.
+bool FindDefaultAtlas(std::string* path, std::string* failure);
