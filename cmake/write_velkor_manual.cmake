@@ -1,15 +1,15 @@
 # Writes velkor(1) from its template, with the key and mouse table taken from the README's table
-# (the header row "| key or mouse | does |"), so the table has one home. Fails when the table is
-# not there rather than writing a page without it.
-# Run as: cmake -DREADME=<README.md> -DTEMPLATE=<velkor.1.in> -DOUT=<velkor.1> -DVERSION=<x.y.z>
-#               -DDATE=<yyyy-mm-dd> -DAPP_ID=<id> -P write_velkor_manual.cmake
+# (the one whose header row starts "| HEADER |"), so the table has one home in each language.
+# Fails when the table is not there rather than writing a page without it.
+# Run as: cmake -DREADME=<README.md> "-DHEADER=key or mouse" -DTEMPLATE=<velkor.1.in> -DOUT=<velkor.1>
+#               -DVERSION=<x.y.z> -DDATE=<yyyy-mm-dd> -DAPP_ID=<id> -P write_velkor_manual.cmake
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${README}" lines ENCODING UTF-8)
 set(table "")
 set(state before)  # before the header, in the table, after it
 foreach(line IN LISTS lines)
   if(state STREQUAL before)
-    if(line MATCHES "^\\| *key or mouse *\\| *does *\\|")
+    if(line MATCHES "^\\| *${HEADER} *\\|")
       set(state header)
     endif()
   elseif(state STREQUAL header)
@@ -31,7 +31,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 if(table STREQUAL "")
-  message(FATAL_ERROR "${README}: no key and mouse table (a row \"| key or mouse | does |\")")
+  message(FATAL_ERROR "${README}: no key and mouse table (a row \"| ${HEADER} |\")")
 endif()
 string(STRIP "${table}" VELKOR_KEY_TABLE)
 set(PROJECT_VERSION "${VERSION}")
