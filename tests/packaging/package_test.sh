@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# The Debian package end to end: package_test.sh BUILD_DIR VELKOR_RENDER [--no-lintian]
-# Builds the .deb once (cpack), has lintian check it (no error, no warning), unpacks it into a
-# scratch root (dpkg-deb -x) and checks what it carries: the desktop entry and the AppStream
-# metainfo pass their validators, the manual pages render without a warning and velkor-render's
-# lists every option its --help has. Then it runs the unpacked programs with the installed
-# image.dat: velkor-render, in a folder without one, draws the same picture as the build tree's, and
-# velkor, started in the desktop entry's Path inside that root, opens its window on the display
-# (DISPLAY, xvfb-run), paints, and quits on Esc.
-# --no-lintian: for the sanitizer build, whose programs carry the sanitizer runtime and a library
-# path that no real package has.
+# The Debian package end to end: package_test.sh BUILD_DIR VELKOR_RENDER [--sanitized]
+# Builds the .deb once (cpack), has lintian check it (no error, no warning, no hardening tag) and
+# hardening-check its programs, unpacks it into a scratch root (dpkg-deb -x) and checks what it
+# carries: the desktop entry and the AppStream metainfo pass their validators, the manual pages in
+# English and Japanese render without a warning, velkor-render's lists every option its --help has,
+# each Japanese page every option of its English one, and a Japanese locale's man shows them. Then
+# it runs the unpacked programs with the installed image.dat: velkor-render, in a folder without
+# one, draws the same picture as the build tree's, and velkor, started in the desktop entry's Path
+# inside that root, opens its window on the display (DISPLAY, xvfb-run), paints, and quits on Esc.
+# --sanitized: for the sanitizer build, whose programs carry the sanitizer runtime and a library
+# path that no real package has, and are built without the hardening flags: no lintian, no
+# hardening-check.
 set -uo pipefail
 build=$1 reference_render=$2 lint=1
-[ "${3:-}" = --no-lintian ] && lint=
+[ "${3:-}" = --sanitized ] && lint=
+programs=(velkor velkor-render make-atlas)
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-package.XXXXXX")
 pid=
 fail() { echo "FAIL [package]: $*  (files in $work)"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
@@ -22,11 +25,19 @@ fail() { echo "FAIL [package]: $*  (files in $work)"; [ -n "$pid" ] && kill "$pi
 deb=$(ls "$work"/cpack/velkor_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "cpack wrote no .deb"
 if [ -n "$lint" ]; then
-  lintian --fail-on error,warning "$deb" > "$work/lintian.txt" 2>&1 || fail "lintian: $(grep -E '^[EW]:' "$work/lintian.txt" | head -5 | tr '\n' ' ')"
+  lintian --display-info --fail-on error,warning "$deb" > "$work/lintian.txt" 2>&1 || fail "lintian: $(grep -E '^[EW]:' "$work/lintian.txt" | head -5 | tr '\n' ' ')"
   grep -E '^[EW]:' "$work/lintian.txt" && fail "lintian reported an error or a warning"
+  grep -E 'hardening-' "$work/lintian.txt" && fail "lintian found a program built without a hardening flag"
 fi
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+# Debian's hardening; the control-flow note is left out, since Debian 12's own start files lack it.
+if [ -n "$lint" ]; then
+  for program in "${programs[@]}"; do
+    hardening-check --nocfprotection "$root/usr/bin/$program" > "$work/hardening-$program.txt" 2>&1 ||
+      fail "hardening-check $program: $(grep -E ': no' "$work/hardening-$program.txt" | grep -v ignored | tr -s ' ' | tr '\n' ' ')"
+  done
+fi
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks qt6-translations-l10n"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
@@ -49,13 +60,34 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 grep -q '^License: Expat' "$root/usr/share/doc/velkor/copyright" || fail "the copyright file names no Expat licence"
 zcat "$root/usr/share/doc/velkor/changelog.gz" | head -1 | grep -q "^velkor ($version)" || fail "the changelog does not start with $version"
 
-# The manual pages: each renders without a warning; the viewer's has the key table, the renderer's
-# every option of its --help.
-for page in velkor velkor-render make-atlas; do
-  file=$root/usr/share/man/man1/$page.1.gz
-  [ -f "$file" ] || fail "no manual page for $page"
-  MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$file" > "$work/$page.txt" 2> "$work/$page.warnings" || fail "man cannot show $page"
-  [ -s "$work/$page.warnings" ] && fail "$page's page: $(head -2 "$work/$page.warnings")"
+# The manual pages: each renders without a warning (not hyphenated, so that options stay whole);
+# the viewer's has the key table, the renderer's every option of its --help, and each Japanese page,
+# left-aligned, every option its English page names.
+for page in "${programs[@]}"; do
+  for lang in "" ja; do
+    file=$root/usr/share/man/${lang:+$lang/}man1/$page.1.gz text=$work/$page${lang:+.$lang}.txt
+    [ -f "$file" ] || fail "no manual page for $page in ${lang:-English}"
+    MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings --nh -l "$file" > "$text" 2> "$text.warnings" || fail "man cannot show $file"
+    [ -s "$text.warnings" ] && fail "$file: $(head -2 "$text.warnings")"
+  done
+  zcat "$root/usr/share/man/ja/man1/$page.1.gz" | grep -qx '\.ad l' || fail "$page's Japanese page is not left-aligned (.ad l)"
+  grep -oE -- '--[a-z][a-z-]*' "$work/$page.txt" | sort -u > "$work/$page.options"
+  while read -r option; do
+    grep -qF -- "$option" "$work/$page.ja.txt" || fail "$page's Japanese page lacks $option"
+  done < "$work/$page.options"
+done
+# What a Japanese user types: man finds the Japanese pages by the locale, or by -L ja. The locale
+# is made here, in the scratch folder, so no installed locale is needed.
+mkdir -p "$work/locales"
+localedef -i ja_JP -f UTF-8 "$work/locales/ja_JP.UTF-8" > "$work/localedef.txt" 2>&1 ||
+  fail "localedef ja_JP.UTF-8: $(head -1 "$work/localedef.txt")"
+for page in "${programs[@]}"; do
+  title=$(zcat "$root/usr/share/man/ja/man1/$page.1.gz" | sed -n '/^\.SH 名前/{n;p;q}' | sed 's/\\-/-/g')
+  [ -n "$title" ] || fail "$page's Japanese page has no 名前 section"
+  for how in "env LOCPATH=$work/locales LANG=ja_JP.UTF-8 man" "env LC_ALL=C.UTF-8 man -L ja"; do
+    MANPATH=$root/usr/share/man MANWIDTH=200 $how "$page" 2>&1 | grep -qF -- "$title" ||
+      fail "'$how $page' does not show the Japanese page"
+  done
 done
 for key in "Up / Down" "right drag" "wheel" "Esc"; do
   grep -qF "$key" "$work/velkor.txt" || fail "velkor's page lacks the key '$key'"

@@ -56,8 +56,9 @@ foreach(size 16 32)
   endif()
 endforeach()
 
-# The manual pages, the metainfo named after the desktop entry, the licence and the changelog.
+# The manual pages in English and Japanese, the metainfo named after the desktop entry, the licence and the changelog.
 foreach(file share/man/man1/velkor.1.gz share/man/man1/velkor-render.1.gz share/man/man1/make-atlas.1.gz
+             share/man/ja/man1/velkor.1.gz share/man/ja/man1/velkor-render.1.gz share/man/ja/man1/make-atlas.1.gz
              share/metainfo/org.example.velkor.metainfo.xml share/doc/velkor/copyright share/doc/velkor/changelog.gz)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "${file} is not installed")

@@ -1,0 +1,121 @@
+// The Japanese help lines of velkor-render's options. Every option of the option table needs one
+// here (a test says which is missing): a plain phrase in the terms of the viewer's menus.
+#include "tools/render/render_option_help_ja.h"
+
+#include <charconv>
+#include <vector>
+
+#include "tools/render/image_difference.h"
+#include "tools/render/render_options.h"
+
+namespace {
+std::string Shortest(double v)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
+std::vector<JapaneseOptionHelp> MakeHelps()
+{
+    return {
+        {"--out",
+         "最後のフレームを PNG に、またはすべてのフレームを繰り返すアニメーション WebP ひとつに書く"
+         "（1フレーム50 ms、毎秒20フレーム）。名前は .png か .webp で終わる（大文字でも小文字でもよい）",
+         nullptr},
+        {"--quality", "アニメーションを品質 Q の非可逆圧縮にする", [] { return std::string("可逆圧縮"); }},
+        {"--out-pattern",
+         "すべてのフレームを PNG に書く。名前には %d の変換をひとつ含める（例 frames/%04d.png）。"
+         "名前は .png で終わる（大文字でも小文字でもよい）",
+         nullptr},
+        {"--width", "画像の幅（ピクセル）", nullptr},
+        {"--height", "画像の高さ（ピクセル）", nullptr},
+        {"--frames", "描く回数。描くたびに最後にフレームを進める", nullptr},
+        {"--atlas", "テクスチャアトラス", [] { return "作業ディレクトリの " + RenderOptions{}.atlas; }},
+        {"--no-overlay", "シーンだけを描く。回転数の文字表示もタコメーターも描かない", nullptr},
+        {"--reference",
+         "最後のフレームを画像テストと同じ許容差で FILE.png と比べる。チャンネルごとの差は " +
+             std::to_string(kPictureMaxDifference) + " まで、全チャンネルの差の平均は " +
+             Shortest(kPictureMeanDifference) + " までを許す",
+         nullptr},
+        {"--diff", "--reference と一緒に使い、違いのマスク（ピクセルが違うところが灰色）を書く", nullptr},
+
+        {"--rotor", "ローターの角度（度）", nullptr},
+        {"--speed", "1フレームあたりのローターの回転角（度）。回転数（rpm）は V の10倍", nullptr},
+        {"--accel", "アクセルモード（タコメーター）", nullptr},
+        {"--yaw", "カメラの水平の角度（度）。有限の値ならどれでもよい", nullptr},
+        {"--pitch", "カメラの上下の角度（度）", nullptr},
+        {"--distance", "カメラの距離", nullptr},
+        {"--pan", "カメラの横のずれ。有限の値ならどれでもよい", nullptr},
+        {"--hide", "部品を隠す：housing（ハウジング）、center（センターハウジング）、intake（インテーク）、"
+                   "exhaust（エキゾースト）をコンマで区切って並べる",
+         nullptr},
+        {"--housing-alpha", "ハウジングの不透明度", nullptr},
+        {"--intake-alpha", "インテークマニホールドの不透明度", nullptr},
+        {"--exhaust-alpha", "エキゾーストマニホールドの不透明度", nullptr},
+        {"--strokes", "工程表示をオンにする", nullptr},
+
+        {"--keys", "キーを押す。例 Up,Up,M,C,Q（Up Down Left Right A-Z 0-9）", nullptr},
+        {"--command",
+         "コマンドを番号か名前で与える。例 ID_STROKE_SHOW。"
+         "そのときウィンドウが無効にしているコマンドは実行せず、そう知らせる",
+         nullptr},
+
+        {"--report",
+         "標準出力に JSON のオブジェクトをひとつ書く：創成半径、偏心量、k、幅、作動室の排気量（3 sqrt(3) e R B "
+         "の式から、およびモデルから。モデルからのものは、ハウジング内周面とフランクとのあいだの最大の容積から最小の"
+         "容積を引いたもので、フランクのくぼみとプラグ穴の口を含み、幅にわたって積分する）、その両方の容積、圧縮比、"
+         "エンジンの排気量（シャフト1回転につきローター1つあたり作動室1つと数える。作動室の排気量の2倍）、そして"
+         "1サイクル（シャフト角0度から1080度）の1度ごとの、前側の最初の作動室の容積と行程。単位はモデルの単位",
+         nullptr},
+        {"--plot",
+         "前側の3つの作動室の容積をシャフト角に対して描き、行程ごとにアトラスのその帯の平均の色で塗る。"
+         "画像の大きさの指定によらず 1280×720",
+         nullptr},
+
+        {"--soak",
+         "N フレームを描く。各フレームの前に、シードで決まる順でコマンドかキーをひとつ与え、各フレームのあとで "
+         "GL のエラー状態とビューの状態のすべての値の範囲を確かめる",
+         nullptr},
+        {"--seed", "その順を決めるシード（表示される）", nullptr},
+
+        {"--help", "この説明を表示する", nullptr},
+    };
+}
+
+const JapaneseHeading kHeadings[] = {
+    {"Output", "出力"},
+    {"View state (applied over the defaults, before keys and commands)",
+     "ビューの状態（既定値に上書きし、キーとコマンドより先に適用する）"},
+    {"Input, applied in the order given", "入力（与えた順に適用する）"},
+    {"Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)",
+     "測定（モデル自身のハウジング、プラグ、ローターのメッシュから。そのためのフレームは描かない）"},
+    {"Soak (no output needed; --out writes the frame after it)",
+     "ソーク（出力は要らない。--out はそのあとのフレームを書く）"},
+    {"Other", "その他"},
+};
+}  // namespace
+
+std::span<const JapaneseOptionHelp> JapaneseOptionHelps()
+{
+    static const std::vector<JapaneseOptionHelp> helps = MakeHelps();
+    return helps;
+}
+
+std::span<const JapaneseHeading> JapaneseHeadings() { return kHeadings; }
+
+const JapaneseOptionHelp* FindJapaneseOptionHelp(std::string_view name)
+{
+    for (const JapaneseOptionHelp& h : JapaneseOptionHelps())
+        if (name == h.name)
+            return &h;
+    return nullptr;
+}
+
+const char* FindJapaneseHeading(std::string_view section)
+{
+    for (const JapaneseHeading& h : kHeadings)
+        if (section == h.section)
+            return h.japanese;
+    return nullptr;
+}
