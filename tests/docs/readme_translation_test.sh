@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Japanese README against the English one: readme_translation_test.sh README.md README.ja.md
 # Names are not translated, so both must carry the same commands (the lines of their code blocks,
-# comments aside), the same code spans and options in the text, and a key table that names the
-# same keys and mouse actions row by row (velkor(1) in each language is made from its README's).
+# comments aside), the same code spans and options in the text, the same pictures in the same
+# order, and a key table that names the same keys and mouse actions row by row (velkor(1) in each
+# language is made from its README's).
 set -uo pipefail
 en=$1 ja=$2
 status=0
@@ -15,6 +16,7 @@ code_spans() {  # `spans` of the text outside code blocks
   awk '/^```/ { block = !block; next } !block' "$1" | grep -oE '`[^`]+`' | sort -u
 }
 options() { grep -oE -- '--[a-z][a-z0-9-]*' "$1" | sort -u; }
+pictures() { grep -oE '!\[[^]]*\]\([^)]+\)' "$1" | sed -E 's/.*\(([^)]+)\)$/\1/'; }
 key_column() {  # $1 file, $2 the header's first cell: the keys of each row, mouse actions in English
   awk -v header="$2" -F'|' '
     !rows && $2 ~ "^ *" header " *$" { rows = 1; getline; next }
@@ -34,6 +36,7 @@ compare() {  # what, English, Japanese
 compare "the code blocks' commands" "$(code_lines "$en")" "$(code_lines "$ja")"
 compare "the code spans" "$(code_spans "$en")" "$(code_spans "$ja")"
 compare "the options" "$(options "$en")" "$(options "$ja")"
+compare "the pictures" "$(pictures "$en")" "$(pictures "$ja")"
 keys_en=$(key_column "$en" "key or mouse")
 keys_ja=$(key_column "$ja" "キーまたはマウス")
 [ -n "$keys_en" ] || fail "$en has no key table"
