@@ -360,11 +360,12 @@ TEST_F(RenderOutputNames, AnOutputNamingAnInputIsRefused)
     EXPECT_EQ(ReadBytes(m_dir / "golden.png"), "reference");
 }
 
-// The manual page's examples and the README's velkor-render lines use only options there are.
+// The manual pages' examples (in English and Japanese) and the README's velkor-render lines use only
+// options there are. README.ja.md's commands are the README's (tests/docs holds them together).
 TEST(RenderOptionTable, DocumentedCommandLinesUseOnlyItsOptions)
 {
     const std::regex option(R"(--[a-z][a-z-]*)");
-    for (const char* doc : {"docs/man/velkor-render.h2m", "README.md"}) {
+    for (const char* doc : {"docs/man/velkor-render.h2m", "docs/man/velkor-render.ja.1.in", "README.md"}) {
         SCOPED_TRACE(doc);
         std::ifstream in(std::string(VELKOR_SOURCE_DIR) + "/" + doc);
         ASSERT_TRUE(in);
