@@ -5,8 +5,8 @@
 #include <charconv>
 #include <vector>
 
+#include "tools/render/default_atlas.h"
 #include "tools/render/image_difference.h"
-#include "tools/render/render_options.h"
 
 namespace {
 std::string Shortest(double v)
@@ -31,7 +31,11 @@ std::vector<JapaneseOptionHelp> MakeHelps()
         {"--width", "画像の幅（ピクセル）", nullptr},
         {"--height", "画像の高さ（ピクセル）", nullptr},
         {"--frames", "描く回数。描くたびに最後にフレームを進める", nullptr},
-        {"--atlas", "テクスチャアトラス", [] { return "作業ディレクトリの " + RenderOptions{}.atlas; }},
+        {"--atlas", "テクスチャアトラス",
+         [] {
+             return std::string("作業ディレクトリの ") + kAtlasFileName + "、なければインストールされたもの（プログラムの" +
+                    "フォルダから " + kInstalledAtlasFromProgram + "）";
+         }},
         {"--no-overlay", "シーンだけを描く。回転数の文字表示もタコメーターも描かない", nullptr},
         {"--reference",
          "最後のフレームを画像テストと同じ許容差で FILE.png と比べる。チャンネルごとの差は " +
