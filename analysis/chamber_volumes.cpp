@@ -1,19 +1,20 @@
 // Chamber volumes from the meshes. Each cross-section X = const is cut out of the triangles and
-// seen along 7,200 rays: from the engine axis the nearest crossing is the running surface (or a
-// plug bore's mouth and the plug closing it), from
-// the rotor's centre the farthest crossing is its outline. A chamber's area follows from Green's
+// seen along the section rays: from the engine axis the nearest crossing is the running surface
+// (or a plug bore's mouth and the plug closing it), from the rotor's centre the farthest crossing
+// is its outline. A chamber's area follows from Green's
 // theorem around its boundary (running surface from apex to apex, flank back), each part taken
 // about its own centre; the X integral is exact per band between the meshes' vertex planes.
 #include "analysis/chamber_volumes.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "analysis/mesh_section.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kRays = 7200;  // 0.05 degrees apart; the apices at 0, 120 and 240 lie on rays
-constexpr double kRayStep = 360.0 / kRays;
+constexpr int kRays = kSectionRays;
+constexpr double kRayStep = kSectionRayStep;
 constexpr int kRaysPerFlank = kRays / 3;
 
 double Rad(double deg) { return deg * kPi / 180.0; }
@@ -24,83 +25,9 @@ double Wrap360(double deg)
     return deg < 0 ? deg + 360.0 : deg;
 }
 
-struct Vec2 {
-    double y, z;
-};
+using Vec2 = SectionPoint;
+using Segment = SectionSegment;
 double Cross(Vec2 a, Vec2 b) { return a.y * b.z - a.z * b.y; }
-
-struct Segment {
-    Vec2 a, b;
-};
-
-// The section of a mesh's triangles by the plane X = x. A corner on the plane counts as lying on
-// its positive side, so every triangle that crosses gives exactly one segment.
-std::vector<Segment> Section(const MeshDesc& mesh, double x)
-{
-    std::vector<Segment> out;
-    for (int t = 0; t < mesh.triangleCount; ++t) {
-        const float* p[3];
-        double d[3];
-        for (int c = 0; c < 3; ++c) {
-            p[c] = mesh.positions[mesh.positionIndices[t][c]];
-            d[c] = p[c][0] - x;
-        }
-        Vec2 hits[2];
-        int n = 0;
-        for (int c = 0; c < 3 && n < 2; ++c) {
-            const int e = (c + 1) % 3;
-            if ((d[c] < 0) == (d[e] < 0))
-                continue;
-            const double f = d[c] / (d[c] - d[e]);
-            hits[n++] = {p[c][1] + f * (p[e][1] - p[c][1]), p[c][2] + f * (p[e][2] - p[c][2])};
-        }
-        if (n == 2)
-            out.push_back({hits[0], hits[1]});
-    }
-    return out;
-}
-
-struct Rays {
-    Vec2 dir[kRays];
-    Rays()
-    {
-        for (int i = 0; i < kRays; ++i)
-            dir[i] = {std::cos(Rad(i * kRayStep)), std::sin(Rad(i * kRayStep))};
-    }
-};
-const Rays kRayDirs;
-
-// Per ray from the origin, the distance to the nearest (or farthest) segment it crosses; NaN
-// where it crosses none.
-std::vector<double> RadialEnvelope(const std::vector<Segment>& segments, bool farthest)
-{
-    std::vector<double> r(kRays, std::numeric_limits<double>::quiet_NaN());
-    for (const Segment& s : segments) {
-        const double a0 = Deg(std::atan2(s.a.z, s.a.y));
-        const double span = std::remainder(Deg(std::atan2(s.b.z, s.b.y)) - a0, 360.0);
-        if (std::fabs(span) < 1e-12)
-            continue;  // seen edge-on
-        const double lo = span > 0 ? a0 : a0 + span;
-        const Vec2 e{s.b.y - s.a.y, s.b.z - s.a.z};
-        const long first = static_cast<long>(std::ceil(lo / kRayStep));
-        const long last = static_cast<long>(std::floor((lo + std::fabs(span)) / kRayStep));
-        for (long i = first; i <= last; ++i) {
-            const int ray = static_cast<int>(((i % kRays) + kRays) % kRays);
-            const Vec2 dir = kRayDirs.dir[ray];
-            const double denom = Cross(dir, e);
-            if (denom == 0)
-                continue;
-            const double f = std::clamp(-Cross(dir, s.a) / denom, 0.0, 1.0);
-            const double dist = (s.a.y + f * e.y) * dir.y + (s.a.z + f * e.z) * dir.z;
-            if (dist <= 0)
-                continue;
-            double& best = r[ray];
-            if (std::isnan(best) || (farthest ? dist > best : dist < best))
-                best = dist;
-        }
-    }
-    return r;
-}
 
 // Area swept about the origin from ray 0 to ray i, for i = 0 to kRays: the triangles between
 // neighbouring rays' crossings.
@@ -158,13 +85,13 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
         const double half = (bands[b + 1] - bands[b]) / 2, mid = (bands[b + 1] + bands[b]) / 2;
         for (double side : {-1.0, 1.0}) {
             const double x = mid + side * half / std::sqrt(3.0);
-            std::vector<Segment> wall = Section(housing, x);
+            std::vector<Segment> wall = MeshSection(housing, x);
             for (const MeshDesc* part : seated) {
-                const std::vector<Segment> more = Section(*part, x);
+                const std::vector<Segment> more = MeshSection(*part, x);
                 wall.insert(wall.end(), more.begin(), more.end());
             }
             const std::vector<double> h = RadialEnvelope(wall, false);
-            const std::vector<double> r = RadialEnvelope(Section(rotor, x), true);
+            const std::vector<double> r = RadialEnvelope(MeshSection(rotor, x), true);
             for (int i = 0; i < kRays; ++i) {
                 if (std::isnan(h[i]) || std::isnan(r[i])) {
                     *error = "the " + std::string(std::isnan(h[i]) ? "housing" : "rotor") + "'s section at X = " +
@@ -237,4 +164,15 @@ double ChamberVolumes::Volume(int chamber, double rotorAngle) const
         volume += s.weight * area;
     }
     return volume;
+}
+
+void ChamberVolumes::ApexPosition(int apex, double rotorAngle, double* y, double* z) const
+{
+    double radius = 0;
+    for (const Station& s : m_stations)
+        radius += s.weight * s.apexRadius[apex];
+    radius /= m_width;  // the stations' weights add up to the width
+    const double turn = Rad(120.0 * apex - rotorAngle);
+    *y = m_eccentricity * std::cos(Rad(3 * rotorAngle)) + radius * std::cos(turn);
+    *z = -m_eccentricity * std::sin(Rad(3 * rotorAngle)) + radius * std::sin(turn);
 }

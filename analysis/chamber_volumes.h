@@ -36,6 +36,14 @@ public:
     // integrated over the width (the recesses do not run the whole width). Model units cubed.
     double Volume(int chamber, double rotorAngle) const;
 
+    // Where front-rotor apex k (0, 1, 2: at 0, 120 and 240 degrees about the rotor's centre) stands
+    // at rotor angle rho, at its radius measured from the rotor mesh (the mean over the width).
+    void ApexPosition(int apex, double rotorAngle, double* y, double* z) const;
+    // The apices that close chamber j: the leading one, which the chamber follows round the
+    // housing (towards smaller angles as the rotor turns), and the trailing one.
+    static int LeadingApex(int chamber) { return (chamber + 1) % 3; }
+    static int TrailingApex(int chamber) { return (chamber + 2) % 3; }
+
 private:
     ChamberVolumes() = default;
 

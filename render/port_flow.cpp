@@ -6,7 +6,7 @@
 #include <GL/gl.h>
 
 #include "render/effect_material.h"
-#include "render/flow_tubes.h"
+#include "assets/flow_tubes.h"
 
 MaterialSet IntakeSprayMaterial{
     GL_FRONT_AND_BACK, {0.8f, 0.8f, 0.9f, 0.9f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "render/flow_tubes.h"
+#include "assets/flow_tubes.h"
 #include "render/port_flow.h"
 #include "tests/render/recorded_vertices.h"
 

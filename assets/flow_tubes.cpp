@@ -2,7 +2,7 @@
 // centre in the plane across the tube's path; the frame across the path is carried from ring to
 // ring without twisting, so the corners of neighbouring rings line up. Port rings lie flat in the
 // housing's top face (an oval along X and Y at constant z).
-#include "render/flow_tubes.h"
+#include "assets/flow_tubes.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 // The constant geometry of the four port-flow tubes: rings of nine points (the ninth repeats the
-// first) with outward normals, built once from their ring-centre tables. No GL here, and nothing
-// is allocated after the first use.
+// first) with outward normals, built once from their ring-centre tables. The stroke display draws
+// them; their port ends are where the model's passages open into the housing, which the port
+// timing measures. No GL here, and nothing is allocated after the first use.
 #pragma once
 
 constexpr int kFlowRingPoints = 9;  // eight corners in 45-degree steps, then the first again

@@ -1,0 +1,184 @@
+// Port timing. The crossing of a tube's wall line with the running surface is bracketed by
+// stepping along the line and then bisected; an apex passing an edge likewise over the rotor angle.
+// Angles about the axis are compared as differences reduced to -180..180, so no edge is lost at
+// the 0/360 seam.
+#include "analysis/port_timing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "analysis/mesh_section.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kBisections = 60;
+
+double Rad(double deg) { return deg * kPi / 180.0; }
+double Deg(double rad) { return rad * 180.0 / kPi; }
+double AngleOf(double y, double z) { return Deg(std::atan2(z, y)); }
+double Wrap360(double deg)
+{
+    deg = std::fmod(deg, 360.0);
+    return deg < 0 ? deg + 360.0 : deg;
+}
+
+// The running surface of one section as the distance from the axis at any angle, between rays.
+class RunningSurface {
+public:
+    explicit RunningSurface(std::vector<double> radii) : m_r(std::move(radii)) {}
+    bool Closed() const
+    {
+        for (double r : m_r)
+            if (std::isnan(r))
+                return false;
+        return true;
+    }
+    double RadiusAt(double deg) const
+    {
+        const double pos = Wrap360(deg) / kSectionRayStep;
+        const int i = static_cast<int>(pos) % kSectionRays;
+        const double f = pos - std::floor(pos);
+        return m_r[i] + f * (m_r[(i + 1) % kSectionRays] - m_r[i]);
+    }
+    // How far a point lies outside it (positive: in the housing's wall).
+    double Outside(double y, double z) const { return std::hypot(y, z) - RadiusAt(AngleOf(y, z)); }
+
+private:
+    std::vector<double> m_r;
+};
+
+}  // namespace
+
+// The angle about the axis grows with a and lies within 30 degrees of it (for R > 3e).
+double HousingParameter(const ChamberVolumes& chambers, double angle)
+{
+    const double R = chambers.GeneratingRadius(), e = chambers.Eccentricity();
+    double lo = angle - 30, hi = angle + 30;
+    const auto offset = [&](double a) {
+        return std::remainder(AngleOf(R * std::cos(Rad(a)) + e * std::cos(Rad(3 * a)),
+                                      R * std::sin(Rad(a)) + e * std::sin(Rad(3 * a))) - angle, 360.0);
+    };
+    for (int i = 0; i < kBisections; ++i) {
+        const double mid = (lo + hi) / 2;
+        (offset(mid) < 0 ? lo : hi) = mid;
+    }
+    return Wrap360((lo + hi) / 2);
+}
+
+std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner, const MeshDesc& housing,
+                                              const std::vector<const MeshDesc*>& seated, std::string* error)
+{
+    double middleX = 0;
+    for (int p = 0; p < kFlowRingPoints - 1; ++p)
+        middleX += tube.positions[port][p][0];
+    middleX /= kFlowRingPoints - 1;
+    std::vector<SectionSegment> wall = MeshSection(housing, middleX);
+    for (const MeshDesc* part : seated) {
+        const std::vector<SectionSegment> more = MeshSection(*part, middleX);
+        wall.insert(wall.end(), more.begin(), more.end());
+    }
+    const RunningSurface surface(RadialEnvelope(wall, false));
+    if (!surface.Closed()) {
+        *error = "the housing's section through the port is open";
+        return std::nullopt;
+    }
+
+    std::vector<double> angles;
+    for (int p = 0; p < kFlowRingPoints - 1; ++p) {
+        const float* a = tube.positions[inner][p];
+        const float* b = tube.positions[port][p];
+        const auto at = [&](double t, double* y, double* z) {
+            *y = a[1] + t * (b[1] - a[1]);
+            *z = a[2] + t * (b[2] - a[2]);
+        };
+        const auto outside = [&](double t) {
+            double y, z;
+            at(t, &y, &z);
+            return surface.Outside(y, z);
+        };
+        // From the inner ring (in the wall) in steps of a hundredth of the stretch, up to three
+        // stretches beyond the port ring.
+        constexpr double kStep = 0.01;
+        if (outside(0) <= 0) {
+            *error = "the port tube's inner ring is not in the housing's wall";
+            return std::nullopt;
+        }
+        double lo = 0, hi = -1;
+        for (double t = kStep; t <= 4.0; t += kStep) {
+            if (outside(t) <= 0) {
+                hi = t;
+                break;
+            }
+            lo = t;
+        }
+        if (hi < 0) {
+            *error = "the port tube's wall does not reach the running surface";
+            return std::nullopt;
+        }
+        for (int i = 0; i < kBisections; ++i) {
+            const double mid = (lo + hi) / 2;
+            (outside(mid) > 0 ? lo : hi) = mid;
+        }
+        double y, z;
+        at((lo + hi) / 2, &y, &z);
+        angles.push_back(AngleOf(y, z));
+    }
+    // The span of the crossings, measured from the first so that the seam at 0 does not split it.
+    double from = 0, to = 0;
+    for (double angle : angles) {
+        const double d = std::remainder(angle - angles[0], 360.0);
+        from = std::min(from, d);
+        to = std::max(to, d);
+    }
+    PortOpening opening;
+    opening.fromAngle = Wrap360(angles[0] + from);
+    opening.toAngle = opening.fromAngle + (to - from);
+    return opening;
+}
+
+double ApexPassingShaftAngle(const ChamberVolumes& chambers, int apex, double angle)
+{
+    // Ahead of the edge (positive) before it passes, behind (negative) after.
+    const auto ahead = [&](double rho) {
+        double y, z;
+        chambers.ApexPosition(apex, rho, &y, &z);
+        return std::remainder(AngleOf(y, z) - angle, 360.0);
+    };
+    constexpr double kStep = 0.25;
+    for (double rho = 0; rho < 360; rho += kStep) {
+        const double a = ahead(rho), b = ahead(rho + kStep);
+        if (a < 0 || b >= 0 || a - b > 90)
+            continue;  // no passing here, or the seam of the difference
+        double lo = rho, hi = rho + kStep;
+        for (int i = 0; i < kBisections; ++i) {
+            const double mid = (lo + hi) / 2;
+            (ahead(mid) >= 0 ? lo : hi) = mid;
+        }
+        return std::fmod(3 * (lo + hi) / 2, 1080.0);
+    }
+    return std::nan("");  // an apex always passes every angle once a rotor turn
+}
+
+PortEvents EventsOf(const ChamberVolumes& chambers, int chamber, const PortOpening& intake, const PortOpening& exhaust)
+{
+    const int leading = ChamberVolumes::LeadingApex(chamber), trailing = ChamberVolumes::TrailingApex(chamber);
+    return {ApexPassingShaftAngle(chambers, leading, intake.toAngle),
+            ApexPassingShaftAngle(chambers, trailing, intake.fromAngle),
+            ApexPassingShaftAngle(chambers, leading, exhaust.toAngle),
+            ApexPassingShaftAngle(chambers, trailing, exhaust.fromAngle)};
+}
+
+std::optional<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers, std::string* error)
+{
+    const auto mesh = [](PartId id) { return &kBuiltinMeshes[static_cast<int>(id)]; };
+    const MeshDesc& housing = *mesh(PartId::RotorHousing);
+    const std::vector<const MeshDesc*> seated = {mesh(PartId::PlugShell), mesh(PartId::PlugElectrode)};
+    const FlowTube& intakeTube = IntakeFlowTube();
+    const std::optional<PortOpening> intake =
+        MeasurePortOpening(intakeTube, intakeTube.rings - 1, intakeTube.rings - 2, housing, seated, error);
+    const std::optional<PortOpening> exhaust = MeasurePortOpening(ExhaustFrontTube(), 0, 1, housing, seated, error);
+    if (!intake || !exhaust)
+        return std::nullopt;
+    return PortTiming{*intake, *exhaust, EventsOf(chambers, 0, *intake, *exhaust)};
+}

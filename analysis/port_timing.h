@@ -1,0 +1,59 @@
+// Port timing from the model: where the intake and exhaust passages open into the housing's
+// running surface, and the shaft angles at which the rotor's apices uncover and cover them. The
+// passages are the port-flow tubes, which run from the manifolds through the housing's top into
+// the ports; the running surface and the apices come from the housing and rotor meshes. Pure
+// geometry: no GL, no toolkit.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/chamber_volumes.h"
+#include "assets/flow_tubes.h"
+#include "assets/mesh.h"
+
+// The stretch of the running surface a port opens onto, between its two edges. A port is open to
+// a chamber while any of it lies between the chamber's two apices; the apex seals run the whole
+// width along X, so the edges' angles about the engine axis are all that times it.
+struct PortOpening {
+    double fromAngle, toAngle;  // degrees about the engine axis, from +Y towards +Z; from < to
+};
+
+// An angle about the engine axis as the parameter a of the point there on the running surface's
+// epitrochoid R (cos a, sin a) + e (cos 3a, sin 3a), with R and e as measured (0 to 360). Apex k
+// stands at a = 120 k - rho: a chamber spans a from 120 - c to 240 - c at chamber angle c.
+double HousingParameter(const ChamberVolumes& chambers, double angle);
+
+// Where a port tube's passage meets the running surface: every line of the tube's wall along its
+// last stretch (from point i of ring `inner` to point i of the port ring `port`), continued either
+// way, is followed from the inner ring until it leaves the housing's wall, that is, until it comes
+// nearer the engine axis than the running surface (the section through the port's middle of the
+// housing with the parts seated in its wall, as the chamber volumes take it). The opening spans
+// the angles of those crossings. Returns nothing, with the reason in *error, when a line never
+// reaches the running surface.
+std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner, const MeshDesc& housing,
+                                              const std::vector<const MeshDesc*>& seated, std::string* error);
+
+// Port events of one chamber, in shaft degrees of its cycle (0 to 1080, the shaft at 0 where the
+// rotor angle is 0), each the moment an apex passes a port's edge: a port opens when the chamber's
+// leading apex passes its far edge, and closes when the trailing apex passes its near edge.
+struct PortEvents {
+    double intakeOpens, intakeCloses, exhaustOpens, exhaustCloses;
+};
+
+struct PortTiming {
+    PortOpening intake, exhaust;
+    PortEvents events;  // of the front rotor's first chamber (chamber 0)
+};
+
+// The shaft angle (0 to 1080) at which apex k of the front rotor passes the angle `angle` about the
+// engine axis, moving towards smaller angles.
+double ApexPassingShaftAngle(const ChamberVolumes& chambers, int apex, double angle);
+
+// The events of front-rotor chamber j for two port openings.
+PortEvents EventsOf(const ChamberVolumes& chambers, int chamber, const PortOpening& intake, const PortOpening& exhaust);
+
+// The front bank's intake port (the end of the intake runner's flow tube) and exhaust port (the
+// start of the front exhaust tube) on the built-in housing, with the first chamber's events.
+std::optional<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers, std::string* error);

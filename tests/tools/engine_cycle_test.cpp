@@ -1,0 +1,172 @@
+// The built-in engine's cycle read from its meshes: the ports where the passages meet the running
+// surface and the apices' passing of their edges, the dead centres and strokes of the volume curve,
+// and the compression ratio at the firing dead centre, with the figures printed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "analysis/engine_strokes.h"
+#include "analysis/port_timing.h"
+
+namespace {
+class EngineCycle : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        s_chambers = ChamberVolumes::MeasureBuiltin(&error).release();
+        ASSERT_TRUE(s_chambers) << error;
+    }
+    static void TearDownTestSuite() { delete s_chambers; }
+    static const ChamberVolumes& Chambers() { return *s_chambers; }
+    static DeadCentres DeadCentresOf(int chamber)
+    {
+        const std::vector<double> curve = ChamberVolumeCurve(Chambers(), chamber);
+        return FindDeadCentres(curve, FiringHalf(Chambers(), chamber, curve, Plugs()));
+    }
+    static const MeshDesc& Plugs() { return kBuiltinMeshes[static_cast<int>(PartId::PlugElectrode)]; }
+
+private:
+    static const ChamberVolumes* s_chambers;
+};
+const ChamberVolumes* EngineCycle::s_chambers = nullptr;
+
+double Wrapped(double shaft) { return std::fmod(shaft + 2 * kCycleShaftDegrees, kCycleShaftDegrees); }
+}  // namespace
+
+// Where the intake runner's and the exhaust pipe's tubes meet the running surface, in housing
+// parameters (the epitrochoid's a): the tubes end in ovals at y = +-12.7 (6.2 deep), z = 22.9, so
+// the ports lie about a = 46 to 60 and its mirror image 120 to 134, and a chamber at chamber angle
+// c spans a = 120 - c to 240 - c. The chamber angles follow (shaft = 3 x chamber angle): intake
+// opens about 60 and is covered about 194, exhaust opens about 346 and is covered at 120.
+TEST_F(EngineCycle, PortsOpenAndCloseWhereTheTubesMeetTheRunningSurface)
+{
+    std::string error;
+    const auto timing = MeasureBuiltinPortTiming(Chambers(), &error);
+    ASSERT_TRUE(timing) << error;
+    const double a[4] = {HousingParameter(Chambers(), timing->intake.fromAngle),
+                         HousingParameter(Chambers(), timing->intake.toAngle),
+                         HousingParameter(Chambers(), timing->exhaust.fromAngle),
+                         HousingParameter(Chambers(), timing->exhaust.toAngle)};
+    std::printf("ports in housing parameters: intake %.2f to %.2f, exhaust %.2f to %.2f\n", a[0], a[1], a[2], a[3]);
+    for (auto [got, about] : {std::pair{a[0], 46.0}, {a[1], 60.0}, {a[2], 120.0}, {a[3], 134.0}})
+        EXPECT_NEAR(got, about, 2.0);
+    // The exhaust tube is the intake's mirror image in y: a goes to 180 - a.
+    EXPECT_NEAR(a[2], 180 - a[1], 0.05);
+    EXPECT_NEAR(a[3], 180 - a[0], 0.05);
+
+    const PortEvents& e = timing->events;
+    const struct {
+        const char* name;
+        double shaft;
+        double aboutChamberAngle;
+    } cases[] = {{"intake opens", e.intakeOpens, 60},
+                 {"intake closes", e.intakeCloses, 194},
+                 {"exhaust opens", e.exhaustOpens, 346},
+                 {"exhaust closes", e.exhaustCloses, 120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::printf("%s at shaft %.2f (chamber angle %.2f, about %.0f)\n", c.name, c.shaft, c.shaft / 3, c.aboutChamberAngle);
+        EXPECT_NEAR(c.shaft / 3, c.aboutChamberAngle, 3.0);
+    }
+    // Each event is an apex standing on a port's edge.
+    const int leading = ChamberVolumes::LeadingApex(0), trailing = ChamberVolumes::TrailingApex(0);
+    const struct {
+        double shaft;
+        int apex;
+        double edge;
+    } onEdge[] = {{e.intakeOpens, leading, timing->intake.toAngle},
+                  {e.intakeCloses, trailing, timing->intake.fromAngle},
+                  {e.exhaustOpens, leading, timing->exhaust.toAngle},
+                  {e.exhaustCloses, trailing, timing->exhaust.fromAngle}};
+    for (const auto& c : onEdge) {
+        double y, z;
+        Chambers().ApexPosition(c.apex, c.shaft / 3, &y, &z);
+        EXPECT_NEAR(std::remainder(std::atan2(z, y) * 180 / M_PI - c.edge, 360.0), 0, 1e-6) << c.shaft;
+    }
+    // The other chambers follow a third of a rotor turn apart.
+    for (int chamber = 1; chamber < 3; ++chamber) {
+        const PortEvents later = EventsOf(Chambers(), chamber, timing->intake, timing->exhaust);
+        for (auto [got, first] : {std::pair{later.intakeOpens, e.intakeOpens}, {later.intakeCloses, e.intakeCloses},
+                                  {later.exhaustOpens, e.exhaustOpens}, {later.exhaustCloses, e.exhaustCloses}})
+            EXPECT_NEAR(std::remainder(got - first - 360.0 * chamber, 1080.0), 0, 1e-6) << "chamber " << chamber;
+    }
+}
+
+// An apex passes the angle it stands at: apex k at rotor angle rho is found again at shaft 3 rho.
+TEST_F(EngineCycle, AnApexIsFoundWhereItStands)
+{
+    for (int apex = 0; apex < 3; ++apex)
+        for (double rho : {0.5, 47.3, 120.0, 200.25, 359.0}) {
+            double y, z;
+            Chambers().ApexPosition(apex, rho, &y, &z);
+            EXPECT_NEAR(ApexPassingShaftAngle(Chambers(), apex, std::atan2(z, y) * 180 / M_PI), 3 * rho, 1e-6)
+                << "apex " << apex << " at " << rho;
+        }
+}
+
+// The first chamber's top dead centres: at shaft 270 on the ports' side, where the curve is smallest,
+// and at 810 at the plugs, where the bores' mouths add about 109 and the charge fires. The charge is
+// compressed from the bottom dead centre before 810, so the compression ratio is about 8.70; the
+// smallest volume's ratio, 9.65, compresses nothing.
+TEST_F(EngineCycle, TheChargeIsCompressedToTheFiringDeadCentre)
+{
+    const std::vector<double> curve = ChamberVolumeCurve(Chambers(), 0);
+    const DeadCentres d = DeadCentresOf(0);
+    std::printf("dead centres: overlap %d (%.2f), bottom %d (%.2f), firing %d (%.2f), bottom %d (%.2f); "
+                "compression ratio %.4f, overlap %.4f\n",
+                d.overlapTop.shaftAngle, d.overlapTop.volume, d.intakeBottom.shaftAngle, d.intakeBottom.volume,
+                d.firingTop.shaftAngle, d.firingTop.volume, d.expansionBottom.shaftAngle, d.expansionBottom.volume,
+                CompressionRatio(d), OverlapVolumeRatio(d));
+    EXPECT_EQ(d.overlapTop.shaftAngle, 270);
+    EXPECT_EQ(d.firingTop.shaftAngle, 810);
+    EXPECT_NEAR(d.intakeBottom.shaftAngle, 540, 9);  // an apex stands in a plug bore's mouth there
+    EXPECT_NEAR(Wrapped(d.expansionBottom.shaftAngle + 540), 540, 9);
+    const double lo = *std::min_element(curve.begin(), curve.end()), hi = *std::max_element(curve.begin(), curve.end());
+    EXPECT_EQ(d.overlapTop.volume, lo);
+    EXPECT_EQ(d.firingTop.volume, curve[810]);
+    EXPECT_NEAR(d.firingTop.volume - lo, 109, 3);
+    EXPECT_EQ(d.intakeBottom.volume, *std::max_element(curve.begin() + 270, curve.begin() + 811));
+    EXPECT_NEAR(CompressionRatio(d), 8.70, 0.01);
+    EXPECT_NEAR(OverlapVolumeRatio(d), hi / lo, 1e-12);
+
+    // The other chambers run the same cycle a third of a rotor turn later.
+    for (int chamber = 1; chamber < 3; ++chamber) {
+        const DeadCentres later = DeadCentresOf(chamber);
+        EXPECT_EQ(later.firingTop.shaftAngle, (810 + 360 * chamber) % 1080) << "chamber " << chamber;
+        EXPECT_EQ(later.overlapTop.shaftAngle, (270 + 360 * chamber) % 1080) << "chamber " << chamber;
+        EXPECT_NEAR(CompressionRatio(later), CompressionRatio(d), 1e-6);
+    }
+}
+
+// The textbook strokes run from dead centre to dead centre: exhaust up to 270, intake to the bottom
+// near 540, compression to 810, expansion to the bottom near 1080; each begins at its dead centre.
+TEST_F(EngineCycle, TheFourStrokesRunBetweenTheDeadCentres)
+{
+    const DeadCentres d = DeadCentresOf(0);
+    const double bottom = d.intakeBottom.shaftAngle, last = d.expansionBottom.shaftAngle;
+    const struct {
+        double shaft;
+        EngineStroke stroke;
+    } cases[] = {{0, EngineStroke::Exhaust},          {269, EngineStroke::Exhaust},
+                 {270, EngineStroke::Intake},         {bottom - 1.0, EngineStroke::Intake},
+                 {bottom, EngineStroke::Compression}, {809, EngineStroke::Compression},
+                 {810, EngineStroke::Expansion},      {last - 0.5, EngineStroke::Expansion},
+                 {last, EngineStroke::Exhaust}, {1080, EngineStroke::Exhaust}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(EngineStrokeName(StrokeAt(d, c.shaft)), EngineStrokeName(c.stroke)) << "shaft " << c.shaft;
+
+    const std::vector<StrokeSpan> spans = StrokeSpans(d);
+    ASSERT_EQ(spans.size(), 4u);
+    double total = 0;
+    for (const StrokeSpan& s : spans) {
+        EXPECT_NEAR(s.to - s.from, 270, 5) << EngineStrokeName(s.stroke);
+        EXPECT_EQ(StrokeAt(d, s.from), s.stroke);
+        EXPECT_EQ(StrokeAt(d, s.to - 0.5), s.stroke);
+        total += s.to - s.from;
+    }
+    EXPECT_EQ(total, kCycleShaftDegrees);
+}

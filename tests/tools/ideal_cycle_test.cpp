@@ -1,0 +1,172 @@
+// The ideal air-standard cycle: the Otto case against 1 - epsilon^(1 - gamma) on the built-in
+// engine's curve and on a plain cosine curve, the pressures of each phase, the heat given either
+// way, and the inputs that must be refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "analysis/engine_strokes.h"
+#include "analysis/ideal_cycle.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// A chamber whose volume swings as a cosine between its largest at shaft 0 and its smallest at 270
+// and 810, like the engine's: ratio 10, displacement 9000.
+double CosineVolume(double shaft) { return 1000 + 4500 * (1 + std::cos(shaft * kPi / 270)); }
+
+struct Engine {
+    const char* name;
+    std::function<double(double)> volume;
+    DeadCentres dead;
+    double displacement;
+};
+
+Engine BuiltIn()
+{
+    std::string error;
+    static const auto chambers = ChamberVolumes::MeasureBuiltin(&error);
+    EXPECT_TRUE(chambers) << error;
+    const std::vector<double> curve = ChamberVolumeCurve(*chambers, 0);
+    const DeadCentres d = FindDeadCentres(curve, 1);
+    const double lo = *std::min_element(curve.begin(), curve.end()), hi = *std::max_element(curve.begin(), curve.end());
+    return {"built-in engine", [](double shaft) { return chambers->Volume(0, shaft / 3); }, d, hi - lo};
+}
+
+Engine Cosine()
+{
+    std::vector<double> curve;
+    for (int i = 0; i <= kCycleShaftDegrees; ++i)
+        curve.push_back(CosineVolume(i));
+    return {"cosine curve", CosineVolume, FindDeadCentres(curve, 1), 9000};
+}
+
+// The ports at the dead centres: the intake closes at the bottom before firing, the exhaust opens at
+// the bottom after it.
+CycleEvents AtDeadCentres(const DeadCentres& d)
+{
+    return {static_cast<double>(d.intakeBottom.shaftAngle), static_cast<double>(d.firingTop.shaftAngle),
+            static_cast<double>(d.expansionBottom.shaftAngle)};
+}
+}  // namespace
+
+TEST(IdealCycle, TheOttoCaseGivesTheOttoEfficiency)
+{
+    const struct {
+        Engine engine;
+        double tolerance;  // relative; the model's two bottom volumes differ by the plug bores' share
+    } cases[] = {{BuiltIn(), 0.005}, {Cosine(), 1e-4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.engine.name);
+        CycleSettings s;
+        s.exponent = kAirGamma;
+        std::string error;
+        const auto cycle = RunIdealCycle(c.engine.volume, AtDeadCentres(c.engine.dead), s, c.engine.displacement, &error);
+        ASSERT_TRUE(cycle) << error;
+        const double epsilon = CompressionRatio(c.engine.dead);
+        const double otto = OttoEfficiency(epsilon, kAirGamma);
+        const double difference = (cycle->efficiency - otto) / otto;
+        std::printf("%s: epsilon %.4f, work / heat %.6f, 1 - epsilon^(1 - gamma) %.6f, difference %+.5f %%\n", c.engine.name,
+                    epsilon, cycle->efficiency, otto, 100 * difference);
+        EXPECT_LT(std::fabs(difference), c.tolerance);
+    }
+}
+
+// On the engine's own port timing: the charge stays at intake pressure until the intake closes,
+// then follows p V^n = const to the firing dead centre, jumps by the pressure-rise ratio there and
+// expands on p V^n = const until the exhaust opens, where it drops back to intake pressure.
+TEST(IdealCycle, EachPhaseFollowsItsLaw)
+{
+    const Engine e = BuiltIn();
+    const CycleEvents events{580.95, 810, 1039.05};
+    CycleSettings s;
+    s.intakePressure = 1.2;
+    s.exponent = 1.3;
+    s.pressureRise = 3.5;
+    std::string error;
+    const auto c = RunIdealCycle(e.volume, events, s, e.displacement, &error);
+    ASSERT_TRUE(c) << error;
+    ASSERT_EQ(c->pressure.size(), 1081u);
+    const double trapped = e.volume(580.95), fired = e.volume(810);
+    EXPECT_NEAR(c->compressionPressure, 1.2 * std::pow(trapped / fired, 1.3), 1e-9);
+    EXPECT_NEAR(c->peakPressure, 3.5 * c->compressionPressure, 1e-9);
+    EXPECT_NEAR(c->heatAtFiring, (c->peakPressure - c->compressionPressure) * fired / (kAirGamma - 1), 1e-6);
+    EXPECT_NEAR(c->blowdownPressure, c->peakPressure * std::pow(fired / e.volume(1039.05), 1.3), 1e-9);
+    const struct {
+        int shaft;
+        double want;
+    } cases[] = {
+        {0, 1.2},
+        {580, 1.2},
+        {581, 1.2 * std::pow(trapped / e.volume(581), 1.3)},
+        {700, 1.2 * std::pow(trapped / e.volume(700), 1.3)},
+        {809, 1.2 * std::pow(trapped / e.volume(809), 1.3)},
+        {810, c->peakPressure},  // after the heat
+        {900, c->peakPressure * std::pow(fired / e.volume(900), 1.3)},
+        {1040, 1.2},
+        {1080, 1.2},
+    };
+    for (const auto& k : cases)
+        EXPECT_NEAR(c->pressure[k.shaft], k.want, 1e-9 * k.want) << "shaft " << k.shaft;
+    EXPECT_NEAR(c->meanEffectivePressure, c->work / e.displacement, 1e-12);
+    // Below gamma the compression gives heat off through the walls and the expansion takes it in, as
+    // much as (gamma - n) / (gamma - 1) of the work of each (p V^n from one end to the other).
+    const double share = (kAirGamma - 1.3) / (kAirGamma - 1);
+    const double compressionWork = (1.2 * trapped - c->compressionPressure * fired) / (1.3 - 1);
+    const double expansionWork = (c->peakPressure * fired - c->blowdownPressure * e.volume(1039.05)) / (1.3 - 1);
+    EXPECT_NEAR(c->wallHeatCompression, share * compressionWork, 1e-4 * std::fabs(share * compressionWork));
+    EXPECT_NEAR(c->wallHeatExpansion, share * expansionWork, 1e-4 * share * expansionWork);
+    EXPECT_NEAR(c->heatAdded, c->heatAtFiring + c->wallHeatExpansion, 1e-9 * c->heatAdded);
+    EXPECT_NEAR(c->efficiency, c->work / c->heatAdded, 1e-12);
+    EXPECT_GT(c->efficiency, 0.3);
+    EXPECT_LT(c->efficiency, OttoEfficiency(CompressionRatio(e.dead), kAirGamma));
+
+    // The same heat given as heat gives the same cycle; every pressure scales with the intake's.
+    CycleSettings asHeat = s;
+    asHeat.heat = c->heatAtFiring;
+    const auto same = RunIdealCycle(e.volume, events, asHeat, e.displacement, &error);
+    ASSERT_TRUE(same) << error;
+    EXPECT_NEAR(same->peakPressure, c->peakPressure, 1e-9 * c->peakPressure);
+    EXPECT_NEAR(same->work, c->work, 1e-9 * c->work);
+    CycleSettings doubled = s;
+    doubled.intakePressure = 2.4;
+    const auto twice = RunIdealCycle(e.volume, events, doubled, e.displacement, &error);
+    ASSERT_TRUE(twice) << error;
+    EXPECT_NEAR(twice->work, 2 * c->work, 1e-9 * c->work);
+    EXPECT_NEAR(twice->efficiency, c->efficiency, 1e-12);
+}
+
+TEST(IdealCycle, EventsOutOfOrderAndPressuresPastADoubleAreRefused)
+{
+    const Engine e = Cosine();
+    const double huge = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        CycleEvents events;
+        double pressureRise;
+        std::optional<double> heat;
+        const char* says;
+    } cases[] = {
+        {"exhaust opens before firing", {540, 810, 800}, 3, std::nullopt, "order"},
+        {"intake closes after firing", {900, 810, 1050}, 3, std::nullopt, "order"},
+        {"a pressure rise past a double", {540, 810, 1050}, huge, std::nullopt, "double"},
+        {"a heat past a double", {540, 810, 1050}, 3, std::numeric_limits<double>::infinity(), "double"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CycleSettings s;
+        s.pressureRise = c.pressureRise;
+        s.heat = c.heat;
+        std::string error;
+        EXPECT_FALSE(RunIdealCycle(e.volume, c.events, s, e.displacement, &error));
+        EXPECT_NE(error.find(c.says == std::string("order") ? "before the firing" : "past what a double holds"),
+                  std::string::npos)
+            << error;
+    }
+    // Round the cycle: an exhaust that opens after the curve's end is the next cycle's start.
+    CycleSettings s;
+    std::string error;
+    EXPECT_TRUE(RunIdealCycle(e.volume, {540, 810, 20}, s, e.displacement, &error)) << error;
+}
