@@ -77,6 +77,16 @@ std::optional<IdealCycle> RunIdealCycle(const std::function<double(double)>& vol
         work[static_cast<int>(phase)] += (pressure(phase, v0) + pressure(phase, v1)) / 2 * (v1 - v0);
     }
     c.work = work[0] + work[1] + work[2];
+    for (size_t i = 0; i < path.size(); ++i) {
+        const double v = volumeAt(Wrap(path[i]));
+        if (i > 0)
+            c.loop.push_back({path[i], v, pressure(laid.PhaseOf((path[i - 1] + path[i]) / 2), v)});
+        if (i + 1 < path.size()) {
+            const double after = pressure(laid.PhaseOf((path[i] + path[i + 1]) / 2), v);
+            if (c.loop.empty() || c.loop.back().pressure != after)
+                c.loop.push_back({path[i], v, after});
+        }
+    }
     const double wallShare = (kAirGamma - s.exponent) / (kAirGamma - 1);
     c.wallHeatCompression = wallShare * work[static_cast<int>(Phase::Compression)];
     c.wallHeatExpansion = wallShare * work[static_cast<int>(Phase::Expansion)];

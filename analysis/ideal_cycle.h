@@ -42,8 +42,16 @@ struct CycleEvents {
     double intakeCloses, firing, exhaustOpens;
 };
 
+// One point of the loop in the pressure-volume plane.
+struct LoopPoint {
+    double shaftAngle, volume, pressure;
+};
+
 struct IdealCycle {
     std::vector<double> pressure;  // at every shaft degree 0 to 1080; at an event's degree, after it
+    // The loop the integral runs round: from the intake's close through the whole degrees and the
+    // events (each with the pressure on both its sides) back to it a cycle later.
+    std::vector<LoopPoint> loop;
     double compressionPressure;    // at the firing dead centre, before the heat
     double peakPressure;           // after it
     double blowdownPressure;       // when the exhaust opens, before the blow-down

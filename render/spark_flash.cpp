@@ -8,8 +8,6 @@
 namespace {
 constexpr GLfloat kCoreColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr GLfloat kRimColour[4] = {0.5f, 0.5f, 1.0f, 0.3f};
-constexpr float kWindowOpen = 70.0f;    // shaft degrees after the bank's phase, both ends excluded
-constexpr float kWindowClose = 105.0f;
 constexpr float kGrowthReference = 80.0f;  // the rim has radius 1 here
 constexpr float kGrowthRate = 0.0666f;
 constexpr float kPlugX = 11.5f;         // middle of the bank's width
@@ -51,7 +49,7 @@ void DrawSparkFlash(const ViewState& vs, float phase)
     float a = vs.m_shaftAngle - phase;
     if (a > 360.0f)
         a -= 360.0f;
-    if (a <= kWindowOpen || a >= kWindowClose)
+    if (a <= kSparkWindowOpen || a >= kSparkWindowClose)
         return;
     const float g = kGrowthRate * (a - kGrowthReference);
     const float b = 0.707f * g;

@@ -35,6 +35,7 @@ bool OutputsApartFromInputs(const RenderOptions& o, std::string* error)
     if (!o.out.empty()) outputs.push_back({"--out", o.out});
     if (!o.diff.empty()) outputs.push_back({"--diff", o.diff});
     if (!o.plot.empty()) outputs.push_back({"--plot", o.plot});
+    if (!o.plotPv.empty()) outputs.push_back({"--plot-pv", o.plotPv});
 
     std::vector<std::pair<const Named*, std::string>> seen;
     for (const Named& in : inputs)

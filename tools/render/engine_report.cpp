@@ -1,66 +1,166 @@
 // The engine report. Numbers are written by Qt's JSON writer, which is locale-free; the keys come
-// out in alphabetical order.
+// out in alphabetical order. Every dimensional figure goes through PutFigure, so a scale adds its
+// physical value beside it.
 #include "tools/render/engine_report.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "render/spark_flash.h"
+#include "tools/render/scaled_json.h"
+
 namespace {
 constexpr int kRotors = 2;  // each rotor fires one chamber per shaft turn
+
+QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale)
+{
+    QJsonObject o;
+    o["shaft_angle"] = d.shaftAngle;
+    PutFigure(o, "volume", d.volume, Dimension::Volume, scale);
+    o["where"] = where;
+    return o;
+}
+
+QJsonObject PortJson(const EngineMeasurement& m, const PortOpening& port)
+{
+    QJsonObject o;
+    o["from_angle"] = port.fromAngle;
+    o["to_angle"] = port.toAngle;
+    o["from_housing_parameter"] = HousingParameter(*m.chambers, port.fromAngle);
+    o["to_housing_parameter"] = HousingParameter(*m.chambers, port.toAngle);
+    return o;
+}
+
+QJsonObject EventJson(double shaftAngle)
+{
+    QJsonObject o;
+    o["shaft_angle"] = shaftAngle;
+    o["chamber_angle"] = shaftAngle / 3;
+    return o;
+}
+
+QJsonObject CycleJson(const EngineMeasurement& m, const IdealCycle& c, const CycleSettings& s, const OptionalScale& scale)
+{
+    const CycleEvents events = m.IdealCycleEvents();
+    QJsonObject o;
+    o["gas"] = "cold air, gamma 1.4; compression and expansion on p V^n = const";
+    o["gamma"] = kAirGamma;
+    o["intake_pressure_bar"] = s.intakePressure;
+    o["polytropic_exponent"] = s.exponent;
+    o["pressure_rise_ratio"] = c.peakPressure / c.compressionPressure;
+    o["heat_given_as"] = s.heat ? "heat per charge (--heat)" : "pressure-rise ratio at the firing dead centre";
+    o["intake_closes"] = events.intakeCloses;
+    o["fires"] = events.firing;
+    o["exhaust_opens"] = events.exhaustOpens;
+    o["compression_pressure_bar"] = c.compressionPressure;
+    o["peak_pressure_bar"] = c.peakPressure;
+    o["blowdown_pressure_bar"] = c.blowdownPressure;
+    o["energy_unit"] = "bar x model units cubed (1 bar on 1 model unit cubed)";
+    PutFigure(o, "heat_at_firing", c.heatAtFiring, Dimension::Energy, scale);
+    PutFigure(o, "wall_heat_compression", c.wallHeatCompression, Dimension::Energy, scale);
+    PutFigure(o, "wall_heat_expansion", c.wallHeatExpansion, Dimension::Energy, scale);
+    PutFigure(o, "heat_added", c.heatAdded, Dimension::Energy, scale);
+    PutFigure(o, "indicated_work", c.work, Dimension::Energy, scale);
+    o["imep_bar"] = c.meanEffectivePressure;
+    o["efficiency"] = c.efficiency;
+    o["otto_efficiency"] = OttoEfficiency(CompressionRatio(m.deadCentres), kAirGamma);
+    return o;
+}
 }  // namespace
 
-std::vector<CyclePoint> ChamberCycle(const ChamberVolumes& chambers, int chamber)
+ChamberStroke DisplayBandAt(int chamber, int shaftAngle)
 {
-    std::vector<CyclePoint> cycle;
-    cycle.reserve(kCycleShaftDegrees + 1);
-    for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft) {
-        // The rotor angle as the view holds it, a float from 0 to 360.
-        const float rho = static_cast<float>(shaft) / 3.0f;
-        cycle.push_back({static_cast<double>(shaft), chambers.Volume(chamber, rho),
-                         StrokeOfChamberAngle(ChamberAngleOf(chamber, rho))});
-    }
-    return cycle;
+    const float rho = static_cast<float>(shaftAngle) / 3.0f;  // the rotor angle as the view holds it
+    return StrokeOfChamberAngle(ChamberAngleOf(chamber, rho));
 }
 
-EngineFigures FiguresOf(const std::vector<CyclePoint>& cycle)
+IgnitionWindow IgnitionWindowOf(const EngineMeasurement& m)
 {
-    const auto [lo, hi] = std::minmax_element(cycle.begin(), cycle.end(),
-                                              [](const CyclePoint& a, const CyclePoint& b) { return a.volume < b.volume; });
-    EngineFigures f;
-    f.minVolume = lo->volume;
-    f.maxVolume = hi->volume;
-    f.displacement = f.maxVolume - f.minVolume;
-    f.compressionRatio = (f.minVolume + f.displacement) / f.minVolume;
-    f.engineDisplacement = kRotors * f.displacement;
-    return f;
+    // The shaft turn whose window holds the firing dead centre.
+    const double turn = 360.0 * std::floor((m.deadCentres.firingTop.shaftAngle - kSparkWindowOpen) / 360.0);
+    return {turn + kSparkWindowOpen, turn + kSparkWindowClose};
 }
 
-std::string EngineReportJson(const ChamberVolumes& chambers)
+std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& settings,
+                             const OptionalScale& scale)
 {
-    const std::vector<CyclePoint> cycle = ChamberCycle(chambers, 0);
-    const EngineFigures f = FiguresOf(cycle);
-    QJsonArray curve;
-    for (const CyclePoint& p : cycle)
-        curve.append(QJsonArray{p.shaftAngle, p.volume, StrokeName(p.stroke)});
-
+    const ChamberVolumes& chambers = *m.chambers;
+    const DeadCentres& d = m.deadCentres;
     QJsonObject report;
-    report["units"] = "model units: lengths in model units, areas and volumes in their squares and cubes, angles in degrees";
-    report["generating_radius"] = chambers.GeneratingRadius();
-    report["eccentricity"] = chambers.Eccentricity();
+    report["units"] = scale ? "model units, and beside each length, volume and energy its value at the scale: "
+                              "_mm, _cm3, _J; pressures in bar; angles in degrees"
+                            : "model units: lengths in model units, areas and volumes in their squares and cubes, "
+                              "energies in bar x model units cubed, pressures in bar, angles in degrees";
+    if (scale)
+        report["scale_mm_per_unit"] = scale->MillimetresPerUnit();
+    PutFigure(report, "generating_radius", chambers.GeneratingRadius(), Dimension::Length, scale);
+    PutFigure(report, "eccentricity", chambers.Eccentricity(), Dimension::Length, scale);
     report["k"] = chambers.GeneratingRadius() / chambers.Eccentricity();
-    report["width"] = chambers.Width();
-    report["chamber_displacement_formula"] = chambers.FormulaDisplacement();
-    report["chamber_displacement_model"] = f.displacement;
-    report["min_chamber_volume"] = f.minVolume;
-    report["max_chamber_volume"] = f.maxVolume;
-    report["compression_ratio"] = f.compressionRatio;
-    report["engine_displacement"] = f.engineDisplacement;
+    PutFigure(report, "width", chambers.Width(), Dimension::Length, scale);
+    PutFigure(report, "chamber_displacement_formula", chambers.FormulaDisplacement(), Dimension::Volume, scale);
+    PutFigure(report, "chamber_displacement_model", m.displacement, Dimension::Volume, scale);
+    PutFigure(report, "min_chamber_volume", m.minVolume, Dimension::Volume, scale);
+    PutFigure(report, "max_chamber_volume", m.maxVolume, Dimension::Volume, scale);
+    report["compression_ratio"] = CompressionRatio(d);
+    report["compression_ratio_definition"] =
+        "at the firing top dead centre: the largest volume before it over the volume at it";
+    report["overlap_volume_ratio"] = OverlapVolumeRatio(d);
+    report["overlap_volume_ratio_definition"] =
+        "at the overlap top dead centre (the smallest volume anywhere), where nothing is compressed: "
+        "the largest volume before it over the volume at it";
+    PutFigure(report, "engine_displacement", kRotors * m.displacement, Dimension::Volume, scale);
     report["engine_displacement_convention"] =
         "one chamber per rotor per shaft turn: 2 rotors x chamber_displacement_model";
-    report["volume_curve_chamber"] = "front rotor, first chamber (largest at shaft angle 0)";
+
+    QJsonObject dead;
+    dead["top_firing"] = DeadCentreJson(d.firingTop, "at the spark plugs: compression ends, the charge fires", scale);
+    dead["top_overlap"] = DeadCentreJson(d.overlapTop, "at the ports: exhaust ends, intake begins", scale);
+    dead["bottom_intake"] = DeadCentreJson(d.intakeBottom, "intake ends, compression begins", scale);
+    dead["bottom_expansion"] = DeadCentreJson(d.expansionBottom, "expansion ends, exhaust begins", scale);
+    report["dead_centres"] = dead;
+
+    QJsonObject ports;
+    ports["intake"] = PortJson(m, m.ports.intake);
+    ports["exhaust"] = PortJson(m, m.ports.exhaust);
+    ports["definition"] =
+        "where each port tube's wall lines, continued from the tube's last stretch, leave the housing's wall "
+        "and pass inside the running surface; angles about the engine axis from +Y towards +Z, and as "
+        "parameters a of the running surface's epitrochoid";
+    report["ports"] = ports;
+    QJsonObject events;
+    events["intake_opens"] = EventJson(m.ports.events.intakeOpens);
+    events["intake_closes"] = EventJson(m.ports.events.intakeCloses);
+    events["exhaust_opens"] = EventJson(m.ports.events.exhaustOpens);
+    events["exhaust_closes"] = EventJson(m.ports.events.exhaustCloses);
+    events["definition"] = "a port opens when the chamber's leading apex passes its far edge and closes when the "
+                           "trailing apex passes its near edge; shaft degrees of the curve's cycle";
+    report["port_events"] = events;
+
+    QJsonArray strokes;
+    for (const StrokeSpan& s : StrokeSpans(d))
+        strokes.append(QJsonObject{{"stroke", EngineStrokeName(s.stroke)}, {"from", s.from}, {"to", s.to}});
+    report["strokes"] = strokes;
+    const IgnitionWindow ignition = IgnitionWindowOf(m);
+    report["spark_window"] = QJsonArray{ignition.from, ignition.to};
+    report["ideal_cycle"] = CycleJson(m, cycle, settings, scale);
+
+    QJsonArray columns{"shaft_angle", "volume", "display_band", "stroke", "pressure_bar"};
+    if (scale)
+        columns.append(QString("volume") + ScaledSuffix(Dimension::Volume));
+    QJsonArray curve;
+    for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft) {
+        const double volume = m.curves[0][shaft];
+        QJsonArray row{shaft, volume, StrokeName(DisplayBandAt(0, shaft)), EngineStrokeName(StrokeAt(d, shaft)),
+                       cycle.pressure[shaft]};
+        if (scale)
+            row.append(scale->Convert(Dimension::Volume, volume));
+        curve.append(row);
+    }
+    report["volume_curve_chamber"] = "front rotor, first chamber (its flank facing -Y at shaft angle 0)";
+    report["volume_curve_columns"] = columns;
     report["volume_curve"] = curve;
     return QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }

@@ -1,34 +1,28 @@
-// velkor-render's measurement of the engine: the front rotor's chamber volumes over one working
-// cycle with the stroke the stroke display shows, and the report of them as one JSON object.
-// Relies on the measured chambers and the stroke display's own stroke choice; draws nothing.
+// velkor-render's report of the engine: the front rotor's chambers measured from the meshes, the
+// first chamber's dead centres, port events, strokes and ideal cycle, and its volume curve with
+// the stroke display's band, the textbook stroke and the cycle's pressure at every shaft degree, as
+// one JSON object. Relies on analysis/ for every figure and on the stroke display's own band
+// choice; draws nothing.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "analysis/engine_measurement.h"
+#include "analysis/units.h"
 #include "render/chamber_gas.h"
-#include "analysis/chamber_volumes.h"
 
-// One working cycle is one rotor turn: three shaft turns.
-constexpr int kCycleShaftDegrees = 1080;
+// Chamber j's stroke-display band at a shaft degree of its cycle, from the rotor angle as the view
+// holds it (a float).
+ChamberStroke DisplayBandAt(int chamber, int shaftAngle);
 
-struct CyclePoint {
-    double shaftAngle;  // degrees, 0 to 1080
-    double volume;      // model units cubed
-    ChamberStroke stroke;
+// The spark flash's window in the first chamber's cycle: from and to, shaft degrees, around its
+// firing dead centre (the window the stroke display shows).
+struct IgnitionWindow {
+    double from, to;
 };
-
-// Front-rotor chamber j (0 to 2) at every shaft degree of one cycle from rotor angle 0: 1,081 points.
-std::vector<CyclePoint> ChamberCycle(const ChamberVolumes& chambers, int chamber);
-
-// The figures of the report, from the first chamber's cycle.
-struct EngineFigures {
-    double minVolume, maxVolume;
-    double displacement;      // max - min: one chamber's swept volume
-    double compressionRatio;  // (min + displacement) / min
-    double engineDisplacement;
-};
-EngineFigures FiguresOf(const std::vector<CyclePoint>& cycle);
+IgnitionWindow IgnitionWindowOf(const EngineMeasurement& m);
 
 // The report as one line of JSON, ending in a line break.
-std::string EngineReportJson(const ChamberVolumes& chambers);
+std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& settings,
+                             const OptionalScale& scale);

@@ -7,11 +7,12 @@
 
 #include <QImage>
 
+#include "analysis/engine_measurement.h"
 #include "assets/texture_atlas.h"
-#include "analysis/chamber_volumes.h"
-#include "tools/render/engine_report.h"
 #include "tools/io/png_encode.h"
 #include "tools/io/save_file.h"
+#include "tools/render/engine_report.h"
+#include "tools/render/pv_plot.h"
 #include "tools/render/volume_plot.h"
 
 namespace {
@@ -21,33 +22,51 @@ int Fail(const std::string& what)
     return 1;
 }
 
-int WritePlot(const ChamberVolumes& chambers, const RenderOptions& options)
+int WritePng(const QImage& image, const std::string& name)
+{
+    std::string png, reason;
+    if (!EncodePng(image, &png, &reason) || !SaveFileWhole(name, png.data(), png.size(), &reason))
+        return Fail(name + ": " + reason);
+    return 0;
+}
+
+int WritePlot(const EngineMeasurement& m, const RenderOptions& options)
 {
     // The viewer's own loader, with no context current: it decodes and hands nothing to GL.
     const std::unique_ptr<ViewState> vs = NewViewState();
     std::string reason;
     if (!LoadTextureAtlas(*vs, options.atlas.c_str(), &reason))
         return Fail(options.atlas + ": " + reason);
-
-    std::string png;
-    if (!EncodePng(DrawVolumePlot(chambers, vs->m_texture), &png, &reason) ||
-        !SaveFileWhole(options.plot, png.data(), png.size(), &reason))
-        return Fail(options.plot + ": " + reason);
-    return 0;
+    return WritePng(DrawVolumePlot(m, vs->m_texture, options.scale), options.plot);
 }
 }  // namespace
 
 int RunMeasurements(const RenderOptions& options)
 {
-    if (!options.report && options.plot.empty())
+    if (!options.report && options.plot.empty() && options.plotPv.empty())
         return 0;
     std::string error;
-    const std::unique_ptr<ChamberVolumes> chambers = ChamberVolumes::MeasureBuiltin(&error);
-    if (!chambers)
-        return Fail("the chambers cannot be measured: " + error);
+    const std::optional<EngineMeasurement> m = MeasureBuiltinEngine(&error);
+    if (!m)
+        return Fail("the engine cannot be measured: " + error);
+
+    // The cycle before any output, so that settings it cannot take leave nothing written.
+    CycleSettings settings = options.cycle;
+    if (options.heatJoules)
+        settings.heat = options.scale->EnergyInModelUnits(*options.heatJoules);
+    const std::optional<IdealCycle> cycle =
+        RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings,
+                      m->displacement, &error);
+    if (!cycle) {
+        std::fprintf(stderr, "velkor-render: %s: %s\n", options.heatJoules ? "--heat" : "--pressure-rise", error.c_str());
+        return 2;
+    }
     if (options.report)
-        std::fputs(EngineReportJson(*chambers).c_str(), stdout);  // the caller flushes and checks it
+        std::fputs(EngineReportJson(*m, *cycle, settings, options.scale).c_str(), stdout);  // the caller flushes and checks it
     if (!options.plot.empty())
-        return WritePlot(*chambers, options);
+        if (const int status = WritePlot(*m, options); status != 0)
+            return status;
+    if (!options.plotPv.empty())
+        return WritePng(DrawPvPlot(*m, *cycle, settings, options.scale), options.plotPv);
     return 0;
 }

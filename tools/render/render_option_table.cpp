@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/ideal_cycle.h"
+#include "analysis/units.h"
 #include "engine/commands.h"
 #include "engine/view_limits.h"
 #include "engine/view_state.h"
@@ -106,6 +108,7 @@ const char kOutput[] = "Output";
 const char kView[] = "View state (applied over the defaults, before keys and commands)";
 const char kInput[] = "Input, applied in the order given";
 const char kMeasurement[] = "Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)";
+const char kCycle[] = "Ideal cycle (of the report and --plot-pv)";
 const char kSoak[] = "Soak (no output needed; --out writes the frame after it)";
 const char kOther[] = "Other";
 
@@ -231,17 +234,66 @@ std::vector<RenderOptionRow> MakeTable()
          }},
 
         {"--report", nullptr, A::None, nullptr, 0, 0, "", false, kMeasurement,
-         "one JSON object on stdout: generating radius, eccentricity, k, width, a chamber's displacement from "
-         "3 sqrt(3) e R B and from the model (largest minus smallest volume between running surface and flank, the "
-         "flank's recess and the plug bores' mouths included, integrated over the width), both volumes, the "
-         "compression ratio, the engine's displacement (counted as one chamber per rotor per shaft turn: 2 x the "
-         "chamber's) and the first front chamber's volume and stroke at every shaft degree of a cycle (0 to 1080); "
-         "model units",
+         "one JSON object on stdout: generating radius, eccentricity, k, width; a chamber's displacement from "
+         "3 sqrt(3) e R B and from the model (max_chamber_volume minus min_chamber_volume, the largest and the "
+         "smallest volume anywhere in the cycle between running surface and flank, the flank's recess and the plug "
+         "bores' mouths included, integrated over the width); both top dead centres by name with their shaft angles "
+         "and volumes (top_firing at the plugs, top_overlap at the ports) and both bottom ones; compression_ratio, "
+         "the charge's, at the firing dead centre (the largest volume before it over the volume at it), and "
+         "overlap_volume_ratio, the same at the overlap dead centre, where nothing is compressed (it is largest over "
+         "smallest); the engine's displacement (counted as one chamber per rotor per shaft turn: 2 x the "
+         "chamber's); the ports where the port tubes meet the running surface and their events in shaft degrees "
+         "(intake opens and closes, exhaust opens and closes); the four strokes between the dead centres; the ideal "
+         "cycle (see --plot-pv); and the first front chamber's volume, stroke-display band, stroke and cycle pressure at "
+         "every shaft degree of a cycle (0 to 1080). Model units (energies in bar x model units cubed, pressures "
+         "in bar); with --scale also mm, cm3 and J",
          nullptr, [](O& o, const V&) { o.report = true; return std::string(); }},
         {"--plot", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
-         "the three front chambers' volumes against the shaft angle, each stroke shaded in the mean colour of its "
-         "atlas band; 1280 x 720 whatever the size",
+         "the three front chambers' volumes against the shaft angle, shaded behind them in the first chamber's "
+         "stroke-display bands (the mean colour of each atlas band), with the first chamber's strokes above, its "
+         "dead centres, port events and spark window marked, and its smallest and largest volume and compression "
+         "ratio beside them; 1280 x 720 whatever the size",
          nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }},
+        {"--plot-pv", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
+         "the first chamber's ideal air-standard cycle as a pressure-volume loop, on linear and on log-log axes, "
+         "with its figures; 1280 x 720 whatever the size. The cycle: cold air at intake pressure until the intake "
+         "port closes, compression on p V^n = const to the firing dead centre, heat added there at constant volume, "
+         "expansion until the exhaust port opens, blow-down to intake pressure; the indicated work is the loop "
+         "integral of p dV, the IMEP the work over the displacement, the efficiency the work over all the heat "
+         "taken in (with n below 1.4 the expansion takes heat in through the walls)",
+         nullptr, [](O& o, const V& v) { o.plotPv = v.text; return std::string(); }},
+        {"--scale", nullptr, A::Real, "MM", kMinScale, kMaxScale, "", false, kMeasurement,
+         "millimetres per model unit: the report gives every length, volume and energy also in mm, cm3 and J "
+         "(a volume times MM^3 / 1000), and the plots their figures; without it, model units only",
+         nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); }},
+
+        {"--intake-pressure", nullptr, A::Real, "BAR", kMinIntakePressure, kMaxIntakePressure, "", false, kCycle,
+         "the charge's pressure until the intake closes, and the exhaust's",
+         [] { return Shortest(CycleSettings{}.intakePressure) + " bar"; },
+         [](O& o, const V& v) { o.setIntakePressure = true; o.cycle.intakePressure = v.real; return std::string(); }},
+        {"--polytropic-exponent", nullptr, A::Real, "N", kMinPolytropicExponent, kMaxPolytropicExponent, "", false,
+         kCycle, "n of p V^n = const in the compression and the expansion; at 1.4 (cold air's gamma) they are adiabatic",
+         [] { return Shortest(CycleSettings{}.exponent); },
+         [](O& o, const V& v) { o.setExponent = true; o.cycle.exponent = v.real; return std::string(); }},
+        {"--pressure-rise", nullptr, A::Real, "R", kAny, kNone, "", false, kCycle,
+         "the heat added at the firing dead centre, as the pressure after it over the pressure before it; above 1",
+         [] { return Shortest(CycleSettings{}.pressureRise); },
+         [](O& o, const V& v) {
+             if (!(v.real > 1))
+                 return "must be above 1: " + std::string(v.text);
+             o.setPressureRise = true;
+             o.cycle.pressureRise = v.real;
+             return std::string();
+         }},
+        {"--heat", nullptr, A::Real, "J", kAny, kNone, "", false, kCycle,
+         "the heat added at the firing dead centre in joules per charge instead, above 0; needs --scale",
+         nullptr,
+         [](O& o, const V& v) {
+             if (!(v.real > 0))
+                 return "must be above 0: " + std::string(v.text);
+             o.heatJoules = v.real;
+             return std::string();
+         }},
 
         {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,
          "N frames, a command or key before each in a seeded order, checking the GL error state and every "

@@ -21,6 +21,7 @@ enum class OptionArgument {
     None,      // a flag
     Whole,     // a whole number within [low, high]
     Number,    // a finite number, within [low, high] where the row has a range
+    Real,      // the same in double precision, for figures far beyond a float's range
     FileName,  // a non-empty name, kept as bytes; ending in one of the row's suffixes if it has any
     Text,      // anything; the row's setter checks it
 };
@@ -30,6 +31,7 @@ struct OptionValue {
     std::string_view text;
     long whole = 0;
     float number = 0;
+    double real = 0;
 };
 
 struct RenderOptionRow {

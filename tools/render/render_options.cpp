@@ -27,6 +27,19 @@ bool ParseNumber(const std::string& s, float* out)
     return true;
 }
 
+bool ParseReal(const std::string& s, double* out)
+{
+    if (s.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v))
+        return false;
+    *out = v;
+    return true;
+}
+
 bool ParseWhole(const std::string& s, double lo, double hi, long* out)
 {
     if (s.empty())
@@ -57,6 +70,12 @@ std::string ReadValue(const RenderOptionRow& row, std::string_view text, OptionV
         if (!ParseNumber(s, &value->number))
             return "not a number: " + s;
         if (row.low <= row.high && (value->number < row.low || value->number > row.high))
+            return "must lie between " + RangeText(row.low, row.high, " and ") + ": " + s;
+        return {};
+    case OptionArgument::Real:
+        if (!ParseReal(s, &value->real))
+            return "not a finite number: " + s;
+        if (row.low <= row.high && (value->real < row.low || value->real > row.high))
             return "must lie between " + RangeText(row.low, row.high, " and ") + ": " + s;
         return {};
     case OptionArgument::FileName: {
@@ -106,9 +125,22 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             return bad(opt, why);
     }
     if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty() && !o->report &&
-        o->plot.empty())
-        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --report or "
-                            "--plot FILE.png");
+        o->plot.empty() && o->plotPv.empty())
+        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --report, "
+                            "--plot FILE.png or --plot-pv FILE.png");
+    // The cycle's settings and the scale change only the measurement's outputs.
+    const bool measured = o->report || !o->plot.empty() || !o->plotPv.empty();
+    for (const auto& [option, given] : {std::pair{"--scale", o->scale.has_value()},
+                                        {"--intake-pressure", o->setIntakePressure},
+                                        {"--polytropic-exponent", o->setExponent},
+                                        {"--pressure-rise", o->setPressureRise},
+                                        {"--heat", o->heatJoules.has_value()}})
+        if (given && !measured && !o->help)
+            return bad(option, "applies to the measurement only: use --report, --plot FILE.png or --plot-pv FILE.png");
+    if (o->heatJoules && !o->scale)
+        return bad("--heat", "joules need the engine's size: give --scale MM too, or the heat as --pressure-rise R");
+    if (o->heatJoules && o->setPressureRise)
+        return bad("--heat", "gives the heat a second time beside --pressure-rise: give one of them");
     if (!o->help && !o->diff.empty() && o->reference.empty())
         return bad("--diff", "compares nothing without --reference FILE.png");
     if (o->quality >= 0 && !IsAnimationName(o->out))

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/ideal_cycle.h"
+#include "analysis/units.h"
 #include "engine/view_state.h"
 
 struct RenderAction {
@@ -26,6 +28,11 @@ struct RenderOptions {
     bool help = false;
     bool report = false;      // the engine's measured figures as JSON on stdout
     std::string plot;         // the chamber volume plot (PNG, 1280 x 720)
+    std::string plotPv;       // the ideal cycle's pressure-volume plot (PNG, 1280 x 720)
+    OptionalScale scale;      // millimetres per model unit: physical units beside the model's
+    CycleSettings cycle;      // the ideal cycle of the report and the p-V plot
+    bool setIntakePressure = false, setExponent = false, setPressureRise = false;  // given on the command line
+    std::optional<double> heatJoules;  // the heat per charge in joules (needs the scale; excludes --pressure-rise)
     int quality = -1;         // an animation's lossy quality, 0 to 100; -1 lossless
     int soak = 0;                 // frames of the soak run before any output (0: none)
     unsigned soakSeed = 20261218; // the soak's input order

@@ -47,7 +47,8 @@ std::string HelpText(const RenderOptionRow& row)
 {
     std::string help = row.help;
     const bool ranged = row.argument == OptionArgument::Whole ||
-                        (row.argument == OptionArgument::Number && row.low <= row.high);
+                        ((row.argument == OptionArgument::Number || row.argument == OptionArgument::Real) &&
+                         row.low <= row.high);
     if (ranged)
         help += std::string(row.argument == OptionArgument::Whole ? "; a whole number from " : "; from ") +
                 RangeText(row.low, row.high);
@@ -64,7 +65,7 @@ const char* RenderUsage()
     static const std::string text = [] {
         std::string out =
             "Usage: velkor-render [options] --out FILE.png|FILE.webp | --out-pattern PATTERN | --reference FILE.png\n"
-            "  or:  velkor-render [options] --report | --plot FILE.png\n"
+            "  or:  velkor-render [options] --report | --plot FILE.png | --plot-pv FILE.png\n"
             "Draws the engine as the viewer's window does (scene, then overlay) into PNG files or an animated WebP,\n"
             "without a display, and measures its working chambers from the model.\n";
         const char* section = nullptr;

@@ -1,36 +1,51 @@
-// The volume plot. The first chamber's strokes shade the plot behind the curves (lightened so the
-// curves stay readable); below the axis one ribbon per chamber shows its strokes in the bands'
-// mean colours unmixed, and the legend names them in Japanese and English.
+// The volume plot. The first chamber's display bands shade the plot behind the curves (lightened so
+// the curves stay readable); below the axis one ribbon per chamber shows its bands in their mean
+// colours unmixed. The marks (dead centres dashed, port events dotted, the spark window orange)
+// carry their labels in rows along the top of the area, above the largest volume, each row taking
+// the labels that fit without overlapping.
 #include "tools/render/volume_plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
 #include "tools/render/engine_report.h"
+#include "tools/render/plot_style.h"
 
 namespace {
 constexpr double kVolumeStep = 2000;  // between the volume axis's ticks
 constexpr int kAngleStep = 90;        // between the angle axis's ticks
 constexpr double kRibbonHeight = 14, kRibbonGap = 5;
+constexpr int kLabelRows = 4;
+constexpr double kLabelRowHeight = 19;
 
-struct StrokeLabel {
-    ChamberStroke stroke;
+struct BandLabel {
+    ChamberStroke band;
     const char* japanese;
     const char* english;
 };
-const StrokeLabel kStrokeLabels[kStrokeCount] = {
+const BandLabel kBandLabels[kStrokeCount] = {
     {ChamberStroke::Exhaust, "排気", "exhaust"},
     {ChamberStroke::Overlap, "オーバーラップ", "overlap"},
     {ChamberStroke::FreshCharge, "吸気・圧縮", "fresh charge"},
     {ChamberStroke::Combustion, "燃焼", "combustion"},
     {ChamberStroke::Expansion, "膨張", "expansion"},
 };
+
+const char* StrokeJapanese(EngineStroke s)
+{
+    switch (s) {
+    case EngineStroke::Intake: return "吸気";
+    case EngineStroke::Compression: return "圧縮";
+    case EngineStroke::Expansion: return "膨張";
+    case EngineStroke::Exhaust: return "排気";
+    }
+    return "";
+}
 
 struct CurveStyle {
     QColor colour;
@@ -39,35 +54,68 @@ struct CurveStyle {
 const CurveStyle kCurves[3] = {{QColor(20, 20, 20), Qt::SolidLine},
                                {QColor(30, 60, 170), Qt::DashLine},
                                {QColor(170, 30, 40), Qt::DotLine}};
+const QColor kDeadCentreColour(90, 20, 110);
+const QColor kPortColour(0, 110, 90);
+const QColor kSparkColour(200, 0, 110);  // hatched, unlike any band's shading
 
-QFont Font(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+QColor BandColour(const uint8_t* texels, ChamberStroke band) { return MeanBandColour(texels, StrokeBand(band)); }
 
-QColor StrokeColour(const uint8_t* texels, ChamberStroke stroke) { return MeanBandColour(texels, StrokeBand(stroke)); }
-
-// Spans [from, to) of shaft angle over which a cycle keeps one stroke.
+// Spans [from, to) of shaft angle over which chamber j keeps one display band.
 struct Span {
     double from, to;
-    ChamberStroke stroke;
+    ChamberStroke band;
 };
-std::vector<Span> StrokeSpans(const std::vector<CyclePoint>& cycle)
+std::vector<Span> BandSpans(int chamber)
 {
     std::vector<Span> spans;
-    for (size_t i = 0; i + 1 < cycle.size(); ++i) {
-        if (spans.empty() || spans.back().stroke != cycle[i].stroke)
-            spans.push_back({cycle[i].shaftAngle, cycle[i + 1].shaftAngle, cycle[i].stroke});
+    for (int i = 0; i < kCycleShaftDegrees; ++i) {
+        const ChamberStroke band = DisplayBandAt(chamber, i);
+        if (spans.empty() || spans.back().band != band)
+            spans.push_back({static_cast<double>(i), i + 1.0, band});
         else
-            spans.back().to = cycle[i + 1].shaftAngle;
+            spans.back().to = i + 1.0;
     }
     return spans;
 }
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// A vertical mark across the area with its label.
+struct Mark {
+    double shaft;
+    QString label;
+    QColor colour;
+    Qt::PenStyle pen;
+};
+
+std::vector<Mark> MarksOf(const EngineMeasurement& m)
+{
+    const DeadCentres& d = m.deadCentres;
+    const PortEvents& e = m.ports.events;
+    const auto deg = [](double shaft) { return PlotNumber(shaft, 0) + PlotText("°"); };
+    std::vector<Mark> marks = {
+        {double(d.overlapTop.shaftAngle), PlotText("上死点 TDC（重なり overlap）") + deg(d.overlapTop.shaftAngle),
+         kDeadCentreColour, Qt::DashLine},
+        {double(d.intakeBottom.shaftAngle), PlotText("下死点 BDC ") + deg(d.intakeBottom.shaftAngle), kDeadCentreColour,
+         Qt::DashLine},
+        {double(d.firingTop.shaftAngle), PlotText("上死点 TDC（点火 firing）") + deg(d.firingTop.shaftAngle),
+         kDeadCentreColour, Qt::DashLine},
+        {double(d.expansionBottom.shaftAngle), PlotText("下死点 BDC ") + deg(d.expansionBottom.shaftAngle),
+         kDeadCentreColour, Qt::DashLine},
+        {e.intakeOpens, PlotText("吸気開 IO ") + deg(e.intakeOpens), kPortColour, Qt::DotLine},
+        {e.intakeCloses, PlotText("吸気閉 IC ") + deg(e.intakeCloses), kPortColour, Qt::DotLine},
+        {e.exhaustOpens, PlotText("排気開 EO ") + deg(e.exhaustOpens), kPortColour, Qt::DotLine},
+        {e.exhaustCloses, PlotText("排気閉 EC ") + deg(e.exhaustCloses), kPortColour, Qt::DotLine},
+    };
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.shaft < b.shaft; });
+    return marks;
+}
+
+QString VolumeText(double volume, const OptionalScale& scale)
+{
+    QString text = PlotNumber(volume, 1);
+    if (scale)
+        text += PlotText(" (") + PlotNumber(scale->Convert(Dimension::Volume, volume), 1) + PlotText(" cm³)");
+    return text;
+}
 }  // namespace
 
 QColor MeanBandColour(const uint8_t* texels, const AtlasBand& band)
@@ -98,22 +146,23 @@ QRectF PlotFrame::Ribbon(int chamber) const
     return {area.left(), top, area.width(), kRibbonHeight};
 }
 
-PlotFrame VolumePlotFrame(const ChamberVolumes& chambers)
+QRectF PlotFrame::StrokeBar() const { return {area.left(), area.top() - 26, area.width(), 22}; }
+
+PlotFrame VolumePlotFrame(const EngineMeasurement& m)
 {
-    const EngineFigures f = FiguresOf(ChamberCycle(chambers, 0));
     PlotFrame frame;
-    frame.area = QRectF(130, 64, kPlotWidth - 130 - 40, 460);
-    frame.topVolume = std::max(kVolumeStep, std::ceil(f.maxVolume * 1.05 / kVolumeStep) * kVolumeStep);
+    frame.area = QRectF(110, 92, 880, 420);
+    // Room above the largest volume for the marks' label rows.
+    const double labels = (kLabelRows * kLabelRowHeight + 6) / frame.area.height();
+    frame.topVolume = std::max(kVolumeStep, std::ceil(m.maxVolume / (1 - labels) / kVolumeStep) * kVolumeStep);
     return frame;
 }
 
-QImage DrawVolumePlot(const ChamberVolumes& chambers, const uint8_t* texels)
+QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const OptionalScale& scale)
 {
-    std::vector<CyclePoint> cycles[3];
-    for (int j = 0; j < 3; ++j)
-        cycles[j] = ChamberCycle(chambers, j);
-    const PlotFrame frame = VolumePlotFrame(chambers);
+    const PlotFrame frame = VolumePlotFrame(m);
     const QRectF& area = frame.area;
+    const DeadCentres& d = m.deadCentres;
 
     QImage image(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -121,19 +170,23 @@ QImage DrawVolumePlot(const ChamberVolumes& chambers, const uint8_t* texels)
     p.setRenderHint(QPainter::Antialiasing);
 
     p.setPen(Qt::black);
-    p.setFont(Font(22, true));
-    p.drawText(QRectF(0, 14, kPlotWidth, 36), Qt::AlignCenter,
-               Text("作動室の容積と行程（フロントローター）/ Chamber volumes and strokes (front rotor)"));
+    p.setFont(PlotFont(22, true));
+    p.drawText(QRectF(0, 12, kPlotWidth, 34), Qt::AlignCenter,
+               PlotText("作動室の容積と行程（フロントローター）/ Chamber volumes and strokes (front rotor)"));
 
-    // The first chamber's strokes behind the curves, lightened to a third of their strength.
-    for (const Span& s : StrokeSpans(cycles[0])) {
-        QColor c = StrokeColour(texels, s.stroke);
+    // The first chamber's display bands behind the curves, lightened to a third of their strength.
+    for (const Span& s : BandSpans(0)) {
+        QColor c = BandColour(texels, s.band);
         c.setAlpha(85);
         p.fillRect(QRectF(frame.At(s.from, frame.topVolume), frame.At(s.to, 0)), c);
     }
+    // The spark window, hatched over the shading.
+    const IgnitionWindow spark = IgnitionWindowOf(m);
+    const QBrush sparkFill(kSparkColour, Qt::BDiagPattern);
+    p.fillRect(QRectF(frame.At(spark.from, frame.topVolume), frame.At(spark.to, 0)), sparkFill);
 
     // Grid, ticks and their numbers.
-    p.setFont(Font(15));
+    p.setFont(PlotFont(15));
     for (double v = 0; v <= frame.topVolume + 1e-9; v += kVolumeStep) {
         const QPointF left = frame.At(0, v);
         p.setPen(QPen(QColor(0, 0, 0, 40), 1));
@@ -150,68 +203,165 @@ QImage DrawVolumePlot(const ChamberVolumes& chambers, const uint8_t* texels)
         p.drawLine(bottom, bottom + QPointF(0, 6));
         p.drawText(QRectF(bottom.x() - 30, bottom.y() + 8, 60, 20), Qt::AlignCenter, QString::number(a));
     }
+
+    // The marks across the area, their labels in rows along its top.
+    p.setFont(PlotFont(13));
+    std::vector<double> rowEnds(kLabelRows, -1e9);
+    for (const Mark& mark : MarksOf(m)) {
+        const QPointF top = frame.At(mark.shaft, frame.topVolume), bottom = frame.At(mark.shaft, 0);
+        p.setPen(QPen(mark.colour, 1.6, mark.pen, Qt::FlatCap));
+        p.drawLine(top, bottom);
+        const double width = p.fontMetrics().horizontalAdvance(mark.label) + 6;
+        // Right of the line where it fits in the area, else left of it.
+        const bool right = top.x() + 3 + width <= area.right();
+        const double x0 = right ? top.x() + 3 : top.x() - 3 - width;
+        int row = 0;
+        while (row + 1 < kLabelRows && rowEnds[row] > x0)
+            ++row;
+        rowEnds[row] = x0 + width + 4;
+        const QRectF box(x0, area.top() + 3 + row * kLabelRowHeight, width, kLabelRowHeight - 2);
+        p.fillRect(box, QColor(255, 255, 255, 215));
+        p.setPen(mark.colour);
+        p.drawText(box, Qt::AlignCenter, mark.label);
+    }
+
     p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(area);
 
-    // Axis titles.
-    p.setFont(Font(17));
-    p.drawText(QRectF(area.left(), area.bottom() + 30, area.width(), 24), Qt::AlignCenter,
-               Text("シャフト角 [度] / shaft angle [degrees]"));
+    // The first chamber's four strokes above the area, from dead centre to dead centre.
+    p.setFont(PlotFont(14));
+    const QRectF bar = frame.StrokeBar();
     p.save();
-    p.translate(28, area.center().y());
+    p.setClipRect(bar);
+    for (const StrokeSpan& s : StrokeSpans(d)) {
+        for (double turn : {0.0, -double(kCycleShaftDegrees)}) {  // a stroke that runs round the end shows at the start too
+            const double x0 = frame.At(s.from + turn, 0).x(), x1 = frame.At(s.to + turn, 0).x();
+            const QRectF box(x0, bar.top(), x1 - x0, bar.height());
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(s.stroke == EngineStroke::Compression || s.stroke == EngineStroke::Exhaust ? QColor(235, 235, 235)
+                                                                                                  : QColor(255, 255, 255));
+            p.drawRect(box);
+            p.drawText(box, Qt::AlignCenter,
+                       PlotText(StrokeJapanese(s.stroke)) + " " + PlotText(EngineStrokeName(s.stroke)));
+        }
+    }
+    p.restore();
+
+    // Axis titles.
+    p.setFont(PlotFont(16));
+    p.drawText(QRectF(area.left(), area.bottom() + 30, area.width(), 24), Qt::AlignCenter,
+               PlotText("シャフト角 [度] / shaft angle [degrees]"));
+    p.save();
+    p.translate(24, area.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-area.height() / 2 - 60, -14, area.height() + 120, 28), Qt::AlignCenter,
-               Text("作動室容積 [モデル単位³] / chamber volume [model units³]"));
+               PlotText("作動室容積 [モデル単位³] / chamber volume [model units³]"));
     p.restore();
 
     // The curves.
     for (int j = 0; j < 3; ++j) {
-        QPainterPath path(frame.At(cycles[j].front().shaftAngle, cycles[j].front().volume));
-        for (const CyclePoint& c : cycles[j])
-            path.lineTo(frame.At(c.shaftAngle, c.volume));
+        QPainterPath path(frame.At(0, m.curves[j][0]));
+        for (int shaft = 1; shaft <= kCycleShaftDegrees; ++shaft)
+            path.lineTo(frame.At(shaft, m.curves[j][shaft]));
         p.setPen(QPen(kCurves[j].colour, 2.5, kCurves[j].pen, Qt::FlatCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
 
-    // The curves' legend in one row along the top of the plot, above the highest volume.
-    p.setFont(Font(15));
-    const QRectF key(area.center().x() - 300, area.top() + 8, 600, 30);
-    p.setPen(QPen(QColor(0, 0, 0, 120), 1));
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.drawRect(key);
-    p.setBrush(Qt::NoBrush);
-    for (int j = 0; j < 3; ++j) {
-        const double x = key.left() + 14 + 196 * j, y = key.center().y();
+    // The panel beside the plot: the curves' key, the first chamber's figures and the marks' key.
+    const double panelX = area.right() + 22, panelW = kPlotWidth - panelX - 12;
+    p.setFont(PlotFont(14));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(area.right() + 6, bar.top(), panelW + 16, bar.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               PlotText("← 第1室の行程 / ch. 1 strokes"));
+    double y = area.top() + 4;
+    p.setFont(PlotFont(15, true));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(panelX, y, panelW, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText("曲線 / curves"));
+    y += 24;
+    p.setFont(PlotFont(14));
+    for (int j = 0; j < 3; ++j, y += 22) {
         p.setPen(QPen(kCurves[j].colour, 2.5, kCurves[j].pen, Qt::FlatCap));
-        p.drawLine(QPointF(x, y), QPointF(x + 46, y));
+        p.drawLine(QPointF(panelX, y + 10), QPointF(panelX + 40, y + 10));
         p.setPen(Qt::black);
-        p.drawText(QRectF(x + 54, y - 11, 140, 22), Qt::AlignLeft | Qt::AlignVCenter, Text("第%1室 / chamber %1").arg(j + 1));
+        p.drawText(QRectF(panelX + 48, y, panelW - 48, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   PlotText("第%1室 / chamber %1").arg(j + 1));
     }
+    y += 10;
+    p.setFont(PlotFont(15, true));
+    p.drawText(QRectF(panelX, y, panelW, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText("第1室 / chamber 1"));
+    y += 24;
+    p.setFont(PlotFont(14));
+    const QStringList figures = {
+        PlotText("最小容積 Vmin（%1°）").arg(d.overlapTop.shaftAngle),
+        PlotText("   ") + VolumeText(m.minVolume, scale),
+        PlotText("最大容積 Vmax（%1°）").arg(d.intakeBottom.shaftAngle),
+        PlotText("   ") + VolumeText(m.maxVolume, scale),
+        PlotText("点火上死点 firing TDC（%1°）").arg(d.firingTop.shaftAngle),
+        PlotText("   ") + VolumeText(d.firingTop.volume, scale),
+        PlotText("圧縮比 compression ratio"),
+        PlotText("   ε = ") + PlotNumber(CompressionRatio(d), 2) + PlotText("（点火上死点 at firing TDC）"),
+        PlotText("   重なり上死点 overlap TDC: ") + PlotNumber(OverlapVolumeRatio(d), 2),
+    };
+    for (const QString& line : figures) {
+        p.drawText(QRectF(panelX, y, panelW, 20), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += 20;
+    }
+    y += 10;
+    p.setFont(PlotFont(15, true));
+    p.drawText(QRectF(panelX, y, panelW, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText("印 / marks"));
+    y += 24;
+    p.setFont(PlotFont(14));
+    const struct {
+        QColor colour;
+        Qt::PenStyle pen;
+        const char* text;
+    } keys[] = {{kDeadCentreColour, Qt::DashLine, "死点 / dead centre"},
+                {kPortColour, Qt::DotLine, "ポート開閉 / port event"}};
+    for (const auto& k : keys) {
+        p.setPen(QPen(k.colour, 2, k.pen, Qt::FlatCap));
+        p.drawLine(QPointF(panelX + 20, y), QPointF(panelX + 20, y + 18));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(panelX + 48, y, panelW - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText(k.text));
+        y += 22;
+    }
+    p.fillRect(QRectF(panelX + 12, y + 1, 16, 18), sparkFill);
+    p.setPen(QPen(kSparkColour, 1));
+    p.drawRect(QRectF(panelX + 12, y + 1, 16, 18));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(panelX + 48, y, panelW - 48, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               PlotText("点火 / spark ") + PlotNumber(spark.from, 0) + PlotText("–") + PlotNumber(spark.to, 0) +
+                   PlotText("°"));
+    y += 30;
+    p.drawText(QRectF(panelX, y, panelW, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               PlotText("背景の色：第1室の表示帯\nshading: chamber 1's display bands"));
 
-    // One ribbon of strokes per chamber, in the bands' mean colours.
+    // One ribbon of display bands per chamber, in the bands' mean colours.
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(PlotFont(15));
     for (int j = 0; j < 3; ++j) {
         const QRectF ribbon = frame.Ribbon(j);
-        for (const Span& s : StrokeSpans(cycles[j])) {
+        for (const Span& s : BandSpans(j)) {
             const double x0 = std::round(frame.At(s.from, 0).x()), x1 = std::round(frame.At(s.to, 0).x());
-            p.fillRect(QRectF(x0, ribbon.top(), x1 - x0, ribbon.height()), StrokeColour(texels, s.stroke));
+            p.fillRect(QRectF(x0, ribbon.top(), x1 - x0, ribbon.height()), BandColour(texels, s.band));
         }
         p.setPen(Qt::black);
         p.drawText(QRectF(0, ribbon.top() - 3, area.left() - 8, ribbon.height() + 6), Qt::AlignRight | Qt::AlignVCenter,
-                   Text("第%1室 / ch. %1").arg(j + 1));
+                   PlotText("第%1室 / ch. %1").arg(j + 1));
     }
 
-    // The strokes' legend along the bottom.
-    p.setFont(Font(15));
+    // The display bands' legend along the bottom.
     const double legendY = frame.Ribbon(2).bottom() + 16;
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, legendY - 3, area.left() - 8, 22), Qt::AlignRight | Qt::AlignVCenter, PlotText("表示帯 bands"));
     double x = area.left();
-    for (const StrokeLabel& label : kStrokeLabels) {
-        p.fillRect(QRectF(x, legendY, 26, 16), StrokeColour(texels, label.stroke));
+    for (const BandLabel& label : kBandLabels) {
+        p.fillRect(QRectF(x, legendY, 26, 16), BandColour(texels, label.band));
         p.setPen(QColor(0, 0, 0));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(x - 0.5, legendY - 0.5, 27, 17));
-        const QString text = Text(label.japanese) + " / " + Text(label.english);
+        const QString text = PlotText(label.japanese) + " / " + PlotText(label.english);
         p.drawText(QRectF(x + 34, legendY - 3, 180, 22), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += 34 + p.fontMetrics().horizontalAdvance(text) + 30;
     }

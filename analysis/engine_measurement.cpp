@@ -1,0 +1,32 @@
+// The built-in engine's measurement: the chambers from the housing, plug and rotor meshes, the
+// ports from the port tubes, the firing side from the plug electrodes.
+#include "analysis/engine_measurement.h"
+
+#include <algorithm>
+
+CycleEvents EngineMeasurement::IdealCycleEvents() const
+{
+    return {ports.events.intakeCloses, static_cast<double>(deadCentres.firingTop.shaftAngle), ports.events.exhaustOpens};
+}
+
+std::optional<EngineMeasurement> MeasureBuiltinEngine(std::string* error)
+{
+    EngineMeasurement m;
+    m.chambers = ChamberVolumes::MeasureBuiltin(error);
+    if (!m.chambers)
+        return std::nullopt;
+    const std::optional<PortTiming> ports = MeasureBuiltinPortTiming(*m.chambers, error);
+    if (!ports)
+        return std::nullopt;
+    m.ports = *ports;
+    for (int j = 0; j < 3; ++j)
+        m.curves[j] = ChamberVolumeCurve(*m.chambers, j);
+    const std::vector<double>& curve = m.curves[0];
+    const MeshDesc& plugs = kBuiltinMeshes[static_cast<int>(PartId::PlugElectrode)];
+    m.deadCentres = FindDeadCentres(curve, FiringHalf(*m.chambers, 0, curve, plugs));
+    const auto [lo, hi] = std::minmax_element(curve.begin(), curve.end());
+    m.minVolume = *lo;
+    m.maxVolume = *hi;
+    m.displacement = m.maxVolume - m.minVolume;
+    return m;
+}

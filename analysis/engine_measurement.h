@@ -1,0 +1,32 @@
+// The built-in engine measured once for everything that reports or plots it: the front rotor's
+// chambers and their volume curves, the first chamber's dead centres and strokes, the ports and
+// their events, and the events that bound the ideal cycle. No GL, no toolkit.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/chamber_volumes.h"
+#include "analysis/engine_strokes.h"
+#include "analysis/ideal_cycle.h"
+#include "analysis/port_timing.h"
+
+struct EngineMeasurement {
+    std::unique_ptr<ChamberVolumes> chambers;
+    std::vector<double> curves[3];  // the three front chambers' volume curves (ChamberVolumeCurve)
+    DeadCentres deadCentres;        // of the first chamber, as every figure below
+    PortTiming ports;
+    double minVolume, maxVolume;    // smallest and largest anywhere in the cycle
+    double displacement;            // largest minus smallest: one chamber's swept volume
+
+    // The first chamber's volume at any shaft angle of its cycle.
+    double VolumeAt(double shaftAngle) const { return chambers->Volume(0, shaftAngle / 3); }
+    // The ideal cycle's events: the intake closes and the exhaust opens where the ports say, and the
+    // charge fires at the firing dead centre.
+    CycleEvents IdealCycleEvents() const;
+};
+
+// Returns nothing, with the reason in *error, when the meshes cannot be measured.
+std::optional<EngineMeasurement> MeasureBuiltinEngine(std::string* error);

@@ -1,0 +1,11 @@
+// Scaled figures in JSON.
+#include "tools/render/scaled_json.h"
+
+#include <string>
+
+void PutFigure(QJsonObject& object, const char* name, double value, Dimension dimension, const OptionalScale& scale)
+{
+    object[name] = value;
+    if (scale)
+        object[QString::fromStdString(std::string(name) + ScaledSuffix(dimension))] = scale->Convert(dimension, value);
+}

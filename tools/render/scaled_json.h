@@ -1,0 +1,10 @@
+// A report's figures in JSON: each under its name in model units and, when a length scale is given,
+// beside it under the name with the unit's suffix (width and width_mm, volume and volume_cm3). The
+// conversion itself is analysis/units'.
+#pragma once
+
+#include <QJsonObject>
+
+#include "analysis/units.h"
+
+void PutFigure(QJsonObject& object, const char* name, double value, Dimension dimension, const OptionalScale& scale);
