@@ -34,8 +34,18 @@ void CheckAccepted(const RenderOptions& o)
             "size out of range", std::to_string(o.width) + " x " + std::to_string(o.height));
     Require(o.frames >= 1 && o.frames <= kMaxFrames, "frames out of range", std::to_string(o.frames));
     Require(o.help || o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty() || o.report ||
-                !o.plot.empty(),
+                !o.plot.empty() || !o.plotPv.empty(),
             "accepted without an output", "");
+    Require(!o.scale || (o.scale->MillimetresPerUnit() >= kMinScale && o.scale->MillimetresPerUnit() <= kMaxScale),
+            "scale", std::to_string(o.scale ? o.scale->MillimetresPerUnit() : 0));
+    Require(o.cycle.intakePressure >= kMinIntakePressure && o.cycle.intakePressure <= kMaxIntakePressure,
+            "intake pressure", std::to_string(o.cycle.intakePressure));
+    Require(o.cycle.exponent >= kMinPolytropicExponent && o.cycle.exponent <= kMaxPolytropicExponent,
+            "polytropic exponent", std::to_string(o.cycle.exponent));
+    Require(std::isfinite(o.cycle.pressureRise) && o.cycle.pressureRise > 1, "pressure rise",
+            std::to_string(o.cycle.pressureRise));
+    Require(!o.heatJoules || (std::isfinite(*o.heatJoules) && *o.heatJoules > 0 && o.scale && !o.setPressureRise),
+            "heat", std::to_string(o.heatJoules.value_or(0)));
     Require(o.help || o.diff.empty() || !o.reference.empty(), "a difference mask without a reference", o.diff);
     Require(o.soak >= 0 && o.soak <= kMaxSoakFrames, "soak frames out of range", std::to_string(o.soak));
     Require(o.soakSeed <= static_cast<unsigned>(kMaxSeed), "seed out of range", std::to_string(o.soakSeed));

@@ -263,7 +263,8 @@ TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)
         EXPECT_EQ(error.rfind("velkor-render: " + name + ": needs ", 0), 0u) << error;
 
         const bool ranged = row.argument == OptionArgument::Whole ||
-                            (row.argument == OptionArgument::Number && row.low <= row.high);
+                            ((row.argument == OptionArgument::Number || row.argument == OptionArgument::Real) &&
+                             row.low <= row.high);
         if (!ranged)
             continue;
         EXPECT_NE(flat.find(RangeText(row.low, row.high)), std::string::npos) << "range not in --help";
@@ -286,7 +287,8 @@ TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)
                                          : RangeText(inside, inside).substr(0, RangeText(inside, inside).find(' '));
             RenderOptions good;
             const bool animation = name == "--quality";
-            EXPECT_TRUE(Parse({row.name, text.c_str(), "--out", animation ? "a.webp" : "a.png"}, &good, &error))
+            // The report beside the picture: the measurement's own settings need one of its outputs.
+            EXPECT_TRUE(Parse({row.name, text.c_str(), "--out", animation ? "a.webp" : "a.png", "--report"}, &good, &error))
                 << text << ": " << error;
             if (!row.repeatable) {
                 EXPECT_FALSE(Parse({row.name, text.c_str(), row.name, text.c_str(), "--report"}, &good, &error));

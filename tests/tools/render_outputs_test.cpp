@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 
 #include "tests/reliability/run_program.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/render/pv_plot.h"
 #include "tools/render/volume_plot.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +101,14 @@ double Num(const QJsonObject& o, const char* key)
     EXPECT_TRUE(o[key].isDouble()) << key;
     return o[key].toDouble();
 }
+
+QJsonObject Report(const std::string& out)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(out), &parseError);
+    EXPECT_TRUE(doc.isObject()) << parseError.errorString().toStdString();
+    return doc.object();
+}
 }  // namespace
 
 TEST_F(RenderOutputs, TheReportAgreesWithTheFormulaAndWithItself)
@@ -107,10 +117,7 @@ TEST_F(RenderOutputs, TheReportAgreesWithTheFormulaAndWithItself)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     ASSERT_EQ(Lines(r.out).size(), 1u);
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &parseError);
-    ASSERT_TRUE(doc.isObject()) << parseError.errorString().toStdString();
-    const QJsonObject o = doc.object();
+    const QJsonObject o = Report(r.out);
 
     const double R = Num(o, "generating_radius"), e = Num(o, "eccentricity"), B = Num(o, "width");
     EXPECT_NEAR(R, 27.4, 1e-4);
@@ -128,42 +135,170 @@ TEST_F(RenderOutputs, TheReportAgreesWithTheFormulaAndWithItself)
     const double lo = Num(o, "min_chamber_volume"), hi = Num(o, "max_chamber_volume");
     EXPECT_GT(lo, 0);
     EXPECT_NEAR(hi - lo, model, 1e-9 * model);
-    EXPECT_NEAR(Num(o, "compression_ratio"), (lo + model) / lo, 1e-12);
     EXPECT_NEAR(Num(o, "engine_displacement"), 2 * model, 1e-9 * model);
     EXPECT_NE(o["engine_displacement_convention"].toString().indexOf("one chamber per rotor per shaft turn"), -1);
     EXPECT_NE(o["units"].toString().indexOf("model units"), -1);
 
-    // The curve: one working cycle, its swing the displacement, its strokes those of the stroke
-    // display at the first chamber's angle (the shaft angle over three).
+    // Both top dead centres by name: the charge is compressed to the one at the plugs; the smallest
+    // volume anywhere is the other's.
+    const QJsonObject dead = o["dead_centres"].toObject();
+    const QJsonObject firing = dead["top_firing"].toObject(), overlap = dead["top_overlap"].toObject();
+    const QJsonObject bottom = dead["bottom_intake"].toObject();
+    EXPECT_EQ(Num(firing, "shaft_angle"), 810);
+    EXPECT_EQ(Num(overlap, "shaft_angle"), 270);
+    EXPECT_EQ(Num(overlap, "volume"), lo);
+    EXPECT_NEAR(Num(firing, "volume"), 1098.47, 0.01);
+    EXPECT_NEAR(Num(o, "compression_ratio"), 8.70, 0.01);
+    EXPECT_NEAR(Num(o, "compression_ratio"), Num(bottom, "volume") / Num(firing, "volume"), 1e-12);
+    EXPECT_NEAR(Num(o, "overlap_volume_ratio"), hi / lo, 1e-12);
+    EXPECT_NE(o["compression_ratio_definition"].toString().indexOf("firing"), -1);
+
+    // The port events in shaft degrees, three times the chamber angle, near where the ports' tubes meet
+    // the housing puts them; the spark window around the firing dead centre.
+    const QJsonObject events = o["port_events"].toObject();
+    const struct {
+        const char* name;
+        double aboutChamberAngle;
+    } ports[] = {{"intake_opens", 60}, {"intake_closes", 194}, {"exhaust_opens", 346}, {"exhaust_closes", 120}};
+    std::map<std::string, double> shaftOf;
+    for (const auto& c : ports) {
+        const QJsonObject event = events[c.name].toObject();
+        shaftOf[c.name] = Num(event, "shaft_angle");
+        EXPECT_NEAR(Num(event, "shaft_angle"), 3 * Num(event, "chamber_angle"), 1e-9) << c.name;
+        EXPECT_NEAR(Num(event, "chamber_angle"), c.aboutChamberAngle, 3) << c.name;
+    }
+    const QJsonArray spark = o["spark_window"].toArray();
+    EXPECT_EQ(spark[0].toDouble(), 790);
+    EXPECT_EQ(spark[1].toDouble(), 825);
+
+    // The ideal cycle's figures agree with one another.
+    const QJsonObject cycle = o["ideal_cycle"].toObject();
+    EXPECT_EQ(Num(cycle, "intake_pressure_bar"), 1.0);
+    EXPECT_EQ(Num(cycle, "polytropic_exponent"), 1.35);
+    EXPECT_NEAR(Num(cycle, "pressure_rise_ratio"), 3.0, 1e-12);
+    EXPECT_NEAR(Num(cycle, "peak_pressure_bar"), 3 * Num(cycle, "compression_pressure_bar"), 1e-9);
+    EXPECT_NEAR(Num(cycle, "imep_bar"), Num(cycle, "indicated_work") / model, 1e-12);
+    EXPECT_NEAR(Num(cycle, "efficiency"), Num(cycle, "indicated_work") / Num(cycle, "heat_added"), 1e-12);
+    EXPECT_EQ(Num(cycle, "intake_closes"), shaftOf["intake_closes"]);
+    EXPECT_EQ(Num(cycle, "exhaust_opens"), shaftOf["exhaust_opens"]);
+    EXPECT_EQ(Num(cycle, "fires"), 810);
+
+    // The curve: one working cycle, its swing the displacement; at every degree the stroke display's
+    // band at the first chamber's angle (the shaft angle over three), the textbook stroke from dead
+    // centre to dead centre, and the cycle's pressure.
+    const QJsonArray columns = o["volume_curve_columns"].toArray();
+    ASSERT_EQ(columns.size(), 5);
+    EXPECT_EQ(columns[2].toString(), "display_band");
+    EXPECT_EQ(columns[3].toString(), "stroke");
+    EXPECT_EQ(columns[4].toString(), "pressure_bar");
     const QJsonArray curve = o["volume_curve"].toArray();
-    ASSERT_GE(curve.size(), 360);
+    ASSERT_EQ(curve.size(), 1081);
     double curveLo = 1e300, curveHi = -1e300, previous = -1;
-    std::map<int, std::string> strokes;
     for (const QJsonValue& v : curve) {
         const QJsonArray entry = v.toArray();
-        ASSERT_EQ(entry.size(), 3);
+        ASSERT_EQ(entry.size(), 5);
         const double angle = entry[0].toDouble(), volume = entry[1].toDouble();
-        EXPECT_GT(angle, previous);
+        EXPECT_EQ(angle, previous + 1);
         previous = angle;
         curveLo = std::min(curveLo, volume);
         curveHi = std::max(curveHi, volume);
-        strokes[static_cast<int>(angle)] = entry[2].toString().toStdString();
     }
-    EXPECT_EQ(curve.first().toArray()[0].toDouble(), 0.0);
-    EXPECT_EQ(curve.last().toArray()[0].toDouble(), 1080.0);
     EXPECT_EQ(curveLo, lo);
     EXPECT_EQ(curveHi, hi);
-    EXPECT_NEAR(curveHi - curveLo, model, 1e-9 * model);
+    EXPECT_EQ(curve[810].toArray()[1].toDouble(), Num(firing, "volume"));
     const struct {
         int shaft;
+        const char* band;
         const char* stroke;
-    } cases[] = {{0, "Exhaust"},        {209, "Exhaust"},     {210, "Overlap"},    {360, "Overlap"},
-                 {363, "FreshCharge"},  {809, "FreshCharge"}, {810, "Combustion"}, {989, "Combustion"},
-                 {990, "Expansion"},    {1079, "Expansion"},  {1080, "Exhaust"}};
+    } cases[] = {{0, "Exhaust", "exhaust"},           {209, "Exhaust", "exhaust"},
+                 {210, "Overlap", "exhaust"},         {270, "Overlap", "intake"},
+                 {360, "Overlap", "intake"},          {363, "FreshCharge", "intake"},
+                 {600, "FreshCharge", "compression"}, {809, "FreshCharge", "compression"},
+                 {810, "Combustion", "expansion"},    {989, "Combustion", "expansion"},
+                 {990, "Expansion", "expansion"},     {1079, "Expansion", "exhaust"},
+                 {1080, "Exhaust", "exhaust"}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(strokes.count(c.shaft)) << c.shaft;
-        EXPECT_EQ(strokes[c.shaft], c.stroke) << "shaft angle " << c.shaft;
+        SCOPED_TRACE(testing::Message() << "shaft angle " << c.shaft);
+        const QJsonArray entry = curve[c.shaft].toArray();
+        EXPECT_EQ(entry[2].toString().toStdString(), c.band);
+        EXPECT_EQ(entry[3].toString().toStdString(), c.stroke);
     }
+    // At intake pressure from the exhaust's opening round to the intake's closing; the peak after the
+    // heat at 810.
+    EXPECT_EQ(curve[100].toArray()[4].toDouble(), 1.0);
+    EXPECT_EQ(curve[1060].toArray()[4].toDouble(), 1.0);
+    EXPECT_EQ(curve[810].toArray()[4].toDouble(), Num(cycle, "peak_pressure_bar"));
+    EXPECT_GT(curve[700].toArray()[4].toDouble(), 1.0);
+}
+
+// A scale of s millimetres per model unit multiplies every length by s, every volume by s³/1000 (in
+// cm³) and every energy by s³ 1e-4 (in J), each beside the model's figure; the rest stays as it
+// was without the scale. Heat in joules needs the scale and lands in the report as given.
+TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheModelUnits)
+{
+    const ProgramResult plain = Run({"--report"});
+    const ProgramResult scaled = Run({"--report", "--scale", "2.5"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(scaled.status, 0) << scaled.err;
+    const QJsonObject a = Report(plain.out), b = Report(scaled.out);
+    const double s = 2.5;
+    EXPECT_EQ(Num(b, "scale_mm_per_unit"), s);
+
+    // Every scaled figure, wherever it is, beside its model figure; and nothing else changed.
+    int scaledFigures = 0;
+    const std::function<void(const QJsonObject&, const QJsonObject&, const std::string&)> compare =
+        [&](const QJsonObject& model, const QJsonObject& withScale, const std::string& where) {
+            for (auto it = withScale.begin(); it != withScale.end(); ++it) {
+                const std::string key = it.key().toStdString(), path = where + key;
+                const struct {
+                    const char* suffix;
+                    double factor;
+                } units[] = {{"_mm", s}, {"_cm3", s * s * s / 1000}, {"_J", s * s * s * 1e-4}};
+                bool isScaled = false;
+                for (const auto& u : units) {
+                    const std::string suffix = u.suffix;
+                    if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                        const QString base = QString::fromStdString(key.substr(0, key.size() - suffix.size()));
+                        ASSERT_TRUE(withScale[base].isDouble()) << path;
+                        EXPECT_NEAR(it.value().toDouble(), withScale[base].toDouble() * u.factor,
+                                    1e-12 * std::fabs(withScale[base].toDouble() * u.factor))
+                            << path;
+                        EXPECT_FALSE(model.contains(it.key())) << path;
+                        isScaled = true;
+                        ++scaledFigures;
+                    }
+                }
+                if (isScaled || key == "units" || key == "scale_mm_per_unit" || key == "volume_curve_columns" ||
+                    key == "volume_curve")
+                    continue;
+                if (it.value().isObject())
+                    compare(model[it.key()].toObject(), it.value().toObject(), path + ".");
+                else
+                    EXPECT_EQ(model[it.key()], it.value()) << path;
+            }
+        };
+    compare(a, b, "");
+    EXPECT_EQ(scaledFigures, 3 + 5 + 4 + 5);  // lengths, volumes, dead centres' volumes, energies
+    for (const char* key : {"generating_radius_mm", "min_chamber_volume_cm3", "chamber_displacement_model_cm3"})
+        EXPECT_TRUE(b.contains(key)) << key;
+
+    // The curve gains the volume in cm³ as its last column.
+    const QJsonArray columns = b["volume_curve_columns"].toArray();
+    EXPECT_EQ(columns.last().toString(), "volume_cm3");
+    const QJsonArray plainCurve = a["volume_curve"].toArray(), scaledCurve = b["volume_curve"].toArray();
+    ASSERT_EQ(plainCurve.size(), scaledCurve.size());
+    for (int i = 0; i < plainCurve.size(); i += 97) {
+        QJsonArray row = scaledCurve[i].toArray();
+        EXPECT_NEAR(row.last().toDouble(), row[1].toDouble() * s * s * s / 1000, 1e-12 * row[1].toDouble());
+        row.removeLast();
+        EXPECT_EQ(row, plainCurve[i].toArray()) << i;
+    }
+
+    const ProgramResult heat = Run({"--report", "--scale", "3.83", "--heat", "1600"});
+    ASSERT_EQ(heat.status, 0) << heat.err;
+    const QJsonObject cycle = Report(heat.out)["ideal_cycle"].toObject();
+    EXPECT_NEAR(Num(cycle, "heat_at_firing_J"), 1600, 1e-9);
+    EXPECT_GT(Num(cycle, "pressure_rise_ratio"), 3);
 }
 
 // An atlas whose stroke bands are each one pure colour on grey: the plot's ribbons and legend must
@@ -198,9 +333,9 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
     ASSERT_EQ(plot.size(), QSize(kPlotWidth, kPlotHeight));
 
     std::string error;
-    const auto chambers = ChamberVolumes::MeasureBuiltin(&error);
-    ASSERT_TRUE(chambers) << error;
-    const PlotFrame frame = VolumePlotFrame(*chambers);
+    const auto m = MeasureBuiltinEngine(&error);
+    ASSERT_TRUE(m) << error;
+    const PlotFrame frame = VolumePlotFrame(*m);
     const auto pixel = [&plot](QPointF p) { return QColor(plot.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))); };
 
     const struct {
@@ -218,14 +353,15 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
         EXPECT_EQ(pixel(at).name().toStdString(), colours.at(c.stroke).name().toStdString());
     }
 
-    // The shading: a third of the colour over white, away from grid lines, curves and legend.
+    // The shading: a third of the colour over white, away from grid lines, curves and marks (below the
+    // smallest volume).
     const struct {
         double shaft;
         ChamberStroke stroke;
-    } shades[] = {{45, ChamberStroke::Exhaust}, {1060, ChamberStroke::Expansion}};
+    } shades[] = {{45, ChamberStroke::Exhaust}, {1060, ChamberStroke::Expansion}, {600, ChamberStroke::FreshCharge}};
     for (const auto& c : shades) {
         SCOPED_TRACE(testing::Message() << "shading at " << c.shaft);
-        const QColor got = pixel(frame.At(c.shaft, frame.topVolume * 0.97)), full = colours.at(c.stroke);
+        const QColor got = pixel(frame.At(c.shaft, frame.topVolume * 0.03)), full = colours.at(c.stroke);
         for (auto [g, f] : {std::pair{got.red(), full.red()}, {got.green(), full.green()}, {got.blue(), full.blue()}})
             EXPECT_NEAR(g, 255 + (f - 255) * 85 / 255.0, 2);
     }
@@ -244,8 +380,94 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
             }
         }
         EXPECT_LT(best, 3 * 80);
-        const double volume = chambers->Volume(0, shaft / 3);
+        const double volume = m->chambers->Volume(0, shaft / 3);
         EXPECT_NEAR(darkest, frame.At(shaft, volume).y(), 3.0);
+    }
+
+    // The marks cross the area where the first chamber's cycle has them: dead centres, port events and
+    // the hatched spark window, each in its colour somewhere along its column (the dashes and dots
+    // leave gaps), in the middle of the area, where no label lies. A line between two pixel columns
+    // covers each 0.8, so a pixel may hold a fifth of the shading.
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 100;
+    };
+    const auto columnShows = [&](double shaft, QColor colour) {
+        const int x = static_cast<int>(std::lround(frame.At(shaft, 0).x()));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (double v = 0.35; v < 0.45; v += 0.004)
+                if (near(pixel(QPointF(x + dx, frame.At(shaft, frame.topVolume * v).y())), colour))
+                    return true;
+        return false;
+    };
+    const DeadCentres& d = m->deadCentres;
+    const PortEvents& e = m->ports.events;
+    const struct {
+        const char* name;
+        double shaft;
+        QColor colour;
+    } marks[] = {
+        {"overlap TDC", double(d.overlapTop.shaftAngle), kDeadCentreMarkColour},
+        {"firing TDC", double(d.firingTop.shaftAngle), kDeadCentreMarkColour},
+        {"BDC", double(d.intakeBottom.shaftAngle), kDeadCentreMarkColour},
+        {"intake opens", e.intakeOpens, kPortMarkColour},
+        {"intake closes", e.intakeCloses, kPortMarkColour},
+        {"exhaust opens", e.exhaustOpens, kPortMarkColour},
+        {"exhaust closes", e.exhaustCloses, kPortMarkColour},
+        {"spark", 800, kSparkMarkColour},
+        {"spark", 820, kSparkMarkColour},
+    };
+    for (const auto& c : marks)
+        EXPECT_TRUE(columnShows(c.shaft, c.colour)) << c.name << " at " << c.shaft;
+    for (double shaft : {45.0, 450.0, 700.0}) {  // and no mark where the cycle has none
+        EXPECT_FALSE(columnShows(shaft, kDeadCentreMarkColour)) << shaft;
+        EXPECT_FALSE(columnShows(shaft, kPortMarkColour)) << shaft;
+        EXPECT_FALSE(columnShows(shaft, kSparkMarkColour)) << shaft;
+    }
+}
+
+// The p-V plot: the loop's line where the panels put the cycle's points, on linear and logarithmic
+// axes, and its inside tinted between the compression and the expansion.
+TEST_F(RenderOutputs, ThePvPlotDrawsTheCycleLoopOnBothAxes)
+{
+    const ProgramResult r = Run({"--plot-pv", Path("pv.png"), "--pressure-rise", "3.5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage plot = QImage(QString::fromStdString(Path("pv.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(plot.size(), QSize(kPvPlotWidth, kPvPlotHeight));
+
+    std::string error;
+    const auto m = MeasureBuiltinEngine(&error);
+    ASSERT_TRUE(m) << error;
+    CycleSettings settings;
+    settings.pressureRise = 3.5;
+    const auto cycle = RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings,
+                                     m->displacement, &error);
+    ASSERT_TRUE(cycle) << error;
+    const auto near = [](QColor a, QColor b, int within) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < within;
+    };
+    const auto lineNear = [&](QPointF at) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (near(plot.pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy), kLoopColour, 60))
+                    return true;
+        return false;
+    };
+    for (int panel = 0; panel < 2; ++panel) {
+        SCOPED_TRACE(panel == 0 ? "linear" : "log-log");
+        const PvPanel frame = PvPlotPanel(*cycle, panel);
+        for (int shaft : {600, 700, 780, 850, 900, 1000}) {
+            const double v = m->VolumeAt(shaft);
+            EXPECT_TRUE(lineNear(frame.At(v, cycle->pressure[shaft]))) << "shaft " << shaft;
+        }
+        // Between the compression and the expansion at the same volume the loop is tinted; above the
+        // expansion it is not.
+        const double v = m->VolumeAt(700), compressed = cycle->pressure[700];
+        const double expanded = cycle->peakPressure * std::pow(m->VolumeAt(810) / v, 1.35);
+        const QColor inside = plot.pixel(frame.At(v, std::sqrt(compressed * expanded)).toPoint());
+        const QColor above = plot.pixel(frame.At(v, expanded * 1.6).toPoint());
+        EXPECT_TRUE(near(inside, QColor(255 + (170 - 255) * 40 / 255, 255 + (30 - 255) * 40 / 255, 255 + (40 - 255) * 40 / 255), 12))
+            << inside.name().toStdString();
+        EXPECT_TRUE(near(above, Qt::white, 12) || near(above, QColor(215, 215, 215), 40)) << above.name().toStdString();
     }
 }
 
@@ -303,12 +525,31 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         {"animation into a missing folder", {"--frames", "2", "--width", "16", "--height", "16", "--out", "missing/a.webp"},
          1, "velkor-render: missing/a.webp:", "missing"},
         {"plot with a missing atlas", {"--plot", "p.png", "--atlas", "none.dat"}, 1, "velkor-render: none.dat:", "p.png"},
+        {"p-V plot into a missing folder", {"--plot-pv", "missing/pv.png"}, 1, "velkor-render: missing/pv.png:", "missing"},
+        {"p-V plot not a PNG", {"--plot-pv", "pv.jpg"}, 2, "velkor-render: --plot-pv:", "pv.jpg"},
+        {"scale 0", {"--report", "--scale", "0"}, 2, "velkor-render: --scale:", nullptr},
+        {"scale NaN", {"--plot-pv", "pv.png", "--scale", "nan"}, 2, "velkor-render: --scale:", "pv.png"},
+        {"negative scale", {"--report", "--scale", "-2"}, 2, "velkor-render: --scale:", nullptr},
+        {"scale without a measurement", {"--scale", "2", "--out", "a.png"}, 2, "velkor-render: --scale:", "a.png"},
+        {"negative exponent", {"--plot-pv", "pv.png", "--polytropic-exponent", "-1.35"}, 2,
+         "velkor-render: --polytropic-exponent:", "pv.png"},
+        {"intake pressure 0", {"--report", "--intake-pressure", "0"}, 2, "velkor-render: --intake-pressure:", nullptr},
+        {"pressure rise of 1", {"--report", "--pressure-rise", "1"}, 2, "velkor-render: --pressure-rise:", nullptr},
+        {"a pressure rise past a double", {"--plot-pv", "pv.png", "--report", "--pressure-rise", "1e308"}, 2,
+         "velkor-render: --pressure-rise: the heat drives the pressure past what a double holds", "pv.png"},
+        {"a heat past a double", {"--plot-pv", "pv.png", "--scale", "1e-6", "--heat", "1e300"}, 2,
+         "velkor-render: --heat: the heat drives the pressure past what a double holds", "pv.png"},
+        {"a heat beyond a double", {"--report", "--scale", "1", "--heat", "1e309"}, 2, "velkor-render: --heat:", nullptr},
+        {"heat without a scale", {"--report", "--heat", "1600"}, 2, "velkor-render: --heat:", nullptr},
+        {"heat given twice over", {"--report", "--scale", "4", "--heat", "1600", "--pressure-rise", "3"}, 2,
+         "velkor-render: --heat:", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramResult r = Run(c.args);
         EXPECT_EQ(r.status, c.status);
         ExpectOneLine(r, c.start);
+        EXPECT_EQ(r.out, "");  // a report is not printed when its cycle is refused
         if (c.file) {
             EXPECT_FALSE(fs::exists(m_dir / c.file));
         }

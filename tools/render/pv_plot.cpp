@@ -13,7 +13,6 @@
 #include "tools/render/plot_style.h"
 
 namespace {
-const QColor kLoopColour(170, 30, 40);
 const QColor kEventColour(0, 90, 160);
 
 double Lerp(double a, double b, double f) { return a + (b - a) * f; }

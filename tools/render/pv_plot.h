@@ -3,6 +3,7 @@
 // events marked and its figures below. Paints an image only (QPainter); writes no file.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 
@@ -11,6 +12,7 @@
 
 constexpr int kPvPlotWidth = 1280;
 constexpr int kPvPlotHeight = 720;
+inline const QColor kLoopColour{170, 30, 40};  // the loop's line, and at a sixth of its strength its inside
 
 // Where a panel puts a volume and a pressure.
 struct PvPanel {

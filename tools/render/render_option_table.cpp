@@ -264,7 +264,7 @@ std::vector<RenderOptionRow> MakeTable()
          nullptr, [](O& o, const V& v) { o.plotPv = v.text; return std::string(); }},
         {"--scale", nullptr, A::Real, "MM", kMinScale, kMaxScale, "", false, kMeasurement,
          "millimetres per model unit: the report gives every length, volume and energy also in mm, cm3 and J "
-         "(a volume times MM^3 / 1000), and the plots their figures; without it, model units only",
+         "(a volume times MM^3 / 1000), and the plots' figures show cm3 and J too; without it, model units only",
          nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); }},
 
         {"--intake-pressure", nullptr, A::Real, "BAR", kMinIntakePressure, kMaxIntakePressure, "", false, kCycle,

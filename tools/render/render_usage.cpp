@@ -92,7 +92,7 @@ const char* RenderUsage()
                "\n"
                "Exit status: 0 written (or soak clean, or within the reference's tolerance), 1 drawing, measuring,\n"
                "writing or the soak failed or the frame differs from the reference (one line on stderr says what and\n"
-               "why), 2 bad options.\n";
+               "why), 2 bad options (or a heat that drives the ideal cycle's pressure past what a double holds).\n";
         return out;
     }();
     return text.c_str();

@@ -54,9 +54,9 @@ struct CurveStyle {
 const CurveStyle kCurves[3] = {{QColor(20, 20, 20), Qt::SolidLine},
                                {QColor(30, 60, 170), Qt::DashLine},
                                {QColor(170, 30, 40), Qt::DotLine}};
-const QColor kDeadCentreColour(90, 20, 110);
-const QColor kPortColour(0, 110, 90);
-const QColor kSparkColour(200, 0, 110);  // hatched, unlike any band's shading
+const QColor& kDeadCentreColour = kDeadCentreMarkColour;
+const QColor& kPortColour = kPortMarkColour;
+const QColor& kSparkColour = kSparkMarkColour;  // hatched, unlike any band's shading
 
 QColor BandColour(const uint8_t* texels, ChamberStroke band) { return MeanBandColour(texels, StrokeBand(band)); }
 

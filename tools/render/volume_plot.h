@@ -19,6 +19,11 @@
 constexpr int kPlotWidth = 1280;
 constexpr int kPlotHeight = 720;
 
+// The marks' colours: dead centres (dashed), port events (dotted), the spark window (hatched).
+inline const QColor kDeadCentreMarkColour{90, 20, 110};
+inline const QColor kPortMarkColour{0, 110, 90};
+inline const QColor kSparkMarkColour{200, 0, 110};
+
 // The mean colour of an atlas band: texels whose centres lie in s0..s1, t0..t1 (alpha ignored).
 QColor MeanBandColour(const uint8_t* texels, const AtlasBand& band);
 
