@@ -148,8 +148,8 @@ double ApexPassingShaftAngle(const ChamberVolumes& chambers, int apex, double an
     constexpr double kStep = 0.25;
     for (double rho = 0; rho < 360; rho += kStep) {
         const double a = ahead(rho), b = ahead(rho + kStep);
-        if (a < 0 || b >= 0 || a - b > 90)
-            continue;  // no passing here, or the seam of the difference
+        if (a < 0 || b >= 0)
+            continue;  // no passing here (across the seam the difference jumps from -180 to 180)
         double lo = rho, hi = rho + kStep;
         for (int i = 0; i < kBisections; ++i) {
             const double mid = (lo + hi) / 2;
