@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/mesh_section.h"
@@ -47,10 +48,10 @@ public:
 private:
     std::vector<double> m_r;
 };
-
 }  // namespace
 
-// The angle about the axis grows with a and lies within 30 degrees of it (for R > 3e).
+// The angle about the axis grows with a and stays within arcsin(e / R) of it, under 30 degrees for
+// any R above 2e.
 double HousingParameter(const ChamberVolumes& chambers, double angle)
 {
     const double R = chambers.GeneratingRadius(), e = chambers.Eccentricity();
@@ -180,5 +181,12 @@ std::optional<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chamber
     const std::optional<PortOpening> exhaust = MeasurePortOpening(ExhaustFrontTube(), 0, 1, housing, seated, error);
     if (!intake || !exhaust)
         return std::nullopt;
-    return PortTiming{*intake, *exhaust, EventsOf(chambers, 0, *intake, *exhaust)};
+    const PortTiming timing{*intake, *exhaust, EventsOf(chambers, 0, *intake, *exhaust)};
+    const PortEvents& e = timing.events;
+    for (double shaft : {e.intakeOpens, e.intakeCloses, e.exhaustOpens, e.exhaustCloses})
+        if (std::isnan(shaft)) {
+            *error = "an apex never passes a port's edge";
+            return std::nullopt;
+        }
+    return timing;
 }

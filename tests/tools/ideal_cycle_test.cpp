@@ -123,6 +123,22 @@ TEST(IdealCycle, EachPhaseFollowsItsLaw)
     EXPECT_GT(c->efficiency, 0.3);
     EXPECT_LT(c->efficiency, OttoEfficiency(CompressionRatio(e.dead), kAirGamma));
 
+    // The loop runs once round from the intake's close, with both sides of the two jumps, and encloses
+    // the work.
+    ASSERT_GT(c->loop.size(), 1080u);
+    EXPECT_EQ(c->loop.front().shaftAngle, 580.95);
+    EXPECT_EQ(c->loop.back().shaftAngle, 580.95 + 1080);
+    EXPECT_NEAR(c->loop.back().volume, c->loop.front().volume, 1e-9 * trapped);
+    double enclosed = 0;
+    int jumps = 0;
+    for (size_t i = 0; i + 1 < c->loop.size(); ++i) {
+        const LoopPoint &a = c->loop[i], &b = c->loop[i + 1];
+        enclosed += (a.pressure + b.pressure) / 2 * (b.volume - a.volume);
+        jumps += a.shaftAngle == b.shaftAngle;
+    }
+    EXPECT_EQ(jumps, 2);
+    EXPECT_NEAR(enclosed, c->work, 1e-9 * c->work);
+
     // The same heat given as heat gives the same cycle; every pressure scales with the intake's.
     CycleSettings asHeat = s;
     asHeat.heat = c->heatAtFiring;
