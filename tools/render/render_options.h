@@ -2,6 +2,7 @@
 // apply, frames to run) and where to write it. Parsing is separate so it can be tested and fuzzed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
