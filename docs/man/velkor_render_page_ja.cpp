@@ -32,7 +32,7 @@ std::string Sentences(const RenderOptionRow& row, const JapaneseOptionHelp& ja)
     std::string text = ja.help + "。";
     if (row.argument == OptionArgument::Whole)
         text += RangeText(row.low, row.high, " から ") + " までの整数。";
-    else if (row.argument == OptionArgument::Number && row.low <= row.high)
+    else if ((row.argument == OptionArgument::Number || row.argument == OptionArgument::Real) && row.low <= row.high)
         text += RangeText(row.low, row.high, " から ") + " まで。";
     const std::string shown = ja.shownDefault ? ja.shownDefault() : row.shownDefault ? row.shownDefault() : "";
     if (!shown.empty())  // a space only before a number or a name

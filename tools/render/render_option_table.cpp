@@ -268,8 +268,8 @@ std::vector<RenderOptionRow> MakeTable()
          nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); }},
 
         {"--intake-pressure", nullptr, A::Real, "BAR", kMinIntakePressure, kMaxIntakePressure, "", false, kCycle,
-         "the charge's pressure until the intake closes, and the exhaust's",
-         [] { return Shortest(CycleSettings{}.intakePressure) + " bar"; },
+         "the charge's pressure in bar until the intake port closes, and the exhaust's",
+         [] { return Shortest(CycleSettings{}.intakePressure); },
          [](O& o, const V& v) { o.setIntakePressure = true; o.cycle.intakePressure = v.real; return std::string(); }},
         {"--polytropic-exponent", nullptr, A::Real, "N", kMinPolytropicExponent, kMaxPolytropicExponent, "", false,
          kCycle, "n of p V^n = const in the compression and the expansion; at 1.4 (cold air's gamma) they are adiabatic",
