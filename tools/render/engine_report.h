@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "analysis/engine_measurement.h"
 #include "analysis/units.h"
