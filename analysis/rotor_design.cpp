@@ -1,0 +1,281 @@
+// A design's chambers by Green's theorem around their boundary: the running surface from apex to
+// apex about the shaft axis (Gauss-Legendre on the curve's own derivative), the flank back about
+// the rotor centre (a fine polygon; the flank's area is the same at every rotor angle). The
+// extremes of volume and lean are found on a fine grid of rotor angles and refined by golden-
+// section search, so that nothing assumes where they lie.
+#include "analysis/rotor_design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+using trochoid::Cross;
+using trochoid::Degrees;
+using trochoid::Length;
+using trochoid::Radians;
+using trochoid::Unit;
+using trochoid::Vec2;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kFlankSegments = 4096;   // the flanks' polygons: their chords lose < 1e-7 of a chamber
+constexpr int kSectorPanels = 24;      // Gauss-Legendre panels over a chamber's 120 degrees
+constexpr double kGridStep = 0.25;     // rotor degrees between the extremes' first guesses
+constexpr int kGrid = static_cast<int>(360 / kGridStep);
+
+std::string Figure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+// Five-point Gauss-Legendre on [a, b] in equal panels.
+double Integrate(const std::function<double(double)>& f, double a, double b, int panels)
+{
+    static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
+    static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                0.2369268850561891};
+    const double h = (b - a) / panels;
+    double sum = 0;
+    for (int p = 0; p < panels; ++p) {
+        const double mid = a + (p + 0.5) * h;
+        for (int i = 0; i < 5; ++i)
+            sum += w[i] * f(mid + 0.5 * h * x[i]);
+    }
+    return 0.5 * h * sum;
+}
+
+// The argument of f's largest value in [lo, hi], f having one peak there.
+double GoldenMax(const std::function<double(double)>& f, double lo, double hi)
+{
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+    double fa = f(a), fb = f(b);
+    for (int i = 0; i < 100 && hi - lo > 1e-12; ++i) {
+        if (fa < fb) {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + g * (hi - lo);
+            fb = f(b);
+        } else {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - g * (hi - lo);
+            fa = f(a);
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+// A peak's rotor angle as far as the search resolves it (a flat peak's value pins its place only to
+// about a millionth of a degree), from 0 to 360.
+double PeakAngle(double deg)
+{
+    deg = std::round(deg * 1e5) / 1e5;
+    deg = std::fmod(deg, 360.0) + 0.0;
+    return deg < 0 ? deg + 360.0 : deg;
+}
+
+// Peaks of f over a rotor turn: the grid's local maxima, each refined; as (angle, value).
+std::vector<std::pair<double, double>> Peaks(const std::function<double(double)>& f)
+{
+    std::vector<double> grid(kGrid);
+    for (int i = 0; i < kGrid; ++i)
+        grid[i] = f(i * kGridStep);
+    std::vector<std::pair<double, double>> peaks;
+    for (int i = 0; i < kGrid; ++i) {
+        const double before = grid[(i + kGrid - 1) % kGrid], after = grid[(i + 1) % kGrid];
+        if (grid[i] < before || grid[i] <= after)
+            continue;
+        const double at = GoldenMax(f, (i - 1) * kGridStep, (i + 1) * kGridStep);
+        peaks.push_back({PeakAngle(at), f(at)});
+    }
+    return peaks;
+}
+}  // namespace
+
+RotorDesign::RotorDesign(const DesignInput& input)
+    : m_input(input), m_curve(input.generatingRadius, input.eccentricity)
+{
+}
+
+std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::string* reason)
+{
+    const double figures[] = {in.generatingRadius, in.eccentricity, in.width, in.flankInset, in.recessVolume};
+    for (double v : figures) {
+        if (!std::isfinite(v)) {
+            *reason = "every figure of a design must be a finite number, not " + Figure(v);
+            return nullptr;
+        }
+    }
+    if (in.generatingRadius <= 0 || in.eccentricity <= 0 || in.width <= 0) {
+        *reason = "the generating radius, eccentricity and width must be positive: " + Figure(in.generatingRadius) +
+                  ", " + Figure(in.eccentricity) + ", " + Figure(in.width);
+        return nullptr;
+    }
+    const double k = in.generatingRadius / in.eccentricity;
+    if (!(k > 3)) {
+        *reason = "K = R / e = " + Figure(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
+                  "(below) and no rotor fits it";
+        return nullptr;
+    }
+    if (in.recessVolume < 0) {
+        *reason = "a recess cannot have a negative volume: " + Figure(in.recessVolume);
+        return nullptr;
+    }
+    std::unique_ptr<RotorDesign> d(new RotorDesign(in));
+    if (d->FlankMiddle() <= 0) {
+        *reason = "a flank inset of " + Figure(in.flankInset) + " puts the flank's middle at or behind the rotor "
+                  "centre (the inner envelope's middle lies " + Figure(d->EnvelopeMiddle()) + " from it)";
+        return nullptr;
+    }
+    // The flank's circle through both apices and its middle m: its centre d on the middle's line
+    // is as far from the apex R u(0) as from m u(60): R^2 - d R = m^2 - 2 m d.
+    const double R = in.generatingRadius, m = d->FlankMiddle();
+    if (std::fabs(2 * m - R) > 1e-12 * R) {
+        d->m_flankCentre = (m * m - R * R) / (2 * m - R);
+        d->m_flankRadius = m - d->m_flankCentre;
+    }
+    if (const std::string fault = d->FlankFault(); !fault.empty()) {
+        *reason = fault;
+        return nullptr;
+    }
+    d->m_flankArea[static_cast<int>(Profile::InnerEnvelope)] = d->FlankArea(Profile::InnerEnvelope);
+    d->m_flankArea[static_cast<int>(Profile::Flank)] = d->FlankArea(Profile::Flank);
+    d->ComputeFigures();
+    const DesignFigures& f = d->m_figures;
+    const double results[] = {f.displacement, f.maxVolume, f.minVolume, f.minVolumeEnvelope, f.compressionRatio,
+                              f.compressionRatioEnvelope, f.sealLeanMax};
+    bool finite = f.minVolumeEnvelope > 0 && f.minVolume > 0 && !f.sealLeanMaxAt.empty();
+    for (double v : results)
+        finite = finite && std::isfinite(v);
+    if (!finite) {
+        *reason = "the design's sizes are out of range: its volumes are not finite positive numbers";
+        return nullptr;
+    }
+    return d;
+}
+
+double RotorDesign::MajorSemiAxis() const { return m_curve.At(0).y; }
+double RotorDesign::MinorSemiAxis() const { return m_curve.At(kPi / 2).z; }
+double RotorDesign::EnvelopeMiddle() const { return Length(m_curve.InnerEnvelope(0.5)); }
+
+Vec2 RotorDesign::FlankPoint(Profile profile, double f) const
+{
+    if (profile == Profile::InnerEnvelope)
+        return m_curve.InnerEnvelope(f);
+    const double R = m_input.generatingRadius;
+    const Vec2 a{R, 0}, b = R * Unit(Radians(120));
+    if (m_flankRadius == 0)
+        return a + f * (b - a);  // a straight flank: the middle on the chord
+    const Vec2 centre = m_flankCentre * Unit(Radians(60));
+    const double from = std::atan2((a - centre).z, (a - centre).y);
+    const double span = std::remainder(std::atan2((b - centre).z, (b - centre).y) - from, 2 * kPi);
+    return centre + std::fabs(m_flankRadius) * Unit(from + f * span);
+}
+
+// The flank must stay inside the inner envelope: compared along rays from the rotor centre, which
+// meet the envelope once where its polar angle grows along it.
+std::string RotorDesign::FlankFault() const
+{
+    constexpr int n = 2048;
+    std::vector<double> polar(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const Vec2 p = m_curve.InnerEnvelope(static_cast<double>(i) / n);
+        polar[i] = std::atan2(p.z, p.y);
+        if (i > 0 && !(polar[i] > polar[i - 1]))
+            return "K = " + Figure(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
+                   "no rotor fits";
+    }
+    const auto envelopeRadius = [&](double phi) {
+        const int i = std::clamp(static_cast<int>(std::upper_bound(polar.begin(), polar.end(), phi) - polar.begin()), 1, n);
+        double lo = (i - 1.0) / n, hi = static_cast<double>(i) / n;
+        for (int it = 0; it < 60; ++it) {
+            const double mid = (lo + hi) / 2;
+            const Vec2 p = m_curve.InnerEnvelope(mid);
+            (std::atan2(p.z, p.y) < phi ? lo : hi) = mid;
+        }
+        return Length(m_curve.InnerEnvelope((lo + hi) / 2));
+    };
+    double worst = 0, worstAt = 0;
+    for (int j = 1; j < n; ++j) {
+        const Vec2 p = FlankPoint(Profile::Flank, static_cast<double>(j) / n);
+        const double phi = std::atan2(p.z, p.y);
+        const double out = Length(p) - envelopeRadius(phi);
+        if (out > worst) {
+            worst = out;
+            worstAt = Degrees(phi);
+        }
+    }
+    if (worst > 1e-9 * m_input.generatingRadius)
+        return "the flank reaches " + Figure(worst) + " outside the rotor's inner envelope, " + Figure(worstAt) +
+               " degrees from an apex: it would cut the running surface (a flank inset of " +
+               Figure(m_input.flankInset) + " is too small)";
+    return "";
+}
+
+double RotorDesign::FlankArea(Profile profile) const
+{
+    double area = 0;
+    Vec2 previous = FlankPoint(profile, 0);
+    for (int i = 1; i <= kFlankSegments; ++i) {
+        const Vec2 p = FlankPoint(profile, static_cast<double>(i) / kFlankSegments);
+        area += 0.5 * Cross(previous, p);
+        previous = p;
+    }
+    return area;
+}
+
+double RotorDesign::Volume(int chamber, double rotorAngle, Profile profile) const
+{
+    // Chamber j lies on flank (j + 1) mod 3, between the apices that bound it.
+    const int k = (chamber + 1) % 3;
+    const double from = trochoid::Trochoid::ApexParameter(k, rotorAngle), to = from + 2 * kPi / 3;
+    const Vec2 c = m_curve.RotorCentre(rotorAngle), a = m_curve.At(from), b = m_curve.At(to);
+    const double housing = Integrate([this](double t) { return 0.5 * Cross(m_curve.At(t), m_curve.Tangent(t)); },
+                                     from, to, kSectorPanels);
+    // The flank from b back to a, about the axis: its own area about the rotor centre, plus c x (a - b) / 2.
+    const double area = housing - m_flankArea[static_cast<int>(profile)] + 0.5 * Cross(c, a - b);
+    return m_input.width * area + (profile == Profile::Flank ? m_input.recessVolume : 0.0);
+}
+
+void RotorDesign::ComputeFigures()
+{
+    DesignFigures& f = m_figures;
+    const auto first = [](const std::vector<std::pair<double, double>>& peaks, bool smallest) {
+        std::pair<double, double> best = peaks.front();
+        for (const auto& p : peaks) {
+            const double tolerance = 1e-9 * std::fabs(best.second);
+            if (p.second > best.second + tolerance || (std::fabs(p.second - best.second) <= tolerance && p.first < best.first))
+                best = p;
+        }
+        return smallest ? std::pair{best.first, -best.second} : best;
+    };
+    const auto volume = [this](double rho) { return Volume(0, rho, Profile::Flank); };
+    const auto largest = first(Peaks(volume), false);
+    const auto smallest = first(Peaks([&volume](double rho) { return -volume(rho); }), true);
+    f.maxAt = largest.first;
+    f.maxVolume = largest.second;
+    f.minAt = smallest.first;
+    f.minVolume = smallest.second;
+    f.minVolumeEnvelope = Volume(0, f.minAt, Profile::InnerEnvelope);
+    f.displacement = f.maxVolume - f.minVolume;
+    f.formulaDisplacement = 3 * std::sqrt(3.0) * m_input.eccentricity * m_input.generatingRadius * m_input.width;
+    f.compressionRatio = f.maxVolume / f.minVolume;
+    f.compressionRatioEnvelope = (f.minVolumeEnvelope + f.displacement) / f.minVolumeEnvelope;
+
+    const auto lean = [this](double rho) { return std::fabs(m_curve.SealLean(rho)); };
+    const std::vector<std::pair<double, double>> peaks = Peaks(lean);
+    if (peaks.empty())
+        return;
+    f.sealLeanMax = first(peaks, false).second;
+    for (const auto& p : peaks)
+        if (p.second >= f.sealLeanMax - 1e-9)
+            f.sealLeanMaxAt.push_back(p.first);
+    std::sort(f.sealLeanMaxAt.begin(), f.sealLeanMaxAt.end());
+    f.sealLeanFormula = Degrees(std::asin(3 * m_input.eccentricity / m_input.generatingRadius));
+}

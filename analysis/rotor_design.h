@@ -1,0 +1,83 @@
+// A rotary engine designed by its generating radius, eccentricity and width, with a rotor whose
+// flanks stand a little inside the inner envelope and carry a recess: whether it can exist, its
+// chambers' volumes over a cycle, and the figures that follow (displacement, compression, the apex
+// seal's lean). Computed from the trochoid alone, not from any mesh; no GL, no toolkit.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/trochoid.h"
+
+struct DesignInput {
+    double generatingRadius = 0;  // rotor centre to apex
+    double eccentricity = 0;      // shaft axis to rotor centre
+    double width = 0;             // along the engine axis
+    double flankInset = 0;        // how far each flank's middle stands inside the inner envelope's
+    double recessVolume = 0;      // of the recess in each flank
+};
+
+// The built-in engine, from its mesh generator: R 27.4, e 4 and 15 wide; circular flanks through the
+// apices reaching 18.995 from the rotor centre, 0.405 inside the envelope's middle at R - 2e = 19.4;
+// a recess 0.7 deep over half the flank's arc and 10 of its 15 units of width, smoothed at its
+// edges: 127.6.
+constexpr DesignInput kBuiltinDesign{27.4, 4.0, 15.0, 0.405, 127.6};
+
+// Which rotor outline bounds a chamber: the inner envelope (no recess), or the design's flank
+// with its recess.
+enum class Profile { InnerEnvelope, Flank };
+
+// What a design gives over its cycle. Rotor angles in degrees as the scene holds them, volumes in
+// model units cubed, angles of lean in degrees.
+struct DesignFigures {
+    double displacement = 0;          // one chamber's largest minus smallest volume, integrated
+    double formulaDisplacement = 0;   // 3 sqrt(3) e R B
+    double maxVolume = 0, maxAt = 0;  // the first chamber's, the first rotor angle where it is largest
+    double minVolumeEnvelope = 0;     // smallest with the inner envelope for flank
+    double minVolume = 0, minAt = 0;  // smallest with the design's flank and recess
+    double compressionRatioEnvelope = 0;  // the highest any rotor of this housing reaches
+    double compressionRatio = 0;          // with the design's flank and recess
+    double sealLeanMax = 0;               // the largest lean over a rotor turn, integrated
+    double sealLeanFormula = 0;           // arcsin(3e / R)
+    std::vector<double> sealLeanMaxAt;    // rotor angles (0 to 360) where apex 0 leans most
+};
+
+class RotorDesign {
+public:
+    // The design, or null with one line in *reason when it cannot exist: a figure not finite, a
+    // size not positive, K = R / e not above 3, a flank that reaches outside the inner envelope or
+    // whose middle lies at or behind the rotor centre, a negative recess, volumes out of range.
+    static std::unique_ptr<RotorDesign> Make(const DesignInput& input, std::string* reason);
+
+    const DesignInput& Input() const { return m_input; }
+    const trochoid::Trochoid& Curve() const { return m_curve; }
+    const DesignFigures& Figures() const { return m_figures; }
+
+    // The running surface's semi-axes, along y and z.
+    double MajorSemiAxis() const;
+    double MinorSemiAxis() const;
+    // Distances of the flank middles from the rotor centre.
+    double EnvelopeMiddle() const;
+    double FlankMiddle() const { return EnvelopeMiddle() - m_input.flankInset; }
+
+    // Flank 0 of a profile in rotor-local coordinates, f from 0 (apex 0) to 1 (apex 1).
+    trochoid::Vec2 FlankPoint(Profile profile, double f) const;
+
+    // Volume of chamber j (0, 1, 2, as the built-in report numbers them: j is largest at rotor
+    // angle 120 j with its flank facing -y) at a rotor angle in degrees.
+    double Volume(int chamber, double rotorAngle, Profile profile) const;
+
+private:
+    explicit RotorDesign(const DesignInput& input);
+    std::string FlankFault() const;
+    double FlankArea(Profile profile) const;
+    void ComputeFigures();
+
+    DesignInput m_input;
+    trochoid::Trochoid m_curve;
+    // The flank's circle: centre on the middle's line, signed radius (negative: hollow flank).
+    double m_flankCentre = 0, m_flankRadius = 0;
+    double m_flankArea[2] = {};
+    DesignFigures m_figures;
+};

@@ -1,0 +1,312 @@
+// Designs computed from the trochoid: over a table of designs (K from 3.5 to 10) the inner
+// envelope clears the running surface at every rotor angle and touches it, the volumes agree with
+// the closed-form areas, the displacement with 3 sqrt(3) e R B, the largest seal lean with
+// arcsin(3e/R) and where the literature puts it; the built-in design against the chambers measured
+// from the meshes, with the plug bores' share and the chords' share printed; designs that cannot
+// exist refused with their reason.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/chamber_volumes.h"
+#include "analysis/rotor_design.h"
+#include "assets/mesh.h"
+
+using trochoid::Vec2;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+double Rad(double deg) { return deg * kPi / 180; }
+double Deg(double rad) { return rad * 180 / kPi; }
+
+// Designs with K from 3.5 to 10; the flank as the built-in rotor's where it fits.
+const struct DesignCase {
+    const char* name;
+    DesignInput input;
+} kDesigns[] = {
+    {"K 3.5, straight-ish hollow flank", {14.0, 4.0, 15.0, 0.2, 0.0}},
+    {"K 4", {16.0, 4.0, 10.0, 0.3, 20.0}},
+    {"K 5", {20.0, 4.0, 12.0, 0.4, 50.0}},
+    {"the built-in engine", kBuiltinDesign},
+    {"K 7, drawn in millimetres", {105.0, 15.0, 80.0, 1.5, 20000.0}},
+    {"K 8", {32.0, 4.0, 15.0, 0.5, 0.0}},
+    {"K 10", {50.0, 5.0, 20.0, 0.6, 300.0}},
+};
+
+std::unique_ptr<RotorDesign> Make(const DesignInput& input)
+{
+    std::string reason;
+    std::unique_ptr<RotorDesign> d = RotorDesign::Make(input, &reason);
+    EXPECT_TRUE(d) << reason;
+    return d;
+}
+
+// The running surface's distance from the shaft axis along the ray at polar angle phi: the
+// curve's polar angle grows with its parameter when K > 3, so bisection finds the one crossing.
+double SurfaceRadius(double R, double e, double phi)
+{
+    const auto polar = [&](double a) { return std::atan2(R * std::sin(a) + e * std::sin(3 * a), R * std::cos(a) + e * std::cos(3 * a)); };
+    double lo = phi - kPi / 2, hi = phi + kPi / 2;
+    for (int i = 0; i < 80; ++i) {
+        const double mid = (lo + hi) / 2;
+        (std::remainder(polar(mid) - phi, 2 * kPi) < 0 ? lo : hi) = mid;
+    }
+    const double a = (lo + hi) / 2;
+    return std::hypot(R * std::cos(a) + e * std::cos(3 * a), R * std::sin(a) + e * std::sin(3 * a));
+}
+
+// The area from apex to apex about the shaft axis, in closed form: half the integral of
+// R^2 + 3e^2 + 4eR cos 2a.
+double SectorArea(double R, double e, double a1, double a2)
+{
+    return 0.5 * ((R * R + 3 * e * e) * (a2 - a1) + 2 * e * R * (std::sin(2 * a2) - std::sin(2 * a1)));
+}
+
+// The circular flank's area about the rotor centre, in closed form: the triangle to the two apices
+// and the circular segment on their chord (taken away when the flank is hollow).
+double ArcFlankArea(double R, double m)
+{
+    const double triangle = 0.5 * R * R * std::sin(Rad(120));
+    const double half = R * std::sin(Rad(60)), sagitta = m - R / 2;
+    if (sagitta == 0)
+        return triangle;
+    const double r = (half * half + sagitta * sagitta) / (2 * std::fabs(sagitta));
+    const double theta = std::asin(half / r);  // half the arc's angle at its centre (a minor arc)
+    const double segment = r * r * (theta - std::sin(theta) * std::cos(theta));
+    return triangle + (sagitta > 0 ? segment : -segment);
+}
+}  // namespace
+
+// The largest rotor that clears the housing: every point of the envelope stays inside the running
+// surface at every rotor angle, and each touches it at some angle (the gap closes to second order
+// in the angle's step). Its ends are the apices, its middle lies R - 2e from the rotor centre.
+TEST(TrochoidDesign, TheInnerEnvelopeClearsTheRunningSurfaceAndTouchesIt)
+{
+    for (const DesignCase& c : kDesigns) {
+        SCOPED_TRACE(c.name);
+        const auto d = Make(c.input);
+        ASSERT_TRUE(d);
+        const double R = c.input.generatingRadius, e = c.input.eccentricity;
+        const trochoid::Trochoid& curve = d->Curve();
+        EXPECT_NEAR(d->MajorSemiAxis(), R + e, 1e-12 * R);
+        EXPECT_NEAR(d->MinorSemiAxis(), R - e, 1e-12 * R);
+        EXPECT_NEAR(d->EnvelopeMiddle(), R - 2 * e, 1e-9 * R);
+        for (double f : {0.0, 1.0}) {
+            const Vec2 apex = curve.InnerEnvelope(f);
+            EXPECT_NEAR(std::hypot(apex.y, apex.z), R, 1e-9 * R);
+            EXPECT_NEAR(Deg(std::atan2(apex.z, apex.y)), 120 * f, 1e-7);
+        }
+
+        // Half a turn of rotor angles 0.05 degrees apart: a half turn more turns the whole picture
+        // about the shaft axis.
+        constexpr int points = 48, angles = 3600;
+        double leastGap[points];
+        for (double& g : leastGap)
+            g = std::numeric_limits<double>::infinity();
+        double worst = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < angles; ++i) {
+            const double rho = 180.0 * i / angles;
+            for (int j = 0; j < points; ++j) {
+                const Vec2 p = curve.RotorToHousing(curve.InnerEnvelope((j + 0.5) / points), rho);
+                const double gap = SurfaceRadius(R, e, std::atan2(p.z, p.y)) - std::hypot(p.y, p.z);
+                leastGap[j] = std::min(leastGap[j], gap);
+                worst = std::min(worst, gap);
+            }
+        }
+        EXPECT_GT(worst, -1e-9 * R);
+        for (int j = 0; j < points; ++j)
+            EXPECT_LT(leastGap[j], 1e-5 * R) << "envelope point " << j;
+    }
+}
+
+// Volumes against the closed forms, the figures against the literature's, for every design. The
+// table of figures is printed.
+TEST(TrochoidDesign, VolumesDisplacementAndSealLeanAgreeWithTheClosedForms)
+{
+    std::printf("%-34s %6s %12s %12s %10s %8s %8s %9s %9s\n", "design", "K", "displacement", "3v3eRB", "diff %",
+                "eps env", "eps", "lean max", "asin 3e/R");
+    for (const DesignCase& c : kDesigns) {
+        SCOPED_TRACE(c.name);
+        const auto d = Make(c.input);
+        ASSERT_TRUE(d);
+        const double R = c.input.generatingRadius, e = c.input.eccentricity, B = c.input.width;
+        const DesignFigures& f = d->Figures();
+
+        // Chamber j at rotor angle rho lies between the apices at 120 (j + 1) - rho and 120 (j + 2) - rho.
+        const double flank = ArcFlankArea(R, d->FlankMiddle());
+        for (int j = 0; j < 3; ++j)
+            for (double rho : {0.0, 17.0, 90.0, 200.5, 359.0}) {
+                SCOPED_TRACE(testing::Message() << "chamber " << j << " at " << rho);
+                const double a1 = Rad(120.0 * ((j + 1) % 3) - rho), a2 = a1 + Rad(120);
+                const Vec2 c0 = d->Curve().RotorCentre(rho), a = d->Curve().At(a1), b = d->Curve().At(a2);
+                const double area = SectorArea(R, e, a1, a2) - flank + 0.5 * trochoid::Cross(c0, a - b);
+                EXPECT_NEAR(d->Volume(j, rho, Profile::Flank), B * area + c.input.recessVolume, 1e-6 * B * R * R);
+            }
+
+        const double formula = 3 * std::sqrt(3.0) * e * R * B;
+        EXPECT_NEAR(f.formulaDisplacement, formula, 1e-12 * formula);
+        EXPECT_NEAR(f.displacement, formula, 1e-3 * formula);
+        EXPECT_NEAR(f.displacement, formula, 1e-9 * formula);  // what the integration reaches
+        // Largest with its flank facing -y, smallest a quarter turn later at the waist.
+        EXPECT_NEAR(f.maxAt, 0, 1e-5);
+        EXPECT_NEAR(f.minAt, 90, 1e-5);
+        EXPECT_NEAR(f.maxVolume - f.minVolume, f.displacement, 1e-12 * formula);
+        EXPECT_NEAR(f.compressionRatio, f.maxVolume / f.minVolume, 1e-12);
+        EXPECT_GT(f.compressionRatioEnvelope, f.compressionRatio);
+
+        // The largest lean, arcsin(3e/R), where cos 2a = -3e/R at the apex's parameter a = -rho:
+        // four times a rotor turn.
+        const double literature = Deg(std::asin(3 * e / R));
+        EXPECT_NEAR(f.sealLeanFormula, literature, 1e-12);
+        EXPECT_NEAR(f.sealLeanMax, literature, 0.01);
+        EXPECT_NEAR(f.sealLeanMax, literature, 1e-6);
+        ASSERT_EQ(f.sealLeanMaxAt.size(), 4u);
+        const double half = 0.5 * Deg(std::acos(-3 * e / R));
+        const double expected[4] = {half, 180 - half, 180 + half, 360 - half};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(f.sealLeanMaxAt[i], expected[i], 1e-4) << i;
+            EXPECT_NEAR(std::fabs(d->Curve().SealLean(f.sealLeanMaxAt[i])), literature, 1e-9);
+        }
+        EXPECT_NEAR(d->Curve().SealLean(0), 0, 1e-12);   // on the major axis the normal is radial
+        EXPECT_NEAR(d->Curve().SealLean(90), 0, 1e-12);  // and on the minor axis
+
+        std::printf("%-34s %6.3f %12.4f %12.4f %+10.2e %8.3f %8.3f %9.5f %9.5f\n", c.name, R / e, f.displacement,
+                    formula, 100 * (f.displacement - formula) / formula, f.compressionRatioEnvelope, f.compressionRatio,
+                    f.sealLeanMax, literature);
+    }
+}
+
+namespace {
+// The built-in housing with its lower half (where the plug bores are) replaced by its upper half
+// mirrored: the same chords, no bores. Corners on the major axis are put exactly on it, so that
+// the halves meet without a hairline between them.
+struct BorelessHousing {
+    std::vector<float> positions;
+    std::vector<int32_t> indices;
+    MeshDesc Desc() const
+    {
+        const auto* p = reinterpret_cast<const float(*)[3]>(positions.data());
+        const auto* t = reinterpret_cast<const int32_t(*)[3]>(indices.data());
+        return {p, t, p, t, static_cast<int32_t>(indices.size() / 3), static_cast<int32_t>(positions.size() / 3)};
+    }
+};
+BorelessHousing MirroredUpperHalf(const MeshDesc& housing)
+{
+    BorelessHousing out;
+    for (int t = 0; t < housing.triangleCount; ++t) {
+        const float* c[3];
+        bool upper = true;
+        for (int k = 0; k < 3; ++k) {
+            c[k] = housing.positions[housing.positionIndices[t][k]];
+            upper = upper && c[k][2] > -1e-4f;
+        }
+        if (!upper)
+            continue;
+        for (float side : {1.0f, -1.0f}) {
+            const int first = static_cast<int>(out.positions.size() / 3);
+            for (int k = 0; k < 3; ++k)
+                out.positions.insert(out.positions.end(), {c[k][0], c[k][1], std::fabs(c[k][2]) < 1e-4f ? 0.0f : side * c[k][2]});
+            out.indices.insert(out.indices.end(), {first, first + 1, first + 2});
+        }
+    }
+    return out;
+}
+
+double Swing(const ChamberVolumes& v, double* smallest)
+{
+    double lo = 1e300, hi = -1e300;
+    for (int shaft = 0; shaft <= 1080; ++shaft) {
+        const double vol = v.Volume(0, shaft / 3.0);
+        lo = std::min(lo, vol);
+        hi = std::max(hi, vol);
+    }
+    *smallest = lo;
+    return hi - lo;
+}
+}  // namespace
+
+// The built-in figures with a flank like the rotor mesh's against the chambers measured from the
+// meshes, as --report measures them: displacement within 0.5 %, the smallest volume at the overlap
+// dead centre (shaft 270, no bore opens into the chamber) within 1 %. The meshes differ by their
+// chords and, at the plug side, by the bores' mouths; the housing with its upper half mirrored
+// into the lower (no bores, the same chords) separates the two, and the shares are printed.
+TEST(TrochoidDesign, TheBuiltInDesignAgreesWithTheMeasuredMeshes)
+{
+    const auto d = Make(kBuiltinDesign);
+    ASSERT_TRUE(d);
+    std::string error;
+    const auto meshes = ChamberVolumes::MeasureBuiltin(&error);
+    ASSERT_TRUE(meshes) << error;
+    const BorelessHousing boreless = MirroredUpperHalf(kBuiltinMeshes[static_cast<int>(PartId::RotorHousing)]);
+    const auto chords = ChamberVolumes::Measure(boreless.Desc(), {}, kBuiltinMeshes[static_cast<int>(PartId::RotorBody)], &error);
+    ASSERT_TRUE(chords) << error;
+
+    // The design's own figures are those of the meshes' running surface and width.
+    EXPECT_NEAR(meshes->GeneratingRadius(), kBuiltinDesign.generatingRadius, 1e-4);
+    EXPECT_NEAR(meshes->Eccentricity(), kBuiltinDesign.eccentricity, 1e-4);
+    EXPECT_NEAR(meshes->Width(), kBuiltinDesign.width, 1e-6);
+
+    const DesignFigures& f = d->Figures();
+    double meshMin = 0, chordMin = 0;
+    const double meshSwing = Swing(*meshes, &meshMin), chordSwing = Swing(*chords, &chordMin);
+    const double at270 = meshes->Volume(0, 90), chordsAt270 = chords->Volume(0, 90);
+    const double designAt270 = d->Volume(0, 90, Profile::Flank);
+    EXPECT_EQ(meshMin, at270);  // the report's smallest volume is the overlap dead centre's
+    EXPECT_NEAR(designAt270, f.minVolume, 1e-9 * designAt270);
+
+    const double displacementDiff = (f.displacement - meshSwing) / meshSwing;
+    const double minDiff = (designAt270 - at270) / at270;
+    EXPECT_LT(std::fabs(displacementDiff), 0.005);
+    EXPECT_LT(std::fabs(minDiff), 0.01);
+    EXPECT_NEAR(chordsAt270, at270, 1e-6 * at270);  // the mirrored half is the housing's own there
+
+    std::printf("built-in engine: design against the meshes as --report measures them\n");
+    std::printf("  displacement  design %.3f  meshes %.3f  (%+.3f %%): chords %+.3f, plug bores %+.3f\n", f.displacement,
+                meshSwing, 100 * displacementDiff, chordSwing - f.displacement, meshSwing - chordSwing);
+    std::printf("  smallest at shaft 270  design %.3f  meshes %.3f  (%+.3f %%): chords and recess shape %+.3f, plug "
+                "bores %+.3f\n",
+                designAt270, at270, 100 * minDiff, chordsAt270 - designAt270, at270 - chordsAt270);
+    std::printf("  at the firing dead centre (shaft 810) the bores' mouths add %.3f\n", meshes->Volume(0, 270) - at270);
+    testing::Test::RecordProperty("displacement_difference_percent", std::to_string(100 * displacementDiff));
+    testing::Test::RecordProperty("min_volume_difference_percent", std::to_string(100 * minDiff));
+    testing::Test::RecordProperty("displacement_plug_bores", std::to_string(meshSwing - chordSwing));
+    testing::Test::RecordProperty("displacement_chords", std::to_string(chordSwing - f.displacement));
+}
+
+TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        DesignInput input;
+        const char* reason;
+    } cases[] = {
+        {"K exactly 3", {12, 4, 15, 0.4, 0}, "not above 3"},
+        {"K below 3", {10, 4, 15, 0.4, 0}, "not above 3"},
+        {"no generating radius", {0, 4, 15, 0.4, 0}, "must be positive"},
+        {"negative eccentricity", {27.4, -4, 15, 0.4, 0}, "must be positive"},
+        {"no width", {27.4, 4, 0, 0.4, 0}, "must be positive"},
+        {"NaN", {27.4, nan, 15, 0.4, 0}, "finite"},
+        {"infinite width", {27.4, 4, inf, 0.4, 0}, "finite"},
+        {"infinite recess", {27.4, 4, 15, 0.4, inf}, "finite"},
+        {"flank outside the envelope", {27.4, 4, 15, -0.05, 0}, "outside the rotor's inner envelope"},
+        {"flank through the centre", {27.4, 4, 15, 19.4, 0}, "behind the rotor centre"},
+        {"negative recess", {27.4, 4, 15, 0.4, -1}, "negative volume"},
+        {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_FALSE(RotorDesign::Make(c.input, &reason));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+    }
+    // At the edge: a flank exactly on the envelope's middle fits for the built-in K.
+    std::string reason;
+    EXPECT_TRUE(RotorDesign::Make({27.4, 4, 15, 0, 0}, &reason)) << reason;
+}
