@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/trochoid.h"
+#include "assets/engine_dimensions.h"
 
 struct DesignInput {
     double generatingRadius = 0;  // rotor centre to apex
@@ -18,11 +19,11 @@ struct DesignInput {
     double recessVolume = 0;      // of the recess in each flank
 };
 
-// The built-in engine, from its mesh generator: R 27.4, e 4 and 15 wide; circular flanks through the
-// apices reaching 18.995 from the rotor centre, 0.405 inside the envelope's middle at R - 2e = 19.4;
-// a recess 0.7 deep over half the flank's arc and 10 of its 15 units of width, smoothed at its
-// edges: 127.6.
-constexpr DesignInput kBuiltinDesign{27.4, 4.0, 15.0, 0.405, 127.6};
+// The built-in engine, from its mesh generator: R 27.4, e as the scene's, 15 wide; circular flanks
+// through the apices reaching 18.995 from the rotor centre, 0.405 inside the envelope's middle at
+// R - 2e = 19.4; a recess 0.7 deep over half the flank's arc and 10 of its 15 units of width,
+// smoothed at its edges: 127.6.
+constexpr DesignInput kBuiltinDesign{27.4, kEccentricity, 15.0, 0.405, 127.6};
 
 // Which rotor outline bounds a chamber: the inner envelope (no recess), or the design's flank
 // with its recess.

@@ -55,6 +55,12 @@ void CheckAccepted(const RenderOptions& o)
     Require(!o.setDistance || (o.distance >= kMinViewDistance && o.distance <= kMaxViewDistance), "distance",
             std::to_string(o.distance));
     Require(std::isfinite(o.yaw) && std::isfinite(o.pan), "yaw or pan not finite", "");
+    const DesignInput& d = o.designInput;
+    for (double v : {d.generatingRadius, d.eccentricity, d.width, d.flankInset, d.recessVolume})
+        Require(std::isfinite(v), "design figure not finite", std::to_string(v));
+    Require(o.design || (!o.setFlankInset && !o.setRecessVolume), "a flank without a design", "");
+    Require(!o.design || (o.soak == 0 && o.out.empty() && o.outPattern.empty() && o.reference.empty()),
+            "frames drawn for a design", "");
     for (float a : {o.housingAlpha, o.intakeAlpha, o.exhaustAlpha})
         Require(a >= kAlphaFloor && a <= kAlphaCap, "alpha", std::to_string(a));
 

@@ -242,6 +242,39 @@ TEST(RenderOptions, RepeatableOptionsAddUpAndFlagsMayRepeat)
     EXPECT_TRUE(o.strokes);
 }
 
+// A design's figures are read in full precision; the flank's without a design, or a frame of a
+// design, are refused.
+TEST(RenderOptions, DesignFiguresAreReadWholeAndOnlyForADesign)
+{
+    RenderOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--design", "105,15.000000001,8e1", "--recess-volume", "0", "--report"}, &o, &error)) << error;
+    EXPECT_TRUE(o.design);
+    EXPECT_EQ(o.designInput.generatingRadius, 105.0);
+    EXPECT_EQ(o.designInput.eccentricity, 15.000000001);
+    EXPECT_EQ(o.designInput.width, 80.0);
+    EXPECT_EQ(o.designInput.flankInset, kBuiltinDesign.flankInset);
+    EXPECT_EQ(o.designInput.recessVolume, 0.0);
+
+    const struct {
+        std::vector<const char*> args;
+        const char* refused;
+    } cases[] = {
+        {{"--design", "27.4,4,15,1", "--report"}, "velkor-render: --design: needs three numbers"},
+        {{"--design", "27.4,,15", "--report"}, "velkor-render: --design: not a finite number"},
+        {{"--design", "27.4,4,15x", "--report"}, "velkor-render: --design: not a finite number"},
+        {{"--flank-inset", "nan", "--design", "27.4,4,15", "--report"}, "velkor-render: --flank-inset: not a finite"},
+        {{"--recess-volume", "5", "--report"}, "velkor-render: --recess-volume: describes a designed rotor"},
+        {{"--design", "27.4,4,15", "--soak", "5"}, "velkor-render: --design: answers --report and --plot only"},
+        {{"--design", "27.4,4,15", "--reference", "a.png"}, "velkor-render: --design: answers --report and --plot only"},
+    };
+    for (const auto& c : cases) {
+        RenderOptions bad;
+        EXPECT_FALSE(Parse(c.args, &bad, &error)) << c.refused;
+        EXPECT_EQ(error.rfind(c.refused, 0), 0u) << error;
+    }
+}
+
 // Each row of the table is held to its own range, needs its value, and refuses a second one;
 // --help states every range and default the table gives.
 TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)

@@ -52,7 +52,7 @@ double SurfaceRadius(double R, double e, double phi)
 {
     const auto polar = [&](double a) { return std::atan2(R * std::sin(a) + e * std::sin(3 * a), R * std::cos(a) + e * std::cos(3 * a)); };
     double lo = phi - kPi / 2, hi = phi + kPi / 2;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 52; ++i) {
         const double mid = (lo + hi) / 2;
         (std::remainder(polar(mid) - phi, 2 * kPi) < 0 ? lo : hi) = mid;
     }
@@ -102,8 +102,8 @@ TEST(TrochoidDesign, TheInnerEnvelopeClearsTheRunningSurfaceAndTouchesIt)
             EXPECT_NEAR(Deg(std::atan2(apex.z, apex.y)), 120 * f, 1e-7);
         }
 
-        // Half a turn of rotor angles 0.05 degrees apart: a half turn more turns the whole picture
-        // about the shaft axis.
+        // Half a turn of rotor angles 0.05 degrees apart (a half turn more turns the whole picture
+        // about the shaft axis): a contact missed by half a step leaves a gap below 1e-5 R.
         constexpr int points = 48, angles = 3600;
         double leastGap[points];
         for (double& g : leastGap)

@@ -9,6 +9,8 @@
 
 #include "analysis/engine_measurement.h"
 #include "assets/texture_atlas.h"
+#include "tools/render/design_report.h"
+#include "tools/render/design_sheet.h"
 #include "tools/io/png_encode.h"
 #include "tools/io/save_file.h"
 #include "tools/render/engine_report.h"
@@ -39,12 +41,33 @@ int WritePlot(const EngineMeasurement& m, const RenderOptions& options)
         return Fail(options.atlas + ": " + reason);
     return WritePng(DrawVolumePlot(m, vs->m_texture, options.scale), options.plot);
 }
+
+// Design mode: a design that cannot exist is a bad option (exit 2), named with the figures given.
+int RunDesign(const RenderOptions& options)
+{
+    const DesignInput& in = options.designInput;
+    std::string reason;
+    const std::unique_ptr<RotorDesign> design = RotorDesign::Make(in, &reason);
+    if (!design) {
+        char given[128];
+        std::snprintf(given, sizeof given, "--design %g,%g,%g", in.generatingRadius, in.eccentricity, in.width);
+        Fail(std::string(given) + ": " + reason);
+        return 2;
+    }
+    if (options.report)
+        std::fputs(DesignReportJson(*design).c_str(), stdout);  // the caller flushes and checks it
+    if (options.plot.empty())
+        return 0;
+    return WritePng(DrawDesignSheet(*design), options.plot);
+}
 }  // namespace
 
 int RunMeasurements(const RenderOptions& options)
 {
     if (!options.report && options.plot.empty() && options.plotPv.empty())
         return 0;
+    if (options.design)
+        return RunDesign(options);
     std::string error;
     const std::optional<EngineMeasurement> m = MeasureBuiltinEngine(&error);
     if (!m)

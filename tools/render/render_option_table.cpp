@@ -2,7 +2,10 @@
 // value already read and range-checked by its argument kind; it checks only what is its own.
 #include "tools/render/render_option_table.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -95,6 +98,28 @@ std::vector<std::string_view> Split(std::string_view list)
     return parts;
 }
 
+// A design's figure: a finite number in full double precision. Returns why not, or "".
+std::string ParseFigure(std::string_view text, double* out)
+{
+    const std::string s(text);
+    char* end = nullptr;
+    errno = 0;
+    const double v = s.empty() ? 0 : std::strtod(s.c_str(), &end);
+    if (s.empty() || errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v))
+        return "not a finite number: " + s;
+    *out = v;
+    return "";
+}
+
+// The built-in design's figures as --design takes them.
+std::string BuiltinDesignText()
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g,%g", kBuiltinDesign.generatingRadius, kBuiltinDesign.eccentricity,
+                  kBuiltinDesign.width);
+    return text;
+}
+
 // The view state a new view starts from, for the defaults --help shows.
 const ViewState& NewView()
 {
@@ -109,6 +134,8 @@ const char kView[] = "View state (applied over the defaults, before keys and com
 const char kInput[] = "Input, applied in the order given";
 const char kMeasurement[] = "Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)";
 const char kCycle[] = "Ideal cycle (of the report and --plot-pv)";
+const char kDesign[] =
+    "Design (an engine of the figures given, computed from its trochoid, not from the meshes; no frame is drawn)";
 const char kSoak[] = "Soak (no output needed; --out writes the frame after it)";
 const char kOther[] = "Other";
 
@@ -246,13 +273,14 @@ std::vector<RenderOptionRow> MakeTable()
          "(intake opens and closes, exhaust opens and closes); the four strokes between the dead centres; the ideal "
          "cycle (see --plot-pv); and the first front chamber's volume, stroke-display band, stroke and cycle pressure at "
          "every shaft degree of a cycle (0 to 1080). Model units (energies in bar x model units cubed, pressures "
-         "in bar); with --scale also mm, cm3 and J",
+         "in bar); with --scale also mm, cm3 and J. With --design, the design's figures, under the same names where the "
+         "quantity is the same",
          nullptr, [](O& o, const V&) { o.report = true; return std::string(); }},
         {"--plot", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the three front chambers' volumes against the shaft angle, shaded behind them in the first chamber's "
          "stroke-display bands (the mean colour of each atlas band), with the first chamber's strokes above, its "
          "dead centres, port events and spark window marked, and its smallest and largest volume and compression "
-         "ratio beside them; 1280 x 720 whatever the size",
+         "ratio beside them; 1280 x 720 whatever the size. With --design, the design sheet (1600 x 1000)",
          nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }},
         {"--plot-pv", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the first chamber's ideal air-standard cycle as a pressure-volume loop, on linear and on log-log axes, "
@@ -293,6 +321,44 @@ std::vector<RenderOptionRow> MakeTable()
                  return "must be above 0: " + std::string(v.text);
              o.heatJoules = v.real;
              return std::string();
+         }},
+
+        {"--design", nullptr, A::Text, "R,E,B", 0, 0, "", false, kDesign,
+         "design mode: --report and --plot answer for an engine of generating radius R, eccentricity E and width B "
+         "(model units; K = R/E must exceed 3), computed from its trochoid x = E cos 3a + R cos a, y = E sin 3a + R "
+         "sin a: semi-axes, the rotor's inner envelope and the flank, K, a chamber's displacement integrated and "
+         "from 3 sqrt(3) E R B, the smallest and largest volume, the compression ratio with the inner envelope (the "
+         "highest any rotor reaches) and with the flank and recess, the apex seal's lean against the housing normal "
+         "over a rotor turn with its largest value beside arcsin(3E/R), and the volume curve; --plot draws them on "
+         "a design sheet of 1600 x 1000. A design that cannot exist exits 2 with the reason",
+         [] { return BuiltinDesignText() + ", the built-in engine's"; },
+         [](O& o, const V& v) {
+             const std::vector<std::string_view> parts = Split(v.text);
+             if (parts.size() != 3)
+                 return "needs three numbers R,E,B (generating radius, eccentricity, width), e.g. " +
+                        BuiltinDesignText() + ": " + std::string(v.text);
+             double* figures[] = {&o.designInput.generatingRadius, &o.designInput.eccentricity, &o.designInput.width};
+             for (int i = 0; i < 3; ++i)
+                 if (std::string why = ParseFigure(parts[i], figures[i]); !why.empty())
+                     return why;
+             o.design = true;
+             return std::string();
+         }},
+        {"--flank-inset", nullptr, A::Text, "D", 0, 0, "", false, kDesign,
+         "with --design: how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
+         "(the largest flank that clears the housing at every angle); the flank is the circular arc through both "
+         "apices and that middle, and must stay inside the envelope",
+         [] { return Shortest(kBuiltinDesign.flankInset) + ", the built-in rotor's"; },
+         [](O& o, const V& v) {
+             o.setFlankInset = true;
+             return ParseFigure(v.text, &o.designInput.flankInset);
+         }},
+        {"--recess-volume", nullptr, A::Text, "V", 0, 0, "", false, kDesign,
+         "with --design: the volume of the recess in each flank, in model units cubed, added to its chamber",
+         [] { return Shortest(kBuiltinDesign.recessVolume) + ", the built-in rotor's"; },
+         [](O& o, const V& v) {
+             o.setRecessVolume = true;
+             return ParseFigure(v.text, &o.designInput.recessVolume);
          }},
 
         {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,

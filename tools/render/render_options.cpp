@@ -124,6 +124,12 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         if (std::string why = row->set(*o, value); !why.empty())
             return bad(opt, why);
     }
+    if ((o->setFlankInset || o->setRecessVolume) && !o->design)
+        return bad(o->setFlankInset ? "--flank-inset" : "--recess-volume", "describes a designed rotor: give --design R,E,B too");
+    if (o->design && (o->soak > 0 || !o->out.empty() || !o->outPattern.empty() || !o->reference.empty()))
+        return bad("--design", "answers --report and --plot only: the frames drawn are the built-in engine's");
+    if (!o->help && o->design && !o->report && o->plot.empty())
+        return bad("--design", "no output given: use --report or --plot FILE.png");
     if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty() && !o->report &&
         o->plot.empty() && o->plotPv.empty())
         return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --report, "

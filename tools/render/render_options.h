@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/ideal_cycle.h"
+#include "analysis/rotor_design.h"
 #include "analysis/units.h"
 #include "engine/view_state.h"
 
@@ -35,6 +36,11 @@ struct RenderOptions {
     bool setIntakePressure = false, setExponent = false, setPressureRise = false;  // given on the command line
     std::optional<double> heatJoules;  // the heat per charge in joules (needs the scale; excludes --pressure-rise)
     int quality = -1;         // an animation's lossy quality, 0 to 100; -1 lossless
+    // Design mode: --report and --plot answer for an engine of these figures, computed from its
+    // trochoid; the flank's figures only with a design.
+    bool design = false;
+    DesignInput designInput = kBuiltinDesign;
+    bool setFlankInset = false, setRecessVolume = false;
     int soak = 0;                 // frames of the soak run before any output (0: none)
     unsigned soakSeed = 20261218; // the soak's input order
 

@@ -1,0 +1,222 @@
+// velkor-render's design mode end to end: the report under the built-in report's names and against
+// the meshes' figures, the design sheet read back where its own layout puts things, and designs
+// that cannot exist refused with exit 2 and one line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "tests/reliability/run_program.h"
+#include "tests/support/scratch_folder.h"
+#include "tools/render/design_sheet.h"
+
+namespace fs = std::filesystem;
+using trochoid::Vec2;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+class DesignOutputs : public ScratchFolderTest {
+protected:
+    DesignOutputs() : ScratchFolderTest("velkor-design") {}
+    ProgramResult Run(const std::vector<std::string>& args) { return RunProgram(VELKOR_RENDER, args, {}, m_dir.string()); }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+};
+
+QJsonObject Report(const ProgramResult& r)
+{
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Lines(r.out).size(), 1u);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+}
+
+double Num(const QJsonObject& o, const char* key)
+{
+    EXPECT_TRUE(o[key].isDouble()) << key;
+    return o[key].toDouble();
+}
+
+double Percent(double a, double b) { return 100 * (a - b) / b; }
+}  // namespace
+
+// The built-in figures as a design: every name of the built-in report is there with the same kind of
+// value, the displacement within 0.5 % of the meshes' and the smallest volume within 1 % of theirs
+// at the overlap dead centre, the volume curve on the same shaft degrees with the same strokes;
+// the design's own figures against their closed forms.
+TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMeshes)
+{
+    const QJsonObject meshes = Report(Run({"--report"}));
+    const QJsonObject design = Report(Run({"--design", "27.4,4,15", "--report"}));
+    for (const QString& key : meshes.keys()) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(design.contains(key));
+        EXPECT_EQ(design[key].type(), meshes[key].type());
+    }
+    const double R = Num(design, "generating_radius"), e = Num(design, "eccentricity"), B = Num(design, "width");
+    EXPECT_EQ(R, 27.4);
+    EXPECT_EQ(e, 4.0);
+    EXPECT_EQ(B, 15.0);
+    EXPECT_NEAR(Num(design, "major_semi_axis"), R + e, 1e-12);
+    EXPECT_NEAR(Num(design, "minor_semi_axis"), R - e, 1e-12);
+    EXPECT_NEAR(Num(design, "chamber_displacement_formula"), 3 * std::sqrt(3.0) * e * R * B, 1e-9);
+    EXPECT_NEAR(Num(design, "chamber_displacement_model"), Num(design, "chamber_displacement_formula"), 1e-6);
+    EXPECT_NEAR(Num(design, "seal_lean_max"), std::asin(3 * e / R) * 180 / kPi, 0.01);
+    EXPECT_EQ(Num(design, "flank_inset"), 0.405);
+    EXPECT_EQ(Num(design, "recess_volume"), 127.6);
+    EXPECT_GT(Num(design, "compression_ratio_envelope"), Num(design, "compression_ratio"));
+
+    const double displacement = Percent(Num(design, "chamber_displacement_model"), Num(meshes, "chamber_displacement_model"));
+    const QJsonArray designCurve = design["volume_curve"].toArray(), meshCurve = meshes["volume_curve"].toArray();
+    ASSERT_EQ(designCurve.size(), meshCurve.size());
+    const double smallest = Percent(designCurve[270].toArray()[1].toDouble(), meshCurve[270].toArray()[1].toDouble());
+    std::printf("design against meshes: displacement %+.3f %%, smallest volume at shaft 270 %+.3f %%\n", displacement, smallest);
+    EXPECT_LT(std::fabs(displacement), 0.5);
+    EXPECT_LT(std::fabs(smallest), 1.0);
+    EXPECT_NEAR(designCurve[270].toArray()[1].toDouble(), Num(design, "min_chamber_volume"), 1e-6);
+    for (int i = 0; i < designCurve.size(); ++i) {
+        const QJsonArray d = designCurve[i].toArray(), m = meshCurve[i].toArray();
+        ASSERT_EQ(d[0].toDouble(), m[0].toDouble());
+        ASSERT_EQ(d[2].toString(), m[2].toString()) << "shaft angle " << i;
+    }
+
+    // The lean curve over a rotor turn, largest where the report says; the outlines from apex to apex.
+    const QJsonArray lean = design["seal_lean_curve"].toArray();
+    ASSERT_EQ(lean.size(), 361);
+    for (const QJsonValue& p : lean)
+        EXPECT_LE(std::fabs(p.toArray()[1].toDouble()), Num(design, "seal_lean_max") + 1e-9);
+    EXPECT_EQ(design["seal_lean_max_rotor_angles"].toArray().size(), 4);
+    for (const char* profile : {"flank", "inner_envelope"}) {
+        const QJsonArray points = design[profile].toArray();
+        ASSERT_GT(points.size(), 2) << profile;
+        EXPECT_NEAR(points.first().toArray()[0].toDouble(), R, 1e-9) << profile;
+        const QJsonArray middle = points[points.size() / 2].toArray();
+        EXPECT_NEAR(std::hypot(middle[0].toDouble(), middle[1].toDouble()),
+                    std::string(profile) == "flank" ? R - 2 * e - 0.405 : R - 2 * e, 1e-9)
+            << profile;
+    }
+    EXPECT_EQ(design["running_surface"].toArray().size(), 360);
+}
+
+// The sheet as the painter drew it: the running surface, the wall beyond it, the chamber at the
+// firing dead centre filled between housing and flank, the lean curve and the volume curve where
+// the layout puts the design's values. Two designs give two different sheets.
+TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
+{
+    const DesignInput input{50, 5, 20, 0.6, 300};
+    ASSERT_EQ(Run({"--design", "50,5,20", "--flank-inset", "0.6", "--recess-volume", "300", "--plot", Path("k10.png")}).status, 0);
+    ASSERT_EQ(Run({"--design", "16,4,10", "--plot", Path("k4.png"), "--flank-inset", "0.3"}).status, 0);
+    const QImage sheet = QImage(QString::fromStdString(Path("k10.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(sheet.size(), QSize(kSheetWidth, kSheetHeight));
+    EXPECT_NE(sheet, QImage(QString::fromStdString(Path("k4.png"))).convertToFormat(QImage::Format_RGB32));
+
+    std::string reason;
+    const auto d = RotorDesign::Make(input, &reason);
+    ASSERT_TRUE(d) << reason;
+    const SheetLayout layout = DesignSheetLayout(*d);
+    const auto pixel = [&sheet](QPointF p) { return QColor(sheet.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))); };
+    const auto dark = [](QColor c) { return c.red() + c.green() + c.blue() < 3 * 100; };
+
+    // The running surface near the top of the waist (off the axis drawn through it), and the wall
+    // beyond it.
+    const Vec2 surface = d->Curve().At(trochoid::Radians(80));
+    EXPECT_TRUE(dark(pixel(layout.housing.At(surface)))) << pixel(layout.housing.At(surface)).name().toStdString();
+    const QColor wall = pixel(layout.housing.At(surface + 1.5 * d->Curve().Normal(trochoid::Radians(80))));
+    EXPECT_EQ(wall.name().toStdString(), QColor(214, 216, 224).name().toStdString());
+
+    // The chamber between the housing and the flank, a third of the way from its leading apex: the
+    // line between the two crosses the chamber's orange (translucent over white), clear of the
+    // lines drawn over it.
+    const double rho = kFiringDeadCentre, a0 = trochoid::Trochoid::ApexParameter(1, rho);
+    const Vec2 onHousing = d->Curve().At(a0 + 2 * kPi / 3 * 0.3);
+    const Vec2 onFlank =
+        d->Curve().RotorToHousing(trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.3), trochoid::Radians(120)), rho);
+    int orange = 0;
+    for (int i = 1; i < 40; ++i) {
+        const QColor c = pixel(layout.chamber.At(onHousing + (i / 40.0) * (onFlank - onHousing)));
+        orange += std::abs(c.red() - 246) <= 2 && std::abs(c.green() - 193) <= 2 && std::abs(c.blue() - 140) <= 2;
+    }
+    EXPECT_GE(orange, 10);
+    // Beyond the flank lies the rotor, not the chamber.
+    const Vec2 inRotor = d->Curve().RotorToHousing(
+        0.8 * trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.5), trochoid::Radians(120)), rho);
+    EXPECT_EQ(pixel(layout.chamber.At(inRotor)).name().toStdString(), QColor(205, 212, 232).name().toStdString());
+
+    // The darkest pixel of a column of the lean graph lies on the lean, the bluest of the volume
+    // graph's on the volume.
+    const auto extremeRow = [&sheet](const QRectF& frame, double x, auto score) {
+        int best = -1;
+        double bestScore = -1e9;
+        for (int y = static_cast<int>(frame.top()) + 2; y < static_cast<int>(frame.bottom()) - 2; ++y) {
+            const double s = score(QColor(sheet.pixel(static_cast<int>(x), y)));
+            if (s > bestScore) {
+                bestScore = s;
+                best = y;
+            }
+        }
+        return best;
+    };
+    for (double angle : {30.0, 100.0, 200.0, 330.0}) {
+        SCOPED_TRACE(testing::Message() << "lean at rotor angle " << angle);
+        const QPointF at = layout.lean.At(angle, d->Curve().SealLean(angle));
+        const int row = extremeRow(layout.lean.frame, at.x(), [](QColor c) { return -(c.red() + c.green() + c.blue()); });
+        EXPECT_NEAR(row, at.y(), 2.5);
+    }
+    for (double shaft : {45.0, 270.0, 600.0, 990.0}) {  // clear of the key
+        SCOPED_TRACE(testing::Message() << "volume at shaft angle " << shaft);
+        const QPointF at = layout.volume.At(shaft, d->Volume(0, shaft / 3, Profile::Flank));
+        const int row = extremeRow(layout.volume.frame, at.x(), [](QColor c) { return c.blue() - c.red() - c.green() / 2.0; });
+        EXPECT_NEAR(row, at.y(), 2.5);
+    }
+}
+
+TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* start;
+        const char* says;
+    } cases[] = {
+        {"K exactly 3", {"--design", "12,4,15"}, "velkor-render: --design 12,4,15: ", "not above 3"},
+        {"K below 3", {"--design", "10,4,15"}, "velkor-render: --design 10,4,15: ", "not above 3"},
+        {"no width", {"--design", "27.4,4,0"}, "velkor-render: --design 27.4,4,0: ", "must be positive"},
+        {"negative radius", {"--design", "-27.4,4,15"}, "velkor-render: --design -27.4,4,15: ", "must be positive"},
+        {"flank outside the envelope", {"--design", "27.4,4,15", "--flank-inset", "-0.05"}, "velkor-render: --design ",
+         "outside the rotor's inner envelope"},
+        {"flank behind the centre", {"--design", "27.4,4,15", "--flank-inset", "25"}, "velkor-render: --design ",
+         "behind the rotor centre"},
+        {"negative recess", {"--design", "27.4,4,15", "--recess-volume", "-3"}, "velkor-render: --design ", "negative"},
+        {"NaN", {"--design", "27.4,nan,15"}, "velkor-render: --design: ", "not a finite number: nan"},
+        {"infinity", {"--design", "inf,4,15"}, "velkor-render: --design: ", "not a finite number"},
+        {"infinite recess", {"--design", "27.4,4,15", "--recess-volume", "1e999"}, "velkor-render: --recess-volume: ",
+         "not a finite number"},
+        {"two figures", {"--design", "27.4,4"}, "velkor-render: --design: ", "three numbers"},
+        {"a flank without a design", {"--flank-inset", "0.4"}, "velkor-render: --flank-inset: ", "--design"},
+        {"a frame of a design", {"--design", "27.4,4,15", "--out", "frame.png"}, "velkor-render: --design: ", "--report and --plot"},
+        {"a design without an output", {"--design", "27.4,4,15"}, "velkor-render: --design: ", "no output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        if (c.args.size() > 1 && std::string(c.name) != "a frame of a design" && std::string(c.name) != "a design without an output")
+            args.insert(args.end(), {"--plot", Path("sheet.png"), "--report"});
+        const ProgramResult r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        const std::vector<std::string> lines = Lines(r.err);
+        ASSERT_EQ(lines.size(), 1u) << r.err;
+        EXPECT_EQ(lines[0].rfind(c.start, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+    }
+    EXPECT_TRUE(fs::is_empty(m_dir));
+}
