@@ -330,8 +330,9 @@ std::vector<RenderOptionRow> MakeTable()
          "from 3 sqrt(3) E R B, the smallest and largest volume, the compression ratio with the inner envelope (the "
          "highest any rotor reaches) and with the flank and recess, the apex seal's lean against the housing normal "
          "over a rotor turn with its largest value beside arcsin(3E/R), and the volume curve; --plot draws them on "
-         "a design sheet of 1600 x 1000. A design that cannot exist exits 2 with the reason",
-         [] { return BuiltinDesignText() + ", the built-in engine's"; },
+         "a design sheet of 1600 x 1000. " + BuiltinDesignText() + " is the built-in engine. A design that cannot "
+         "exist exits 2 with the reason",
+         nullptr,
          [](O& o, const V& v) {
              const std::vector<std::string_view> parts = Split(v.text);
              if (parts.size() != 3)
