@@ -171,7 +171,7 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
         const int row = extremeRow(layout.lean.frame, at.x(), [](QColor c) { return -(c.red() + c.green() + c.blue()); });
         EXPECT_NEAR(row, at.y(), 2.5);
     }
-    for (double shaft : {45.0, 270.0, 600.0, 990.0}) {  // clear of the key
+    for (double shaft : {45.0, 300.0, 600.0, 990.0}) {  // clear of the key and the marks
         SCOPED_TRACE(testing::Message() << "volume at shaft angle " << shaft);
         const QPointF at = layout.volume.At(shaft, d->Volume(0, shaft / 3, Profile::Flank));
         const int row = extremeRow(layout.volume.frame, at.x(), [](QColor c) { return c.blue() - c.red() - c.green() / 2.0; });

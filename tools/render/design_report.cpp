@@ -2,6 +2,8 @@
 // out in alphabetical order.
 #include "tools/render/design_report.h"
 
+#include <cmath>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,6 +100,10 @@ std::string DesignReportJson(const RotorDesign& design)
     report["seal_lean_max_formula"] = f.sealLeanFormula;
     report["seal_lean_max_rotor_angles"] = Angles(f.sealLeanMaxAt, 1);
     report["seal_lean_max_shaft_angles"] = Angles(f.sealLeanMaxAt, 3);
+    QJsonArray where;  // the apex's housing parameter, where cos 2a = -3e/R
+    for (double rho : f.sealLeanMaxAt)
+        where.append(std::fmod(360.0 - rho, 360.0));
+    report["seal_lean_max_housing_parameters"] = where;
     report["seal_lean_convention"] = "the angle from the apex seal's line (rotor centre to apex) to the running "
                                      "surface's normal at the apex, positive towards the apex's travel; apex 0 (on +y "
                                      "at rotor angle 0) over one rotor turn";

@@ -333,18 +333,24 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     // The dead centres along the top, above the curves, and the key below them.
     p.setFont(Font(14));
     const double labels = g.frame.top() + 4;
-    for (const auto& [shaft, label] : {std::pair{0.0, "下死点 / BDC"}, {270.0, "上死点 / TDC"}, {540.0, "下死点 / BDC"},
-                                       {810.0, "上死点 / TDC"}, {1080.0, "下死点 / BDC"}}) {
+    for (const auto& [shaft, label] : {std::pair{0.0, "下死点 / BDC"}, {270.0, "上死点・オーバーラップ / overlap TDC"},
+                                       {540.0, "下死点 / BDC"}, {810.0, "上死点・点火 / firing TDC"}, {1080.0, "下死点 / BDC"}}) {
         const double x = g.At(shaft, 0).x();
         p.setPen(kInk);
         const Qt::Alignment align = shaft == 0 ? Qt::AlignLeft : shaft == 1080 ? Qt::AlignRight : Qt::AlignHCenter;
-        const QRectF box(shaft == 0 ? x + 6 : shaft == 1080 ? x - 126 : x - 60, labels, 120, 20);
+        const bool top = std::fmod(shaft, 540.0) != 0;  // the top dead centres on a row of their own
+        const QRectF box(shaft == 0 ? x + 6 : shaft == 1080 ? x - 126 : x - 120, labels + (top ? 20 : 0),
+                         shaft == 0 || shaft == 1080 ? 120 : 240, 20);
         p.drawText(box, align | Qt::AlignVCenter, Text(label));
     }
-    LegendLine(p, {g.At(100, 0).x(), labels + 32}, QPen(kFlank, 2.4), Text("設計フランクとリセス / design flank and recess"));
-    LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kEnvelope, 1.6, Qt::DashLine), Text("内包絡線 / inner envelope"));
+    LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kFlank, 2.4), Text("設計フランクとリセス / design flank and recess"));
+    LegendLine(p, {g.At(100, 0).x(), labels + 72}, QPen(kEnvelope, 1.6, Qt::DashLine), Text("内包絡線 / inner envelope"));
     const QPointF lowest = g.At(f.minAt * 3, f.minVolume);
-    p.drawText(QRectF(lowest.x() + 40, lowest.y() - 24, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setPen(Qt::NoPen);
+    p.setBrush(kFlank);
+    p.drawEllipse(lowest, 4, 4);
+    p.setPen(kInk);
+    p.drawText(QRectF(lowest.x() + 64, lowest.y() - 16, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
                Text("最小 / smallest %1").arg(Number(f.minVolume, 1)));
 }
 
@@ -454,7 +460,7 @@ SheetLayout DesignSheetLayout(const RotorDesign& d)
     l.volume.frame = QRectF(820 + 84, 672 + 38, 760 - 84 - 20, 318 - 38 - 46);
     l.volume.angleSpan = kCycleShaftDegrees;
     const double volumeStep = NiceStep(f.maxVolume, 5);
-    l.volume.high = std::ceil(f.maxVolume * 1.4 / volumeStep) * volumeStep;  // room above for the labels
+    l.volume.high = std::ceil(f.maxVolume * 1.6 / volumeStep) * volumeStep;  // room above for the labels
     l.volume.low = 0;
 
     l.figures = QRectF(20, 632, 780, 358);
