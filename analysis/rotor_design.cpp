@@ -150,7 +150,7 @@ std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::strin
     const DesignFigures& f = d->m_figures;
     const double results[] = {f.displacement, f.maxVolume, f.minVolume, f.minVolumeEnvelope, f.compressionRatio,
                               f.compressionRatioEnvelope, f.sealLeanMax};
-    bool finite = f.minVolumeEnvelope > 0 && f.minVolume > 0 && !f.sealLeanMaxAt.empty();
+    bool finite = f.minVolumeEnvelope > 0 && f.minVolume > 0 && f.displacement > 0 && !f.sealLeanMaxAt.empty();
     for (double v : results)
         finite = finite && std::isfinite(v);
     if (!finite) {
@@ -255,15 +255,21 @@ void RotorDesign::ComputeFigures()
         }
         return smallest ? std::pair{best.first, -best.second} : best;
     };
-    const auto volume = [this](double rho) { return Volume(0, rho, Profile::Flank); };
-    const auto largest = first(Peaks(volume), false);
-    const auto smallest = first(Peaks([&volume](double rho) { return -volume(rho); }), true);
+    // The extremes from the volume with the envelope for flank: the flank and its recess only add a
+    // constant, which could swamp the swing in rounding.
+    const auto volume = [this](double rho) { return Volume(0, rho, Profile::InnerEnvelope); };
+    const std::vector<std::pair<double, double>> highs = Peaks(volume);
+    const std::vector<std::pair<double, double>> lows = Peaks([&volume](double rho) { return -volume(rho); });
+    if (highs.empty() || lows.empty())
+        return;  // a flat curve: the sizes are out of range
+    const auto largest = first(highs, false);
+    const auto smallest = first(lows, true);
     f.maxAt = largest.first;
-    f.maxVolume = largest.second;
     f.minAt = smallest.first;
-    f.minVolume = smallest.second;
-    f.minVolumeEnvelope = Volume(0, f.minAt, Profile::InnerEnvelope);
-    f.displacement = f.maxVolume - f.minVolume;
+    f.minVolumeEnvelope = smallest.second;
+    f.displacement = largest.second - smallest.second;
+    f.maxVolume = Volume(0, f.maxAt, Profile::Flank);
+    f.minVolume = Volume(0, f.minAt, Profile::Flank);
     f.formulaDisplacement = 3 * std::sqrt(3.0) * m_input.eccentricity * m_input.generatingRadius * m_input.width;
     f.compressionRatio = f.maxVolume / f.minVolume;
     f.compressionRatioEnvelope = (f.minVolumeEnvelope + f.displacement) / f.minVolumeEnvelope;

@@ -298,6 +298,7 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         {"flank through the centre", {27.4, 4, 15, 19.4, 0}, "behind the rotor centre"},
         {"negative recess", {27.4, 4, 15, 0.4, -1}, "negative volume"},
         {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "out of range"},
+        {"too small to compute", {1e-200, 1e-201, 1e-200, 0, 0}, "out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,4 +310,11 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
     // At the edge: a flank exactly on the envelope's middle fits for the built-in K.
     std::string reason;
     EXPECT_TRUE(RotorDesign::Make({27.4, 4, 15, 0, 0}, &reason)) << reason;
+    // A tiny engine with the built-in recess, whose constant volume dwarfs the chamber's swing:
+    // the swing is still found whole.
+    const auto tiny = RotorDesign::Make({2e-5, 4e-6, 1.2e-5, 0, kBuiltinDesign.recessVolume}, &reason);
+    ASSERT_TRUE(tiny) << reason;
+    const double formula = 3 * std::sqrt(3.0) * 4e-6 * 2e-5 * 1.2e-5;
+    EXPECT_NEAR(tiny->Figures().displacement, formula, 1e-9 * formula);
+    EXPECT_NEAR(tiny->Figures().minVolume, kBuiltinDesign.recessVolume, 1e-9);
 }
