@@ -27,7 +27,7 @@ constexpr int kGrid = static_cast<int>(360 / kGridStep);
 std::string Figure(double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", v);
+    std::snprintf(text, sizeof text, "%.10g", v);
     return text;
 }
 
@@ -182,6 +182,9 @@ Vec2 RotorDesign::FlankPoint(Profile profile, double f) const
 // meet the envelope once where its polar angle grows along it.
 std::string RotorDesign::FlankFault() const
 {
+    if (m_input.flankInset < 0)
+        return "a flank inset of " + Figure(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
+               "envelope: it would cut the running surface";
     constexpr int n = 2048;
     std::vector<double> polar(n + 1);
     for (int i = 0; i <= n; ++i) {

@@ -295,6 +295,8 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         {"infinite width", {27.4, 4, inf, 0.4, 0}, "finite"},
         {"infinite recess", {27.4, 4, 15, 0.4, inf}, "finite"},
         {"flank outside the envelope", {27.4, 4, 15, -0.05, 0}, "outside the rotor's inner envelope"},
+        {"flank far outside the envelope", {27.4, 4, 15, -1e300, 0}, "outside the rotor's inner envelope"},
+        {"an arc that cuts the surface near K 3", {12.2, 4, 15, 0, 0}, "outside the rotor's inner envelope"},
         {"flank through the centre", {27.4, 4, 15, 19.4, 0}, "behind the rotor centre"},
         {"negative recess", {27.4, 4, 15, 0.4, -1}, "negative volume"},
         {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "out of range"},

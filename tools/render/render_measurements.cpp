@@ -50,7 +50,7 @@ int RunDesign(const RenderOptions& options)
     const std::unique_ptr<RotorDesign> design = RotorDesign::Make(in, &reason);
     if (!design) {
         char given[128];
-        std::snprintf(given, sizeof given, "--design %g,%g,%g", in.generatingRadius, in.eccentricity, in.width);
+        std::snprintf(given, sizeof given, "--design %.10g,%.10g,%.10g", in.generatingRadius, in.eccentricity, in.width);
         Fail(std::string(given) + ": " + reason);
         return 2;
     }

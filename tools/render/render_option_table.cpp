@@ -105,8 +105,10 @@ std::string ParseFigure(std::string_view text, double* out)
     char* end = nullptr;
     errno = 0;
     const double v = s.empty() ? 0 : std::strtod(s.c_str(), &end);
-    if (s.empty() || errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v))
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v) || (errno != 0 && std::fabs(v) > 1))
         return "not a finite number: " + s;
+    if (errno != 0)
+        return "too near zero for a double: " + s;
     *out = v;
     return "";
 }
