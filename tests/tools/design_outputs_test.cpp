@@ -109,7 +109,8 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
 
 // The sheet as the painter drew it: the running surface, the wall beyond it, the chamber at the
 // firing dead centre filled between housing and flank, the lean curve and the volume curve where
-// the layout puts the design's values. Two designs give two different sheets.
+// the layout puts the design's values. Two designs give two different sheets. Drawn in a folder
+// without an atlas and without --atlas: a sheet reads none.
 TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
 {
     const DesignInput input{50, 5, 20, 0.6, 300};

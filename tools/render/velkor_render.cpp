@@ -249,9 +249,10 @@ int main(int argc, char** argv)
         return 2;
     }
     // The default atlas is looked for before the outputs are checked, so that none is written over
-    // it either. Only a run that reads an atlas needs one: a report alone runs anywhere.
+    // it either. Only a run that reads an atlas needs one: a report alone, or a design's sheet, runs
+    // anywhere.
     std::string noAtlas;
-    if (!options.help && options.atlas.empty() && (Draws(options) || !options.plot.empty()))
+    if (!options.help && options.atlas.empty() && (Draws(options) || (!options.plot.empty() && !options.design)))
         FindDefaultAtlas(&options.atlas, &noAtlas);
     if (!OutputsApartFromInputs(options, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
