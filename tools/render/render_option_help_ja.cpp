@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "analysis/rotor_design.h"
 #include "tools/render/default_atlas.h"
 #include "tools/render/image_difference.h"
 
@@ -14,6 +15,13 @@ std::string Shortest(double v)
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
     return std::string(text, end);
+}
+
+// The built-in design's figures as --design takes them.
+std::string BuiltinDesignText()
+{
+    return Shortest(kBuiltinDesign.generatingRadius) + "," + Shortest(kBuiltinDesign.eccentricity) + "," +
+           Shortest(kBuiltinDesign.width);
 }
 
 std::vector<JapaneseOptionHelp> MakeHelps()
@@ -77,12 +85,13 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "ハウジング内周面に出会うところとしてのポートと、その開閉のシャフト角（吸気が開く・閉じる、排気が開く・"
          "閉じる）。死点のあいだの4つの行程。理想サイクル（--plot-pv を見よ）。そして1サイクル（シャフト角0度から"
          "1080度）の1度ごとの、前側の最初の作動室の容積、工程表示の帯、行程、サイクルの圧力。単位はモデルの単位"
-         "（エネルギーは bar×モデル単位³、圧力は bar）。--scale を与えると mm、cm3、J でも",
+         "（エネルギーは bar×モデル単位³、圧力は bar）。--scale を与えると mm、cm3、J でも。"
+         "--design と一緒なら、設計の諸元を、量が同じものは同じ名前で書く",
          nullptr},
         {"--plot",
          "前側の3つの作動室の容積をシャフト角に対して描く。背景は最初の作動室の工程表示の帯（アトラスの各帯の"
          "平均の色）で塗り、上に最初の作動室の行程を、線でその死点、ポートの開閉、点火の範囲を示し、横に最小と"
-         "最大の容積と圧縮比を書く。画像の大きさの指定によらず 1280×720",
+         "最大の容積と圧縮比を書く。画像の大きさの指定によらず 1280×720。--design と一緒なら設計図（1600×1000）を描く",
          nullptr},
         {"--plot-pv",
          "最初の作動室の理想空気サイクルを圧力と容積のループとして、線形の軸と両対数の軸に描き、その数値を添える。"
@@ -103,6 +112,24 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "点火側の上死点で加える熱を、代わりに1回の充填あたりのジュールで与える。0 より大きい。--scale が要る",
          nullptr},
 
+        {"--design",
+         "設計モード：--report と --plot が、創成半径 R、偏心量 E、幅 B（モデルの単位。K = R/E は3より大きいこと）"
+         "のエンジンについて、そのトロコイド x = E cos 3a + R cos a, y = E sin 3a + R sin a から計算して答える。"
+         "長軸と短軸の半径、ローターの内包絡線とフランク、K、作動室の排気量（積分したものと 3 sqrt(3) E R B の式"
+         "から）、最小と最大の容積、内包絡線での圧縮比（どのローターでもこれを超えない）とフランクとくぼみでの圧縮比、"
+         "ローター1回転にわたるアペックスシールのハウジング法線に対する傾きとその最大値（arcsin(3E/R) と並べる）、"
+         "容積曲線。--plot はこれを 1600×1000 の設計図に描く。" +
+             BuiltinDesignText() + " が組み込みのエンジン。ありえない設計は理由を示して終了状態 2 で終わる",
+         nullptr},
+        {"--flank-inset",
+         "--design と一緒に使い、ローターの各フランクの中央が、内包絡線（どの角度でもハウジングに触れない最大の"
+         "フランク）の中央よりどれだけ内側にあるか。フランクは両アペックスとその中央を通る円弧で、内包絡線の内側に"
+         "なければならない",
+         [] { return Shortest(kBuiltinDesign.flankInset) + "、組み込みのローターの値"; }},
+        {"--recess-volume",
+         "--design と一緒に使い、各フランクのくぼみの容積（モデルの単位の3乗）。その作動室の容積に加える",
+         [] { return Shortest(kBuiltinDesign.recessVolume) + "、組み込みのローターの値"; }},
+
         {"--soak",
          "N フレームを描く。各フレームの前に、シードで決まる順でコマンドかキーをひとつ与え、各フレームのあとで "
          "GL のエラー状態とビューの状態のすべての値の範囲を確かめる",
@@ -121,6 +148,8 @@ const JapaneseHeading kHeadings[] = {
     {"Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)",
      "測定（モデル自身のハウジング、プラグ、ローターのメッシュから。そのためのフレームは描かない）"},
     {"Ideal cycle (of the report and --plot-pv)", "理想サイクル（レポートと --plot-pv の）"},
+    {"Design (an engine of the figures given, computed from its trochoid, not from the meshes; no frame is drawn)",
+     "設計（与えた諸元のエンジンを、メッシュからでなくそのトロコイドから計算する。フレームは描かない）"},
     {"Soak (no output needed; --out writes the frame after it)",
      "ソーク（出力は要らない。--out はそのあとのフレームを書く）"},
     {"Other", "その他"},
