@@ -61,6 +61,8 @@ void CheckAccepted(const RenderOptions& o)
     Require(o.design || (!o.setFlankInset && !o.setRecessVolume), "a flank without a design", "");
     Require(!o.design || (o.soak == 0 && o.out.empty() && o.outPattern.empty() && o.reference.empty()),
             "frames drawn for a design", "");
+    Require(!o.design || (o.plotPv.empty() && !o.setIntakePressure && !o.setExponent && !o.setPressureRise && !o.heatJoules),
+            "an ideal cycle for a design", "");
     for (float a : {o.housingAlpha, o.intakeAlpha, o.exhaustAlpha})
         Require(a >= kAlphaFloor && a <= kAlphaCap, "alpha", std::to_string(a));
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,16 +51,23 @@ double Percent(double a, double b) { return 100 * (a - b) / b; }
 }  // namespace
 
 // The built-in figures as a design: every name of the built-in report is there with the same kind of
-// value, the displacement within 0.5 % of the meshes' and the smallest volume within 1 % of theirs
-// at the overlap dead centre, the volume curve on the same shaft degrees with the same strokes;
-// the design's own figures against their closed forms.
+// value, or the design says it is not computed; the dead centres and the strokes fall where the
+// meshes' do, the displacement within 0.5 % of the meshes' and the smallest volume within 1 % of
+// theirs at the overlap dead centre; the volume curve on the same shaft degrees with the same
+// display bands and strokes; the design's own figures against their closed forms.
 TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMeshes)
 {
     const QJsonObject meshes = Report(Run({"--report"}));
     const QJsonObject design = Report(Run({"--design", "27.4,4,15", "--report"}));
+    const QString notComputed = design["not_computed"].toString();
     for (const QString& key : meshes.keys()) {
         SCOPED_TRACE(key.toStdString());
-        ASSERT_TRUE(design.contains(key));
+        if (!design.contains(key)) {
+            EXPECT_TRUE(notComputed.startsWith(key + ",") || notComputed.contains(" " + key + ",") ||
+                        notComputed.contains(" " + key + ":"))
+                << notComputed.toStdString();
+            continue;
+        }
         EXPECT_EQ(design[key].type(), meshes[key].type());
     }
     const double R = Num(design, "generating_radius"), e = Num(design, "eccentricity"), B = Num(design, "width");
@@ -73,20 +81,57 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
     EXPECT_NEAR(Num(design, "seal_lean_max"), std::asin(3 * e / R) * 180 / kPi, 0.01);
     EXPECT_EQ(Num(design, "flank_inset"), 0.405);
     EXPECT_EQ(Num(design, "recess_volume"), 127.6);
+    const double lo = Num(design, "min_chamber_volume"), hi = Num(design, "max_chamber_volume");
+    EXPECT_NEAR(Num(design, "compression_ratio"), hi / lo, 1e-9);
+    EXPECT_NEAR(Num(design, "overlap_volume_ratio"), hi / lo, 1e-9);  // a design's top dead centres are alike
     EXPECT_GT(Num(design, "compression_ratio_envelope"), Num(design, "compression_ratio"));
 
+    // The top dead centres fall where the meshes' do; the bottom ones within 3 degrees, since in the
+    // meshes an apex then stands in a plug bore's mouth.
+    const QJsonObject designDead = design["dead_centres"].toObject(), meshDead = meshes["dead_centres"].toObject();
+    ASSERT_EQ(designDead.keys(), meshDead.keys());
+    const auto off = [](double a, double b) { return std::fabs(std::remainder(a - b, 1080.0)); };
+    for (const QString& key : meshDead.keys())
+        EXPECT_LE(off(designDead[key].toObject()["shaft_angle"].toDouble(), meshDead[key].toObject()["shaft_angle"].toDouble()),
+                  key.startsWith("top") ? 0.0 : 3.0)
+            << key.toStdString();
+    const QJsonArray designStrokes = design["strokes"].toArray(), meshStrokes = meshes["strokes"].toArray();
+    ASSERT_EQ(designStrokes.size(), meshStrokes.size());
+    std::map<QString, QJsonObject> meshStroke;  // by name: the lists begin at different dead centres
+    for (const QJsonValue& m : meshStrokes)
+        meshStroke[m.toObject()["stroke"].toString()] = m.toObject();
+    for (const QJsonValue& v : designStrokes) {
+        const QJsonObject d = v.toObject(), m = meshStroke[d["stroke"].toString()];
+        SCOPED_TRACE(d["stroke"].toString().toStdString());
+        EXPECT_LE(off(d["from"].toDouble(), m["from"].toDouble()), 3.0);
+        EXPECT_LE(off(d["to"].toDouble(), m["to"].toDouble()), 3.0);
+    }
+
     const double displacement = Percent(Num(design, "chamber_displacement_model"), Num(meshes, "chamber_displacement_model"));
-    const QJsonArray designCurve = design["volume_curve"].toArray(), meshCurve = meshes["volume_curve"].toArray();
-    ASSERT_EQ(designCurve.size(), meshCurve.size());
-    const double smallest = Percent(designCurve[270].toArray()[1].toDouble(), meshCurve[270].toArray()[1].toDouble());
-    std::printf("design against meshes: displacement %+.3f %%, smallest volume at shaft 270 %+.3f %%\n", displacement, smallest);
+    const double smallest = Percent(designDead["top_overlap"].toObject()["volume"].toDouble(),
+                                    meshDead["top_overlap"].toObject()["volume"].toDouble());
+    std::printf("design against meshes: displacement %+.3f %%, smallest volume at the overlap dead centre %+.3f %%\n",
+                displacement, smallest);
     EXPECT_LT(std::fabs(displacement), 0.5);
     EXPECT_LT(std::fabs(smallest), 1.0);
-    EXPECT_NEAR(designCurve[270].toArray()[1].toDouble(), Num(design, "min_chamber_volume"), 1e-6);
+    EXPECT_NEAR(designDead["top_overlap"].toObject()["volume"].toDouble(), lo, 1e-6);
+
+    // The curve: the built-in one's columns but the cycle's pressure, which a design has not.
+    QJsonArray columns;
+    for (const QJsonValue& c : meshes["volume_curve_columns"].toArray())
+        if (c.toString() != "pressure_bar")
+            columns.append(c);
+    ASSERT_EQ(design["volume_curve_columns"].toArray(), columns);
+    const QJsonArray designCurve = design["volume_curve"].toArray(), meshCurve = meshes["volume_curve"].toArray();
+    ASSERT_EQ(designCurve.size(), meshCurve.size());
     for (int i = 0; i < designCurve.size(); ++i) {
         const QJsonArray d = designCurve[i].toArray(), m = meshCurve[i].toArray();
+        ASSERT_EQ(d.size(), columns.size());
         ASSERT_EQ(d[0].toDouble(), m[0].toDouble());
-        ASSERT_EQ(d[2].toString(), m[2].toString()) << "shaft angle " << i;
+        ASSERT_EQ(d[2].toString(), m[2].toString()) << "display band at shaft angle " << i;
+        if (off(i, 540) > 3 && off(i, 0) > 3) {  // clear of the bottom dead centres
+            ASSERT_EQ(d[3].toString(), m[3].toString()) << "stroke at shaft angle " << i;
+        }
     }
 
     // The lean curve over a rotor turn, largest where the report says; the outlines from apex to apex.
@@ -180,6 +225,40 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     }
 }
 
+// With --scale the lengths and volumes come in mm and cm³ beside the model's, the curve gains its
+// volume in cm³, and the sheet shows them: an engine drawn in millimetres reads the same in both.
+TEST_F(DesignOutputs, AScaleGivesMillimetresAndCubicCentimetresBeside)
+{
+    const QJsonObject plain = Report(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--report"}));
+    const QJsonObject mm = Report(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "1", "--report"}));
+    const QJsonObject doubled = Report(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "2", "--report"}));
+    EXPECT_FALSE(plain.contains("generating_radius_mm"));
+    const struct {
+        const char* name;
+        int power;  // of the scale: 1 a length, 3 a volume (in cm³, a thousandth of mm³)
+    } figures[] = {{"generating_radius", 1}, {"eccentricity", 1}, {"width", 1}, {"major_semi_axis", 1},
+                   {"flank_inset", 1}, {"chamber_displacement_model", 3}, {"min_chamber_volume", 3},
+                   {"recess_volume", 3}, {"engine_displacement", 3}};
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.name);
+        const std::string scaled = std::string(f.name) + (f.power == 1 ? "_mm" : "_cm3");
+        const double model = Num(plain, f.name), unit = f.power == 1 ? 1.0 : 1e-3;
+        EXPECT_EQ(Num(mm, f.name), model);
+        EXPECT_NEAR(Num(mm, scaled.c_str()), model * unit, 1e-12 * model);
+        EXPECT_NEAR(Num(doubled, scaled.c_str()), model * unit * std::pow(2.0, f.power), 1e-12 * model * 8);
+    }
+    EXPECT_EQ(Num(mm, "scale_mm_per_unit"), 1.0);
+    EXPECT_EQ(Num(mm, "compression_ratio"), Num(plain, "compression_ratio"));
+    const QJsonArray columns = mm["volume_curve_columns"].toArray();
+    ASSERT_EQ(columns.last().toString(), "volume_cm3");
+    const QJsonArray row = mm["volume_curve"].toArray()[100].toArray();
+    EXPECT_NEAR(row.last().toDouble(), row[1].toDouble() / 1000, 1e-12 * row[1].toDouble());
+
+    ASSERT_EQ(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--plot", Path("plain.png")}).status, 0);
+    ASSERT_EQ(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "1", "--plot", Path("mm.png")}).status, 0);
+    EXPECT_NE(QImage(QString::fromStdString(Path("plain.png"))), QImage(QString::fromStdString(Path("mm.png"))));
+}
+
 TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
 {
     const struct {
@@ -205,6 +284,9 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"a flank without a design", {"--flank-inset", "0.4"}, "velkor-render: --flank-inset: ", "--design"},
         {"a frame of a design", {"--design", "27.4,4,15", "--out", "frame.png"}, "velkor-render: --design: ", "--report and --plot"},
         {"a design without an output", {"--design", "27.4,4,15"}, "velkor-render: --design: ", "no output"},
+        {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"}, "velkor-render: --plot-pv: ", "ports"},
+        {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"}, "velkor-render: --pressure-rise: ",
+         "ports"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // The design report. Numbers are written by Qt's JSON writer, which is locale-free; the keys come
-// out in alphabetical order.
+// out in alphabetical order. Every length and volume goes through PutFigure, so a scale adds its
+// physical value beside it.
 #include "tools/render/design_report.h"
 
 #include <cmath>
@@ -8,7 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "render/chamber_gas.h"
+#include "tools/render/engine_report.h"
+#include "tools/render/scaled_json.h"
 
 namespace {
 constexpr int kRotors = 2;            // a twin-rotor engine like the built-in one
@@ -32,19 +34,36 @@ QJsonArray Angles(const std::vector<double>& rotorAngles, double factor)
         out.append(a * factor);
     return out;
 }
+
+QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale)
+{
+    QJsonObject o;
+    o["shaft_angle"] = d.shaftAngle;
+    PutFigure(o, "volume", d.volume, Dimension::Volume, scale);
+    o["where"] = where;
+    return o;
+}
 }  // namespace
 
-std::vector<CyclePoint> DesignCycle(const RotorDesign& design, int chamber)
+std::vector<double> DesignVolumeCurve(const RotorDesign& design, int chamber, Profile profile)
 {
-    std::vector<CyclePoint> cycle;
-    cycle.reserve(kCycleShaftDegrees + 1);
-    for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft) {
-        // The rotor angle as the view holds it, so that the strokes fall as in the built-in report.
-        const float rho = static_cast<float>(shaft) / 3.0f;
-        cycle.push_back({static_cast<double>(shaft), design.Volume(chamber, rho, Profile::Flank),
-                         StrokeOfChamberAngle(ChamberAngleOf(chamber, rho))});
-    }
-    return cycle;
+    std::vector<double> curve;
+    curve.reserve(kCycleShaftDegrees + 1);
+    for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft)
+        curve.push_back(design.Volume(chamber, shaft / 3.0, profile));
+    return curve;
+}
+
+DeadCentres DesignDeadCentres(const RotorDesign& design, const std::vector<double>& curve)
+{
+    // The first half's top dead centre fires when its chamber, between the apices, faces -z.
+    int top = 0;
+    for (int shaft = 1; shaft < kCycleShaftDegrees / 2; ++shaft)
+        if (curve[shaft] < curve[top])
+            top = shaft;
+    const double leading = trochoid::Trochoid::ApexParameter(1, top / 3.0);
+    const double middle = design.Curve().At(leading + trochoid::Radians(60)).z;
+    return FindDeadCentres(curve, middle < 0 ? 0 : 1);
 }
 
 std::vector<std::pair<double, double>> SealLeanCurve(const RotorDesign& design)
@@ -55,46 +74,66 @@ std::vector<std::pair<double, double>> SealLeanCurve(const RotorDesign& design)
     return curve;
 }
 
-std::string DesignReportJson(const RotorDesign& design)
+std::string DesignReportJson(const RotorDesign& design, const OptionalScale& scale)
 {
     const DesignInput& in = design.Input();
     const DesignFigures& f = design.Figures();
-
-    QJsonArray curve;
-    for (const CyclePoint& p : DesignCycle(design, 0))
-        curve.append(QJsonArray{p.shaftAngle, p.volume, StrokeName(p.stroke)});
-    QJsonArray lean;
-    for (const auto& [rho, angle] : SealLeanCurve(design))
-        lean.append(QJsonArray{rho, angle});
-    QJsonArray surface;
-    for (int i = 0; i < kSurfaceSamples; ++i)
-        surface.append(Point(design.Curve().At(trochoid::Radians(360.0 * i / kSurfaceSamples))));
+    const std::vector<double> curve = DesignVolumeCurve(design, 0);
+    const DeadCentres d = DesignDeadCentres(design, curve);
+    const DeadCentres envelope = DesignDeadCentres(design, DesignVolumeCurve(design, 0, Profile::InnerEnvelope));
 
     QJsonObject report;
-    report["units"] = "model units: lengths in model units, areas and volumes in their squares and cubes, angles in degrees";
+    report["units"] = scale ? "model units, and beside each length and volume its value at the scale: _mm, _cm3; "
+                              "angles in degrees"
+                            : "model units: lengths in model units, volumes in their cubes, angles in degrees";
+    if (scale)
+        report["scale_mm_per_unit"] = scale->MillimetresPerUnit();
     report["source"] = "design: computed from the trochoid of the generating radius, eccentricity and width given, with "
                        "a circular flank through the apices inside the rotor's inner envelope; not from the built-in meshes";
-    report["generating_radius"] = in.generatingRadius;
-    report["eccentricity"] = in.eccentricity;
+    report["not_computed"] = "ports, port_events, spark_window, ideal_cycle: they come from the built-in engine's port "
+                             "tubes and spark plugs, which a design does not have";
+    PutFigure(report, "generating_radius", in.generatingRadius, Dimension::Length, scale);
+    PutFigure(report, "eccentricity", in.eccentricity, Dimension::Length, scale);
     report["k"] = design.Curve().K();
-    report["width"] = in.width;
-    report["major_semi_axis"] = design.MajorSemiAxis();
-    report["minor_semi_axis"] = design.MinorSemiAxis();
-    report["inner_envelope_middle"] = design.EnvelopeMiddle();
-    report["flank_inset"] = in.flankInset;
-    report["flank_middle"] = design.FlankMiddle();
-    report["recess_volume"] = in.recessVolume;
+    PutFigure(report, "width", in.width, Dimension::Length, scale);
+    PutFigure(report, "major_semi_axis", design.MajorSemiAxis(), Dimension::Length, scale);
+    PutFigure(report, "minor_semi_axis", design.MinorSemiAxis(), Dimension::Length, scale);
+    PutFigure(report, "inner_envelope_middle", design.EnvelopeMiddle(), Dimension::Length, scale);
+    PutFigure(report, "flank_inset", in.flankInset, Dimension::Length, scale);
+    PutFigure(report, "flank_middle", design.FlankMiddle(), Dimension::Length, scale);
+    PutFigure(report, "recess_volume", in.recessVolume, Dimension::Volume, scale);
 
-    report["chamber_displacement_formula"] = f.formulaDisplacement;
-    report["chamber_displacement_model"] = f.displacement;
-    report["min_chamber_volume"] = f.minVolume;
-    report["max_chamber_volume"] = f.maxVolume;
-    report["compression_ratio"] = f.compressionRatio;
-    report["min_chamber_volume_envelope"] = f.minVolumeEnvelope;
-    report["compression_ratio_envelope"] = f.compressionRatioEnvelope;
-    report["engine_displacement"] = kRotors * f.displacement;
+    PutFigure(report, "chamber_displacement_formula", f.formulaDisplacement, Dimension::Volume, scale);
+    PutFigure(report, "chamber_displacement_model", f.displacement, Dimension::Volume, scale);
+    PutFigure(report, "min_chamber_volume", f.minVolume, Dimension::Volume, scale);
+    PutFigure(report, "max_chamber_volume", f.maxVolume, Dimension::Volume, scale);
+    report["compression_ratio"] = CompressionRatio(d);
+    report["compression_ratio_definition"] =
+        "at the firing top dead centre (on the -z side, where the built-in engine's plugs are): the largest volume "
+        "before it over the volume at it";
+    report["overlap_volume_ratio"] = OverlapVolumeRatio(d);
+    report["overlap_volume_ratio_definition"] =
+        "at the overlap top dead centre, where nothing is compressed: the largest volume before it over the volume at "
+        "it; a design's two top dead centres hold the same volume";
+    PutFigure(report, "min_chamber_volume_envelope", f.minVolumeEnvelope, Dimension::Volume, scale);
+    report["compression_ratio_envelope"] = CompressionRatio(envelope);
+    report["compression_ratio_envelope_definition"] =
+        "compression_ratio with the inner envelope for flank and no recess: the highest any rotor of this housing reaches";
+    PutFigure(report, "engine_displacement", kRotors * f.displacement, Dimension::Volume, scale);
     report["engine_displacement_convention"] =
         "one chamber per rotor per shaft turn: 2 rotors x chamber_displacement_model";
+
+    QJsonObject dead;
+    dead["top_firing"] = DeadCentreJson(d.firingTop, "on the -z side (the built-in engine's plugs): compression ends", scale);
+    dead["top_overlap"] = DeadCentreJson(d.overlapTop, "on the +z side (the built-in engine's ports): exhaust ends, "
+                                                       "intake begins", scale);
+    dead["bottom_intake"] = DeadCentreJson(d.intakeBottom, "intake ends, compression begins", scale);
+    dead["bottom_expansion"] = DeadCentreJson(d.expansionBottom, "expansion ends, exhaust begins", scale);
+    report["dead_centres"] = dead;
+    QJsonArray strokes;
+    for (const StrokeSpan& s : StrokeSpans(d))
+        strokes.append(QJsonObject{{"stroke", EngineStrokeName(s.stroke)}, {"from", s.from}, {"to", s.to}});
+    report["strokes"] = strokes;
 
     report["seal_lean_max"] = f.sealLeanMax;
     report["seal_lean_max_formula"] = f.sealLeanFormula;
@@ -107,15 +146,32 @@ std::string DesignReportJson(const RotorDesign& design)
     report["seal_lean_convention"] = "the angle from the apex seal's line (rotor centre to apex) to the running "
                                      "surface's normal at the apex, positive towards the apex's travel; apex 0 (on +y "
                                      "at rotor angle 0) over one rotor turn";
+    QJsonArray lean;
+    for (const auto& [rho, angle] : SealLeanCurve(design))
+        lean.append(QJsonArray{rho, angle});
     report["seal_lean_curve"] = lean;
 
-    report["geometry_frame"] = "(y, z): the running surface about the shaft axis, y along the major axis; the flanks "
-                               "about the rotor centre, from the apex on +y to the apex at 120 degrees";
+    QJsonArray surface;
+    for (int i = 0; i < kSurfaceSamples; ++i)
+        surface.append(Point(design.Curve().At(trochoid::Radians(360.0 * i / kSurfaceSamples))));
+    report["geometry_frame"] = "(y, z) in model units: the running surface about the shaft axis, y along the major "
+                               "axis; the flanks about the rotor centre, from the apex on +y to the apex at 120 degrees";
     report["running_surface"] = surface;
     report["inner_envelope"] = ProfilePoints(design, Profile::InnerEnvelope);
     report["flank"] = ProfilePoints(design, Profile::Flank);
 
-    report["volume_curve_chamber"] = "front rotor, first chamber (largest at shaft angle 0)";
-    report["volume_curve"] = curve;
+    QJsonArray columns{"shaft_angle", "volume", "display_band", "stroke"};
+    if (scale)
+        columns.append(QString("volume") + ScaledSuffix(Dimension::Volume));
+    QJsonArray rows;
+    for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft) {
+        QJsonArray row{shaft, curve[shaft], StrokeName(DisplayBandAt(0, shaft)), EngineStrokeName(StrokeAt(d, shaft))};
+        if (scale)
+            row.append(scale->Convert(Dimension::Volume, curve[shaft]));
+        rows.append(row);
+    }
+    report["volume_curve_chamber"] = "front rotor, first chamber (its flank facing -Y at shaft angle 0)";
+    report["volume_curve_columns"] = columns;
+    report["volume_curve"] = rows;
     return QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }

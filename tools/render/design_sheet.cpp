@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QPen>
 
 #include "tools/render/design_report.h"
+#include "tools/render/plot_style.h"
 
 using trochoid::Vec2;
 
@@ -30,16 +32,6 @@ const QColor kFlank(30, 70, 170);
 const QColor kApex(200, 40, 40);
 const QColor kRotorColours[] = {QColor(30, 70, 170), QColor(20, 140, 120), QColor(150, 90, 20), QColor(130, 40, 150)};
 
-QFont Font(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Number(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
 // A step of 1, 2 or 5 times a power of ten that gives about `ticks` ticks over span.
 double NiceStep(double span, int ticks)
@@ -98,8 +90,8 @@ void Panel(QPainter& p, const QRectF& box, const char* caption)
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
     p.setPen(kInk);
-    p.setFont(Font(17, true));
-    p.drawText(QRectF(box.left() + 12, box.top() + 6, box.width() - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, Text(caption));
+    p.setFont(PlotFont(17, true));
+    p.drawText(QRectF(box.left() + 12, box.top() + 6, box.width() - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, PlotText(caption));
 }
 
 // The housing's wall: everything in the frame outside the running surface.
@@ -170,24 +162,24 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.restore();
 
     // Legend along the foot of the panel, and a scale bar.
-    p.setFont(Font(14));
+    p.setFont(PlotFont(14));
     double x = s.frame.left() + 8;
     const double y = s.frame.bottom() - 14;
     for (size_t i = 0; i < std::size(kSheetRotorAngles); ++i) {
-        const QString text = Text("ρ = %1°").arg(kSheetRotorAngles[i]);
+        const QString text = PlotText("ρ = %1°").arg(kSheetRotorAngles[i]);
         LegendLine(p, {x, y}, QPen(kRotorColours[i], i == 0 ? 2.2 : 1.2), text);
         x += 38 + p.fontMetrics().horizontalAdvance(text) + 18;
     }
-    LegendLine(p, {x, y}, QPen(kApex, 2.4), Text("アペックスの軌跡 / apex path"));
+    LegendLine(p, {x, y}, QPen(kApex, 2.4), PlotText("アペックスの軌跡 / apex path"));
     p.setPen(kInk);
     p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 40, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("ρ: ローター角 / rotor angle;  破線の円: ローター中心の軌跡 / dashed circle: rotor centre's path"));
+               PlotText("ρ: ローター角 / rotor angle;  破線の円: ローター中心の軌跡 / dashed circle: rotor centre's path"));
     const double bar = NiceStep(2 * d.MajorSemiAxis(), 6);
     const QPointF barEnd(s.frame.right() - 12, s.frame.top() + 14);
     p.setPen(QPen(kInk, 2));
     p.drawLine(barEnd, barEnd - QPointF(bar * s.scale, 0));
     p.drawText(QRectF(barEnd.x() - 300, barEnd.y() + 3, 300, 20), Qt::AlignRight | Qt::AlignVCenter,
-               Text("%1 モデル単位 / model units").arg(bar));
+               PlotText("%1 モデル単位 / model units").arg(bar));
 }
 
 void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
@@ -221,43 +213,44 @@ void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.restore();
 
     // The parts named where they are: the rotor above its flank, the housing below the waist.
-    p.setFont(Font(14));
+    p.setFont(PlotFont(14));
     p.setPen(kInk);
     const QPointF rotor = s.At(curve.RotorToHousing(trochoid::Rotated(Vec2{d.FlankMiddle() / 2, 0}, trochoid::Radians(180)), rho));
     p.drawText(QRectF(rotor.x() - 100, std::max(rotor.y(), s.frame.top() + 60) - 10, 200, 20), Qt::AlignCenter,
-               Text("ローター / rotor"));
+               PlotText("ローター / rotor"));
     const QPointF housing = s.At(curve.At(trochoid::Radians(-90)));
-    p.drawText(QRectF(housing.x() - 100, housing.y() + 4, 200, 20), Qt::AlignCenter, Text("ハウジング / housing"));
+    p.drawText(QRectF(housing.x() - 100, housing.y() + 4, 200, 20), Qt::AlignCenter, PlotText("ハウジング / housing"));
 
-    p.setFont(Font(14));
+    p.setFont(PlotFont(14));
     const double y = s.frame.bottom() - 14;
-    LegendLine(p, {s.frame.left() + 8, y}, QPen(kFlank, 2), Text("設計フランク / design flank"));
-    LegendLine(p, {s.frame.left() + 250, y}, QPen(kEnvelope, 1.6, Qt::DashLine), Text("内包絡線 / inner envelope"));
+    LegendLine(p, {s.frame.left() + 8, y}, QPen(kFlank, 2), PlotText("設計フランク / design flank"));
+    LegendLine(p, {s.frame.left() + 250, y}, QPen(kEnvelope, 1.6, Qt::DashLine), PlotText("内包絡線 / inner envelope"));
     p.fillRect(QRectF(s.frame.left() + 500, y - 8, 30, 16), kChamberFill);
     p.setPen(kInk);
-    p.drawText(QRectF(s.frame.left() + 538, y - 10, 220, 20), Qt::AlignLeft | Qt::AlignVCenter, Text("作動室 / chamber"));
+    p.drawText(QRectF(s.frame.left() + 538, y - 10, 220, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText("作動室 / chamber"));
     const DesignFigures& f = d.Figures();
     p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 4, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("シャフト角 810°、縦横同縮尺 / shaft angle 810°, one scale both ways;  フランクの逃げ / flank inset %1")
-                   .arg(Number(d.Input().flankInset, 3)));
+               PlotText("シャフト角 810°、縦横同縮尺 / shaft angle 810°, one scale both ways;  フランクの逃げ / flank inset %1")
+                   .arg(PlotNumber(d.Input().flankInset, 3)));
     p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 24, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("容積 / volume %1（リセス / recess %2 を含む）;  内包絡線なら / with the envelope %3")
-                   .arg(Number(f.minVolume, 1), Number(d.Input().recessVolume, 1), Number(f.minVolumeEnvelope, 1)));
+               PlotText("容積 / volume %1（リセス / recess %2 を含む）;  内包絡線なら / with the envelope %3")
+                   .arg(PlotNumber(f.minVolume, 1), PlotNumber(d.Input().recessVolume, 1), PlotNumber(f.minVolumeEnvelope, 1)));
 }
 
 // Axes with a grid: angle ticks every `angleStep`, value ticks by a nice step; titles below and
 // beside.
+// Values are written divided by `unit` (a power of ten the title names) so that they stay short.
 void Axes(QPainter& p, const SheetLayout::Graph& g, double angleStep, const QString& angleTitle, const QString& valueTitle,
-          int decimals)
+          int decimals, double unit = 1)
 {
-    p.setFont(Font(13));
+    p.setFont(PlotFont(13));
     const double step = NiceStep(g.high - g.low, 5);
     for (double v = std::ceil(g.low / step) * step; v <= g.high + 1e-9 * step; v += step) {
         p.setPen(QPen(kGrid, 1));
         p.drawLine(g.At(0, v), g.At(g.angleSpan, v));
         p.setPen(kInk);
         const QPointF left = g.At(0, v);
-        p.drawText(QRectF(left.x() - 66, left.y() - 9, 60, 18), Qt::AlignRight | Qt::AlignVCenter, Number(v, decimals));
+        p.drawText(QRectF(left.x() - 66, left.y() - 9, 60, 18), Qt::AlignRight | Qt::AlignVCenter, PlotNumber(v / unit, decimals));
     }
     for (double a = 0; a <= g.angleSpan + 1e-9; a += angleStep) {
         const QPointF bottom = g.At(a, g.low);
@@ -268,11 +261,12 @@ void Axes(QPainter& p, const SheetLayout::Graph& g, double angleStep, const QStr
     }
     p.setPen(QPen(kInk, 1.2));
     p.drawRect(g.frame);
-    p.setFont(Font(14));
+    p.setFont(PlotFont(14));
     p.drawText(QRectF(g.frame.left(), g.frame.bottom() + 22, g.frame.width(), 20), Qt::AlignCenter, angleTitle);
     p.save();
     p.translate(g.frame.left() - 70, g.frame.center().y());
     p.rotate(-90);
+    p.setFont(PlotFont(13));
     p.drawText(QRectF(-g.frame.height() / 2 - 40, -10, g.frame.height() + 80, 20), Qt::AlignCenter, valueTitle);
     p.restore();
 }
@@ -281,7 +275,7 @@ void DrawLean(QPainter& p, const SheetLayout& l, const RotorDesign& d)
 {
     const SheetLayout::Graph& g = l.lean;
     const DesignFigures& f = d.Figures();
-    Axes(p, g, 45, Text("ローター角 [度] / rotor angle [degrees]"), Text("傾き [度] / lean [degrees]"), 0);
+    Axes(p, g, 45, PlotText("ローター角 [度] / rotor angle [degrees]"), PlotText("傾き [度] / lean [degrees]"), 0);
     p.save();
     p.setClipRect(g.frame);
     p.setPen(QPen(kEnvelope, 1.2, Qt::DashLine));
@@ -299,29 +293,34 @@ void DrawLean(QPainter& p, const SheetLayout& l, const RotorDesign& d)
         p.drawEllipse(g.At(rho, d.Curve().SealLean(rho)), 4.5, 4.5);
     p.restore();
 
-    p.setFont(Font(14));
+    p.setFont(PlotFont(14));
     p.setPen(kInk);
     QString at;
     for (double rho : f.sealLeanMaxAt)
-        at += (at.isEmpty() ? "" : ", ") + Number(rho, 2) + Text("°");
+        at += (at.isEmpty() ? "" : ", ") + PlotNumber(rho, 2) + PlotText("°");
     p.drawText(QRectF(g.frame.left() + 8, g.frame.top() + 4, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(Number(f.sealLeanMax, 4), Number(f.sealLeanFormula, 4)));
+               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(PlotNumber(f.sealLeanMax, 4), PlotNumber(f.sealLeanFormula, 4)));
     p.drawText(QRectF(g.frame.left() + 8, g.frame.bottom() - 24, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("ローター角 / at rotor angles %1").arg(at));
+               PlotText("ローター角 / at rotor angles %1").arg(at));
 }
 
 void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
 {
     const SheetLayout::Graph& g = l.volume;
     const DesignFigures& f = d.Figures();
-    Axes(p, g, 90, Text("シャフト角 [度] / shaft angle [degrees]"), Text("容積 / volume [単位³ / units³]"), 0);
+    // Volume ticks of at most four digits: above that in thousands, millions, ... of units³.
+    const int thousands = g.high >= 1e5 ? static_cast<int>(std::floor(std::log10(g.high) / 3)) : 0;
+    const QString factor = thousands == 0 ? QString() : PlotText("10^%1 ").arg(3 * thousands);
+    Axes(p, g, 90, PlotText("シャフト角 [度] / shaft angle [degrees]"),
+         PlotText("容積 / volume [") + factor + PlotText("単位³ / units³]"), thousands == 0 ? 0 : 1,
+         std::pow(10.0, 3 * thousands));
     p.save();
     p.setClipRect(g.frame);
-    const std::vector<CyclePoint> cycle = DesignCycle(d, 0);
-    QPainterPath flank(g.At(0, cycle.front().volume)), envelope(g.At(0, d.Volume(0, 0, Profile::InnerEnvelope)));
-    for (const CyclePoint& c : cycle) {
-        flank.lineTo(g.At(c.shaftAngle, c.volume));
-        envelope.lineTo(g.At(c.shaftAngle, d.Volume(0, c.shaftAngle / 3, Profile::InnerEnvelope)));
+    const std::vector<double> curve = DesignVolumeCurve(d, 0), inner = DesignVolumeCurve(d, 0, Profile::InnerEnvelope);
+    QPainterPath flank(g.At(0, curve.front())), envelope(g.At(0, inner.front()));
+    for (int shaft = 1; shaft <= kCycleShaftDegrees; ++shaft) {
+        flank.lineTo(g.At(shaft, curve[shaft]));
+        envelope.lineTo(g.At(shaft, inner[shaft]));
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kEnvelope, 1.6, Qt::DashLine));
@@ -331,66 +330,93 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.restore();
 
     // The dead centres along the top, above the curves, and the key below them.
-    p.setFont(Font(14));
+    p.setFont(PlotFont(14));
     const double labels = g.frame.top() + 4;
-    for (const auto& [shaft, label] : {std::pair{0.0, "下死点 / BDC"}, {270.0, "上死点・オーバーラップ / overlap TDC"},
-                                       {540.0, "下死点 / BDC"}, {810.0, "上死点・点火 / firing TDC"}, {1080.0, "下死点 / BDC"}}) {
-        const double x = g.At(shaft, 0).x();
-        p.setPen(kInk);
-        const Qt::Alignment align = shaft == 0 ? Qt::AlignLeft : shaft == 1080 ? Qt::AlignRight : Qt::AlignHCenter;
-        const bool top = std::fmod(shaft, 540.0) != 0;  // the top dead centres on a row of their own
-        const QRectF box(shaft == 0 ? x + 6 : shaft == 1080 ? x - 126 : x - 120, labels + (top ? 20 : 0),
-                         shaft == 0 || shaft == 1080 ? 120 : 240, 20);
-        p.drawText(box, align | Qt::AlignVCenter, Text(label));
+    const DeadCentres dc = DesignDeadCentres(d, curve);
+    const struct {
+        const DeadCentre& centre;
+        const char* label;
+    } marks[] = {{dc.overlapTop, "上死点・オーバーラップ / overlap TDC"}, {dc.intakeBottom, "下死点 / BDC"},
+                 {dc.firingTop, "上死点・点火 / firing TDC"}, {dc.expansionBottom, "下死点 / BDC"}};
+    for (const auto& m : marks) {
+        // The bottom dead centres along the top, the top ones on a row below; one at the cycle's
+        // start is marked at its end too.
+        const bool top = m.centre.volume < f.minVolume + 0.5 * f.displacement;
+        for (double shaft : {static_cast<double>(m.centre.shaftAngle), m.centre.shaftAngle + 1.0 * kCycleShaftDegrees}) {
+            if (shaft > kCycleShaftDegrees)
+                continue;
+            const double x = g.At(shaft, 0).x();
+            const bool first = shaft < 1, last = shaft > kCycleShaftDegrees - 1;
+            const Qt::Alignment align = first ? Qt::AlignLeft : last ? Qt::AlignRight : Qt::AlignHCenter;
+            const QRectF box(first ? x + 6 : last ? x - 126 : x - 120, labels + (top ? 20 : 0), first || last ? 120 : 240, 20);
+            p.setPen(kInk);
+            p.drawText(box, align | Qt::AlignVCenter, PlotText(m.label));
+        }
     }
-    LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kFlank, 2.4), Text("設計フランクとリセス / design flank and recess"));
-    LegendLine(p, {g.At(100, 0).x(), labels + 72}, QPen(kEnvelope, 1.6, Qt::DashLine), Text("内包絡線 / inner envelope"));
-    const QPointF lowest = g.At(f.minAt * 3, f.minVolume);
+    LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kFlank, 2.4), PlotText("設計フランクとリセス / design flank and recess"));
+    LegendLine(p, {g.At(100, 0).x(), labels + 72}, QPen(kEnvelope, 1.6, Qt::DashLine), PlotText("内包絡線 / inner envelope"));
+    const QPointF lowest = g.At(dc.overlapTop.shaftAngle, dc.overlapTop.volume);
     p.setPen(Qt::NoPen);
     p.setBrush(kFlank);
     p.drawEllipse(lowest, 4, 4);
     p.setPen(kInk);
     p.drawText(QRectF(lowest.x() + 64, lowest.y() - 16, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("最小 / smallest %1").arg(Number(f.minVolume, 1)));
+               PlotText("最小 / smallest %1").arg(PlotNumber(f.minVolume, 1)));
 }
 
-void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d)
+// Figures of one dimension, with a scale also in its unit: "27.400, 4.000 (104.9, 15.3 mm)".
+QString Figures(std::initializer_list<double> values, int decimals, Dimension dimension, const OptionalScale& scale)
+{
+    QString model, scaled;
+    for (double v : values) {
+        model += (model.isEmpty() ? "" : ", ") + PlotNumber(v, decimals);
+        if (scale)
+            scaled += (scaled.isEmpty() ? "" : ", ") + PlotNumber(scale->Convert(dimension, v), decimals);
+    }
+    return scale ? model + " (" + scaled + " " + PlotText(ScaledUnit(dimension)) + ")" : model;
+}
+
+void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const OptionalScale& scale)
 {
     const DesignInput& in = d.Input();
     const DesignFigures& f = d.Figures();
+    const Dimension length = Dimension::Length, volume = Dimension::Volume;
     const struct Row {
         const char* label;
         QString value;
     } rows[] = {
-        {"創成半径 R、偏心量 e、幅 B / generating radius, eccentricity, width",
-         Number(in.generatingRadius, 3) + ", " + Number(in.eccentricity, 3) + ", " + Number(in.width, 3)},
-        {"トロコイド定数 K = R/e / trochoid constant", Number(d.Curve().K(), 4)},
-        {"長軸・短軸の半径 / major, minor semi-axis", Number(d.MajorSemiAxis(), 3) + ", " + Number(d.MinorSemiAxis(), 3)},
+        {"創成半径・偏心量・幅 / R, e, B",
+         Figures({in.generatingRadius, in.eccentricity, in.width}, 3, length, scale)},
+        {"トロコイド定数 K = R/e / trochoid constant", PlotNumber(d.Curve().K(), 4)},
+        {"長軸・短軸の半径 / major, minor semi-axis", Figures({d.MajorSemiAxis(), d.MinorSemiAxis()}, 3, length, scale)},
         {"内包絡線・フランクの中央 / envelope's, flank's middle",
-         Number(d.EnvelopeMiddle(), 3) + ", " + Number(d.FlankMiddle(), 3)},
-        {"行程容積（積分） / displacement (integrated)", Number(f.displacement, 2)},
-        {"3√3·e·R·B", Number(f.formulaDisplacement, 2)},
-        {"最大・最小容積 / largest, smallest volume", Number(f.maxVolume, 1) + ", " + Number(f.minVolume, 1)},
-        {"リセス容積 / recess volume", Number(in.recessVolume, 1)},
-        {"圧縮比（内包絡線、理論最大） / compression, envelope", Number(f.compressionRatioEnvelope, 3)},
-        {"圧縮比（フランクとリセス） / compression, flank and recess", Number(f.compressionRatio, 3)},
-        {"シール傾きの最大 / largest seal lean", Number(f.sealLeanMax, 4) + Text("°")},
-        {"arcsin(3e/R)", Number(f.sealLeanFormula, 4) + Text("°")},
-        {"総排気量（2ローター） / engine displacement (2 rotors)", Number(2 * f.displacement, 1)},
+         Figures({d.EnvelopeMiddle(), d.FlankMiddle()}, 3, length, scale)},
+        {"行程容積（積分） / displacement (integrated)", Figures({f.displacement}, 2, volume, scale)},
+        {"3√3·e·R·B", Figures({f.formulaDisplacement}, 2, volume, scale)},
+        {"最大・最小容積 / largest, smallest volume", Figures({f.maxVolume, f.minVolume}, 1, volume, scale)},
+        {"リセス容積 / recess volume", Figures({in.recessVolume}, 1, volume, scale)},
+        {"圧縮比（内包絡線、理論最大） / compression, envelope", PlotNumber(f.compressionRatioEnvelope, 3)},
+        {"圧縮比（フランクとリセス） / compression, flank and recess", PlotNumber(f.compressionRatio, 3)},
+        {"シール傾きの最大 / largest seal lean", PlotNumber(f.sealLeanMax, 4) + PlotText("°")},
+        {"arcsin(3e/R)", PlotNumber(f.sealLeanFormula, 4) + PlotText("°")},
+        {"総排気量（2ローター） / engine displacement (2 rotors)", Figures({2 * f.displacement}, 1, volume, scale)},
     };
-    p.setFont(Font(15));
+    p.setFont(PlotFont(15));
     const double top = l.figures.top() + 38, rowHeight = 22;
     for (size_t i = 0; i < std::size(rows); ++i) {
         const QRectF line(l.figures.left() + 14, top + i * rowHeight, l.figures.width() - 28, rowHeight);
         if (i % 2 == 0)
             p.fillRect(line, QColor(0, 0, 0, 12));
         p.setPen(kInk);
-        p.drawText(line.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Text(rows[i].label));
+        p.drawText(line.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, PlotText(rows[i].label));
         p.drawText(line.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, rows[i].value);
     }
-    p.setFont(Font(13));
+    p.setFont(PlotFont(13));
+    QString units = PlotText("モデル単位 / model units; 容積はその3乗 / volumes in their cubes");
+    if (scale)
+        units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(PlotNumber(scale->MillimetresPerUnit(), 3));
     p.drawText(QRectF(l.figures.left() + 14, l.figures.bottom() - 24, l.figures.width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               Text("モデル単位 / model units; 容積はその3乗 / volumes in their cubes"));
+               units);
 }
 
 // The bounding box of points.
@@ -467,7 +493,7 @@ SheetLayout DesignSheetLayout(const RotorDesign& d)
     return l;
 }
 
-QImage DrawDesignSheet(const RotorDesign& d)
+QImage DrawDesignSheet(const RotorDesign& d, const OptionalScale& scale)
 {
     const SheetLayout l = DesignSheetLayout(d);
     QImage image(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
@@ -477,10 +503,10 @@ QImage DrawDesignSheet(const RotorDesign& d)
 
     const DesignInput& in = d.Input();
     p.setPen(kInk);
-    p.setFont(Font(24, true));
+    p.setFont(PlotFont(24, true));
     p.drawText(l.title, Qt::AlignCenter,
-               Text("トロコイド設計図 / Trochoid design sheet:  R %1, e %2, B %3  (K = %4)")
-                   .arg(Number(in.generatingRadius, 3), Number(in.eccentricity, 3), Number(in.width, 3), Number(d.Curve().K(), 3)));
+               PlotText("トロコイド設計図 / Trochoid design sheet:  R %1, e %2, B %3  (K = %4)")
+                   .arg(PlotNumber(in.generatingRadius, 3), PlotNumber(in.eccentricity, 3), PlotNumber(in.width, 3), PlotNumber(d.Curve().K(), 3)));
 
     Panel(p, QRectF(20, 60, 780, 560), "ハウジングとローター / Housing and rotor");
     DrawHousing(p, l, d);
@@ -491,7 +517,7 @@ QImage DrawDesignSheet(const RotorDesign& d)
     Panel(p, QRectF(820, 672, 760, 318), "第1室の容積（1サイクル） / First chamber's volume over a cycle");
     DrawVolume(p, l, d);
     Panel(p, l.figures, "諸元 / Figures");
-    DrawFigures(p, l, d);
+    DrawFigures(p, l, d, scale);
     p.end();
     return image;
 }

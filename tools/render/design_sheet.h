@@ -10,6 +10,7 @@
 #include <QRectF>
 
 #include "analysis/rotor_design.h"
+#include "analysis/units.h"
 
 constexpr int kSheetWidth = 1600;
 constexpr int kSheetHeight = 1000;
@@ -45,5 +46,5 @@ struct SheetLayout {
 };
 SheetLayout DesignSheetLayout(const RotorDesign& design);
 
-// The sheet, kSheetWidth x kSheetHeight.
-QImage DrawDesignSheet(const RotorDesign& design);
+// The sheet, kSheetWidth x kSheetHeight; with a scale, the figures in mm and cm³ too.
+QImage DrawDesignSheet(const RotorDesign& design, const OptionalScale& scale);

@@ -55,10 +55,10 @@ int RunDesign(const RenderOptions& options)
         return 2;
     }
     if (options.report)
-        std::fputs(DesignReportJson(*design).c_str(), stdout);  // the caller flushes and checks it
+        std::fputs(DesignReportJson(*design, options.scale).c_str(), stdout);  // the caller flushes and checks it
     if (options.plot.empty())
         return 0;
-    return WritePng(DrawDesignSheet(*design), options.plot);
+    return WritePng(DrawDesignSheet(*design, options.scale), options.plot);
 }
 }  // namespace
 

@@ -331,7 +331,8 @@ std::vector<RenderOptionRow> MakeTable()
          "sin a: semi-axes, the rotor's inner envelope and the flank, K, a chamber's displacement integrated and "
          "from 3 sqrt(3) E R B, the smallest and largest volume, the compression ratio with the inner envelope (the "
          "highest any rotor reaches) and with the flank and recess, the apex seal's lean against the housing normal "
-         "over a rotor turn with its largest value beside arcsin(3E/R), and the volume curve; --plot draws them on "
+         "over a rotor turn with its largest value beside arcsin(3E/R), and the volume curve, with --scale also in mm "
+         "and cm3 (the ports and the ideal cycle are the built-in engine's alone); --plot draws them on "
          "a design sheet of 1600 x 1000. " + BuiltinDesignText() + " is the built-in engine. A design that cannot "
          "exist exits 2 with the reason",
          nullptr,
@@ -347,21 +348,23 @@ std::vector<RenderOptionRow> MakeTable()
              o.design = true;
              return std::string();
          }},
-        {"--flank-inset", nullptr, A::Text, "D", 0, 0, "", false, kDesign,
+        {"--flank-inset", nullptr, A::Real, "D", kAny, kNone, "", false, kDesign,
          "with --design: how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
          "(the largest flank that clears the housing at every angle); the flank is the circular arc through both "
          "apices and that middle, and must stay inside the envelope",
          [] { return Shortest(kBuiltinDesign.flankInset) + ", the built-in rotor's"; },
          [](O& o, const V& v) {
              o.setFlankInset = true;
-             return ParseFigure(v.text, &o.designInput.flankInset);
+             o.designInput.flankInset = v.real;
+             return std::string();
          }},
-        {"--recess-volume", nullptr, A::Text, "V", 0, 0, "", false, kDesign,
+        {"--recess-volume", nullptr, A::Real, "V", kAny, kNone, "", false, kDesign,
          "with --design: the volume of the recess in each flank, in model units cubed, added to its chamber",
          [] { return Shortest(kBuiltinDesign.recessVolume) + ", the built-in rotor's"; },
          [](O& o, const V& v) {
              o.setRecessVolume = true;
-             return ParseFigure(v.text, &o.designInput.recessVolume);
+             o.designInput.recessVolume = v.real;
+             return std::string();
          }},
 
         {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,

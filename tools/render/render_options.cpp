@@ -130,6 +130,14 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         return bad("--design", "answers --report and --plot only: the frames drawn are the built-in engine's");
     if (!o->help && o->design && !o->report && o->plot.empty())
         return bad("--design", "no output given: use --report or --plot FILE.png");
+    // The ideal cycle needs the built-in engine's ports; a design has none.
+    for (const auto& [option, given] : {std::pair{"--plot-pv", !o->plotPv.empty()},
+                                        {"--intake-pressure", o->setIntakePressure},
+                                        {"--polytropic-exponent", o->setExponent},
+                                        {"--pressure-rise", o->setPressureRise},
+                                        {"--heat", o->heatJoules.has_value()}})
+        if (given && o->design)
+            return bad(option, "the ideal cycle runs between the built-in engine's ports, which a design does not have");
     if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty() && !o->report &&
         o->plot.empty() && o->plotPv.empty())
         return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --report, "
