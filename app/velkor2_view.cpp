@@ -64,7 +64,7 @@ void CVelkor2View::OnSize(UINT nType, int cx, int cy)
     m_state.m_clientHeight = cy;
     Changed();
     wglMakeCurrent(dc.m_hDC, m_state.m_hGLRC);
-    ResizeGL(cx, cy);
+    ResizeGL(cx, cy, DevicePixelRatio(dc.m_hDC));  // the picture fills a scaled window's every pixel
     wglMakeCurrent(dc.m_hDC, nullptr);
     InvalidateRect(nullptr, FALSE);
 }

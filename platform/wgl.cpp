@@ -82,6 +82,12 @@ BOOL FrontBufferIntact(HDC hdc)
     return (s && s->FrontBufferIntact()) ? TRUE : FALSE;
 }
 
+double DevicePixelRatio(HDC hdc)
+{
+    GLSurface* s = SurfaceOf(hdc);
+    return s ? s->DevicePixelRatio() : 1.0;
+}
+
 HGLRC wglGetCurrentContext()
 {
     return g_current;

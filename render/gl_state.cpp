@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
+
 namespace {
 constexpr GLfloat kClearColour[4] = {0.1f, 0.1f, 0.6f, 1.0f};
 // w = 0.8 makes light 0 a point light at (1.25, 2.5, 0.625) in eye space, beside the viewer.
@@ -13,6 +15,12 @@ constexpr double kNear = 10.0;
 constexpr double kFar = 370.0;
 
 double g_lastAspect = 1.0;  // the projection kept while the client area has no height
+
+// A client length in device pixels, rounded to the nearest as the window system rounds it.
+GLsizei DevicePixels(int length, double pixelRatio)
+{
+    return pixelRatio == 1.0 ? length : static_cast<GLsizei>(std::lround(length * pixelRatio));
+}
 }  // namespace
 
 void InitGLState()
@@ -31,9 +39,9 @@ void InitGLState()
     glEnable(GL_BLEND);
 }
 
-void ResizeGL(int width, int height)
+void ResizeGL(int width, int height, double pixelRatio)
 {
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, DevicePixels(width, pixelRatio), DevicePixels(height, pixelRatio));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // A minimised window reports a height of 0: keep the last usable aspect rather than divide by it.

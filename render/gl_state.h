@@ -16,7 +16,9 @@
 // The fixed state above, once per context.
 void InitGLState();
 // Viewport, 45-degree perspective (near 10, far 370), model-view reset. A height of 0 keeps the
-// last usable projection (aspect 1 if there was none) instead of dividing by zero.
-void ResizeGL(int width, int height);
+// last usable projection (aspect 1 if there was none) instead of dividing by zero. The size is the
+// client size; on a screen that scales windows by `pixelRatio` the viewport covers the window's
+// device pixels (the size times the ratio, rounded) while the aspect stays the client size's.
+void ResizeGL(int width, int height, double pixelRatio = 1.0);
 // Pan and distance, then pitch about X, then yaw about Y, onto the current model-view matrix.
 void ApplyCamera(const ViewState& vs);

@@ -17,9 +17,12 @@ namespace {
 using WindowPos2i = void (*)(GLint, GLint);
 
 // A fresh image for the overlay: transparent, so only what the overlay paints covers the scene.
-QImage TransparentImage(int width, int height)
+// It has the window's device pixels and ratio: the overlay paints in the window's units and keeps
+// its size beside the frame's menus on a scaled screen.
+QImage TransparentImage(QSize deviceSize, qreal ratio)
 {
-    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGBA8888_Premultiplied);
+    QImage image(deviceSize.expandedTo(QSize(1, 1)), QImage::Format_RGBA8888_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
@@ -145,8 +148,9 @@ BOOL QtGLViewSurface::SwapBuffers()
 
 QPaintDevice* QtGLViewSurface::OverlayDevice()
 {
-    if (m_overlay.width() != qMax(width(), 1) || m_overlay.height() != qMax(height(), 1))
-        m_overlay = TransparentImage(width(), height());
+    const QSize deviceSize = DeviceSize().expandedTo(QSize(1, 1));
+    if (m_overlay.size() != deviceSize || m_overlay.devicePixelRatio() != devicePixelRatio())
+        m_overlay = TransparentImage(deviceSize, devicePixelRatio());
     return &m_overlay;
 }
 
@@ -202,9 +206,10 @@ void QtGLViewSurface::resizeEvent(QResizeEvent* event)
 void QtGLViewSurface::SyncSize(QSize size)
 {
     m_sized = true;
-    if (size == m_sentSize)
+    if (size == m_sentSize && devicePixelRatio() == m_sentRatio)
         return;
     m_sentSize = size;
+    m_sentRatio = devicePixelRatio();
     m_frontIntact = false;
     SizeMessage(size.width(), size.height());
 }
@@ -248,15 +253,23 @@ void QtGLViewSurface::Present()
     // The driver may learn a new window size only at a swap, so the first frame after a resize
     // can come out at the old size: the window shows a whole frame after two swaps at one size,
     // and the second follows at once.
-    m_frontIntact = size() == m_swappedSize;
-    m_swappedSize = size();
+    m_frontIntact = DeviceSize() == m_swappedSize;
+    m_swappedSize = DeviceSize();
     if (!m_frontIntact)
         RequestPaint();
 }
 
 void QtGLViewSurface::DrawOverlayIntoBackBuffer()
 {
-    const QRect area = m_overlayArea & m_overlay.rect();
+    // The painted area in device pixels: at a fractional ratio the raster engine may fill a pixel
+    // beyond the scaled edges, and a pixel more of the transparent image changes nothing.
+    const qreal ratio = m_overlay.devicePixelRatio();
+    QRect area = m_overlayArea;
+    if (ratio != 1.0) {
+        const QRectF scaled(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+        area = scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    area &= m_overlay.rect();
     m_overlayArea = QRect();
     if (area.isEmpty())
         return;

@@ -35,6 +35,7 @@ public:
     void DeleteContext() override;
     BOOL SwapBuffers() override;
     bool FrontBufferIntact() const override { return m_frontIntact; }
+    double DevicePixelRatio() const override { return devicePixelRatio(); }
 
     // The kind of context every view needs: the fixed-function pipeline wants a compatibility
     // profile (2.1 here; a 3.x one would also need DeprecatedFunctions).
@@ -61,8 +62,10 @@ protected:
 private:
     // One paint: the view's message, then (when the view swapped) the overlay and the real swap.
     void Paint();
-    // Tells the view a size it has not been told yet.
+    // Tells the view a size (or a screen's scale) it has not been told yet.
     void SyncSize(QSize size);
+    // The window's size in device pixels, as the window system has it.
+    QSize DeviceSize() const { return size() * devicePixelRatio(); }
     void Present();
     void DrawOverlayIntoBackBuffer();
 
@@ -73,10 +76,11 @@ private:
     bool m_contextLive = false;
     bool m_sized = false;
     QSize m_sentSize;             // the size the view was last told
-    QSize m_swappedSize;          // the window's size at the last swap
+    qreal m_sentRatio = 0;        // and the device pixel ratio then
+    QSize m_swappedSize;          // the window's device size at the last swap
     bool m_paintPosted = false;   // an update is on its way: later invalidations join it
     bool m_swapRequested = false;  // the view swapped during this paint
     bool m_frontIntact = false;   // the window shows the last swapped frame, untouched since
-    QImage m_overlay;             // transparent but for what the overlay painted
-    QRect m_overlayArea;          // what the overlay painted this paint
+    QImage m_overlay;             // device pixels, transparent but for what the overlay painted
+    QRect m_overlayArea;          // what the overlay painted this paint, in the window's units
 };

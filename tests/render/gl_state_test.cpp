@@ -63,24 +63,32 @@ TEST(GLState, ZeroHeightAsTheFirstResizeGivesAspectOne)
 
 TEST(GLState, ResizeSetsViewportProjectionAndResetsModelView)
 {
+    // On a scaled screen the viewport covers the device pixels, the aspect is the client size's.
     const struct {
         const char* name;
         int w, h;
+        double ratio;
+        int viewportW, viewportH;
         double wantAspect;
     } cases[] = {
-        {"800 x 600", 800, 600, 800.0 / 600.0},
-        {"height 0 keeps the last aspect", 700, 0, 800.0 / 600.0},
-        {"1 x 1", 1, 1, 1.0},
-        {"width 0 keeps the last aspect", 0, 500, 1.0},
-        {"4000 x 3000", 4000, 3000, 4000.0 / 3000.0},
+        {"800 x 600", 800, 600, 1.0, 800, 600, 800.0 / 600.0},
+        {"height 0 keeps the last aspect", 700, 0, 1.0, 700, 0, 800.0 / 600.0},
+        {"1 x 1", 1, 1, 1.0, 1, 1, 1.0},
+        {"width 0 keeps the last aspect", 0, 500, 1.0, 0, 500, 1.0},
+        {"4000 x 3000", 4000, 3000, 1.0, 4000, 3000, 4000.0 / 3000.0},
+        {"698 x 533 at ratio 2", 698, 533, 2.0, 1396, 1066, 698.0 / 533.0},
+        {"698 x 533 at ratio 1.25, rounded", 698, 533, 1.25, 873, 666, 698.0 / 533.0},
+        {"700 x 545 at ratio 1.5, rounded", 700, 545, 1.5, 1050, 818, 700.0 / 545.0},
+        {"233 x 181 at ratio 3", 233, 181, 3.0, 699, 543, 233.0 / 181.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gl_recorder::Clear();
-        ResizeGL(c.w, c.h);
+        ResizeGL(c.w, c.h, c.ratio);
         const auto& calls = gl_recorder::Calls();
         ASSERT_EQ(calls.size(), 6u);
-        EXPECT_EQ(gl_recorder::Format(calls[0]), "glViewport(0, 0, " + std::to_string(c.w) + ", " + std::to_string(c.h) + ")");
+        EXPECT_EQ(gl_recorder::Format(calls[0]),
+                  "glViewport(0, 0, " + std::to_string(c.viewportW) + ", " + std::to_string(c.viewportH) + ")");
         EXPECT_EQ(gl_recorder::Format(calls[1]), "glMatrixMode(5889)");  // GL_PROJECTION
         EXPECT_EQ(calls[2].name, "glLoadIdentity");
         EXPECT_EQ(calls[3].name, "gluPerspective");

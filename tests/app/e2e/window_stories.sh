@@ -3,14 +3,19 @@
 # Stories: turns, rpm-text, tachometer, drag, esc, missing-atlas, keys (shifted digits and Alt),
 # wheel, german (numbers in a German locale); and the shell's: shell, tooltip, speed-menu,
 # stroke-checked, about, exit-menu, exit-toolbar, open, menu-esc, overflow-esc, frame-wm (the
-# outer size under a window manager, on a display of its own). Needs DISPLAY (xvfb-run), xdotool,
+# outer size under a window manager, on a display of its own); hidpi-R (the window on a screen
+# scaled by R, on a display of its own large enough for it). Needs DISPLAY (xvfb-run), xdotool,
 # xprop and ImageMagick. Screenshots are kept in the story's scratch folder on failure, and always
 # when VELKOR_E2E_KEEP is set (to look at them).
 set -uo pipefail
 story=$1 velkor=$2 reference=$3
-# A window manager on the shared display would change every other story: this one gets its own.
-if [ "$story" = frame-wm ] && [ -z "${VELKOR_E2E_OWN_DISPLAY:-}" ]; then
-  VELKOR_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+scale=
+case "$story" in hidpi-*) scale=${story#hidpi-} ;; esac
+# A window manager on the shared display would change every other story, and a scaled window
+# does not fit on it: these get a display of their own.
+if { [ "$story" = frame-wm ] || [ -n "$scale" ]; } && [ -z "${VELKOR_E2E_OWN_DISPLAY:-}" ]; then
+  size=1280x1024; [ -n "$scale" ] && size=2400x2100
+  VELKOR_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" "$@"
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-e2e-$story.XXXXXX")
 cd "$work" || exit 1
@@ -32,6 +37,9 @@ german)
   mkdir -p "$work/locales" && localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1
   [ "$(LOCPATH=$work/locales LC_ALL=de_DE.UTF-8 /usr/bin/printf '%.1f' 1,5)" = "1,5" ] || fail "no German locale"
   launch=(env "LOCPATH=$work/locales" LC_ALL=de_DE.UTF-8 "$velkor")
+  ;;
+hidpi-*)
+  launch=(env "QT_SCALE_FACTOR=$scale" "$velkor")
   ;;
 frame-wm)
   openbox >/dev/null 2>&1 & wm=$!
@@ -67,7 +75,7 @@ dark() { convert "$1" -crop "$2" +repage -colorspace Gray -threshold 33% -negate
 # Pixels of a colour (with a little tolerance) inside a region.
 count_colour() { convert "$1" -crop "$2" +repage -fuzz 8% -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:round(mean*w*h)]' info:; }
 # Differing pixels between two pictures inside a region WxH+X+Y.
-differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }  # 1e+06 too
 key() { xdotool windowfocus --sync "$win" key --delay 30 "$@"; }
 # Waits for a state instead of a fixed time: runs CHECK every 0.1 s until it succeeds, for up to
 # 15 s (a slow build, such as the sanitizer's, may need many times the usual time).
@@ -134,13 +142,16 @@ if [ "$story" = frame-wm ]; then
   kill "$pid"; wait "$pid" 2>/dev/null; kill "$wm"; wait "$wm" 2>/dev/null
   rm -rf "$work"; exit 0
 fi
-[ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "window is ${WIDTH}x$HEIGHT, expected 700x600"
+# Device pixels of the window's 700 x 600 (the size times the scale, rounded as Qt rounds it).
+device() { awk -v n="$1" -v s="${scale:-1}" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+[ "$WIDTH" -eq "$(device 700)" ] && [ "$HEIGHT" -eq "$(device 600)" ] ||
+  fail "window is ${WIDTH}x$HEIGHT, expected $(device 700)x$(device 600)"
 rotor="300x300+$((X + 250))+$((Y + 120))"  # the front rotor and its housing face
 # The view's top: the first row of the background colour below the menu bar and the toolbar.
 # Also waits until the window has finished drawing: the same in two screenshots in a row.
 view_top() {
   shot start.png
-  vtop=$(convert start.png -crop "1x200+$((X + 5))+$Y" +repage txt:- | awk -F'[,:]' '/#1A1A99/ {print $2; exit}')
+  vtop=$(convert start.png -crop "1x$(device 200)+$((X + 5))+$Y" +repage txt:- | awk -F'[,:]' '/#1A1A99/ {print $2; exit}')
   [ -n "$vtop" ] || return 1
   if [ -f settled.png ] && [ "$(differ settled.png start.png "${WIDTH}x$HEIGHT+$X+$Y")" -eq 0 ]; then return 0; fi
   cp start.png settled.png; return 1
@@ -155,6 +166,57 @@ turns)
   shot a.png
   rotor_moved() { shot b.png; [ "$(differ a.png b.png "$rotor")" -gt 500 ]; }
   until_ok rotor_moved || fail "the rotor area did not change between two screenshots"
+  ;;
+hidpi-*)
+  # On a screen scaled by the story's factor the view has that many device pixels per pixel of its
+  # own: the engine fills them all as velkor-render draws it at the device size, the overlay keeps
+  # its size beside the menus (its text cell as the raster engine paints it at that scale), and a
+  # drag of 20 of the view's pixels turns the camera by 10 degrees as on any screen.
+  render=$(dirname "$velkor")/velkor-render
+  # The view's GL window, the tallest in the main window: its device size and top (at a fractional
+  # scale the bar above may cover its first row, so it is not found by its colour).
+  read -r VW VHd vy < <(xwininfo -tree -id "$win" | awk '{
+      for (i = 1; i < NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-]/) {
+        split($i, g, /[x+-]/); split($(i + 1), a, /[+-]/)
+        if (g[2] > best) { best = g[2]; line = g[1] " " g[2] " " a[3] }
+      } } END { print line }')
+  [ -n "${vy:-}" ] || fail "no view window in the main window"
+  vtop=$((vy - Y))
+  VHl=$(awk -v n="$VHd" -v s="$scale" 'BEGIN { printf "%d", n / s + 0.5 }')  # the view's own height
+  read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" 0 "$VHl" ref.png "ratio=$scale") || fail "no reference"
+  convert ref.png -crop "${w}x${h}+${x}+${y}" +repage want.png
+  convert start.png -crop "${w}x${h}+$((X + x))+$((Y + vtop + y))" +repage cell.png
+  [ "$(differ cell.png want.png "${w}x${h}+0+0")" -eq 0 ] ||
+    fail "the text cell ${w}x$h at $x,$y does not read \"    0 rpm\" as at scale $scale"
+  view="${VW}x$VHd+$X+$((Y + vtop))"
+  # A picture of the view with its text cell painted over with the background, and its first row
+  # (at a fractional scale the bar above, a window of its own on X, may round down over it).
+  blank_cell() {
+    convert "$1" -fill 'rgb(26,26,153)' -draw "rectangle $x,$y $((x + w)),$((y + h))" -draw "rectangle 0,0 $VW,0" "$2"
+  }
+  view_of() { convert "$1" -crop "$view" +repage "$2" && blank_cell "$2" "$2"; }  # SCREENSHOT OUT
+  # The bounding box of what is not the background: "W H X Y".
+  engine_box() {
+    convert "$1" -fuzz 3% -fill black -opaque 'rgb(26,26,153)' -fill white +opaque black -trim \
+      -format '%w %h %X %Y' info: | tr -d +
+  }
+  near() { [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]; }  # A B: within 2 pixels
+  drawn_as() {  # VIEW YAW: the view's engine box is velkor-render's at that yaw
+    "$render" --width "$VW" --height "$VHd" --no-overlay --yaw "$2" --out "render-$2.png" 2>render.err ||
+      fail "velkor-render: $(cat render.err)"
+    blank_cell "render-$2.png" "want-$2.png"
+    read -r sw sh sx sy < <(engine_box "$1")
+    read -r rw rh rx ry < <(engine_box "want-$2.png")
+    echo "scale $scale yaw $2: window ${sw}x$sh+$sx+$sy, velkor-render ${rw}x$rh+$rx+$ry"
+    near "$sw" "$rw" && near "$sh" "$rh" && near "$sx" "$rx" && near "$sy" "$ry"
+  }
+  view_of start.png view.png
+  drawn_as view.png 295 || fail "the engine does not fill the view's ${VW}x$VHd device pixels"
+  from_x=$(device 300) to_x=$(device 320) at_y=$(device 300)
+  xdotool mousemove --window "$win" "$from_x" "$at_y" mousedown 1 mousemove --window "$win" "$to_x" "$at_y" mouseup 1
+  until_ok changed_and_still start.png dragged.png "$view" || fail "the drag did not turn the camera"
+  view_of dragged.png turned.png
+  drawn_as turned.png 305 || fail "a drag of 20 of the view's pixels did not turn the camera by 10 degrees"
   ;;
 rpm-text)
   read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" 3 "$VH" ref.png) || fail "no reference"
