@@ -1,7 +1,8 @@
 // Qt's start with the window system chosen beforehand (see the header). Qt's own messages during
 // the start are held back: on success they are passed on, or folded into the one line that says
-// why the viewer runs through X; a fatal one (no display Qt can open) ends the process with one
-// line and status 1. Relies on the Wayland plugin's file name in Qt's plugin folder.
+// why the viewer runs through X, or into the one line that says nothing will be seen; a fatal one
+// (no display Qt can open) and a platform without a screen end the process with one line and
+// status 1. Relies on the Wayland plugin's file name in Qt's plugin folder.
 #include "platform/qt/qt_start.h"
 
 #include <sys/socket.h>
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/window_system_choice.h"
 
@@ -61,7 +64,9 @@ WindowSystemFacts GatherFacts()
     facts.waylandDisplay = Env("WAYLAND_DISPLAY");
     facts.sessionType = Env("XDG_SESSION_TYPE");
     facts.x11Display = Env("DISPLAY");
-    if (facts.qpaPlatform.empty() && WantsWayland(facts)) {
+    if (ChoosesWaylandAlone(facts.qpaPlatform))
+        facts.waylandUnreachable = WaylandUnreachable(WaylandDisplayName(facts));
+    else if (facts.qpaPlatform.empty() && WantsWayland(facts)) {
         const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/";
         facts.waylandPluginInstalled = QFileInfo::exists(plugins + "libqwayland-generic.so") ||
                                        QFileInfo::exists(plugins + "libqwayland-egl.so");
@@ -77,28 +82,73 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> gHeld;
 std::string gProgram = "velkor";
+QtMessageHandler gPrevious = nullptr;
+std::string gUnseenNote;
 
-// Why the window system failed: the first message of Qt's window-system plugins (categories qt.qpa.*)
-// rather than any other start-up note, else the first message, else the fallback.
-QString FirstReason(const QString& fallback)
+// Qt's notes during a start that never say why it failed.
+bool IsStartNote(const QString& text)
 {
-    for (const HeldMessage& m : gHeld) {
-        if (m.category.rfind("qt.qpa", 0) == 0)
-            return m.text;
+    return text.startsWith(QLatin1String("QStandardPaths: ")) || text.startsWith(QLatin1String("Opened display"));
+}
+
+// One line of a message: its first line that has any text, trimmed (a plugin's ": " before an
+// empty device name too).
+QString OneLine(const QString& text)
+{
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString trimmed = line.trimmed();
+        while (trimmed.startsWith(QLatin1Char(':')))
+            trimmed = trimmed.mid(1).trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed;
     }
-    return gHeld.empty() ? fallback : gHeld.front().text;
+    return QString();
+}
+
+// Why the window system failed, from Qt's messages so far and the fatal one (if any): a critical
+// message says it best, then the first warning that is not a start note; else a fatal message
+// unless it is Qt's general one that no plugin could be started; else the first message of Qt's
+// window-system plugins (categories qt.qpa.*); else the fallback.
+QString FirstReason(const QString& fatal, const QString& fallback)
+{
+    for (const HeldMessage& m : gHeld)
+        if (m.type == QtCriticalMsg && !OneLine(m.text).isEmpty())
+            return OneLine(m.text);
+    for (const HeldMessage& m : gHeld)
+        if (m.type == QtWarningMsg && !IsStartNote(m.text) && !OneLine(m.text).isEmpty())
+            return OneLine(m.text);
+    if (!OneLine(fatal).isEmpty() && !fatal.contains(QLatin1String("no Qt platform plugin could be initialized")))
+        return OneLine(fatal);
+    for (const HeldMessage& m : gHeld)
+        if (m.category.rfind("qt.qpa", 0) == 0 && !OneLine(m.text).isEmpty())
+            return OneLine(m.text);
+    return OneLine(fatal).isEmpty() ? fallback : OneLine(fatal);
 }
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         // Qt aborts after a fatal message; the reason is a message it gave before it.
-        const QString why = FirstReason(text.section('\n', 0, 0));
+        const QString why = FirstReason(text, QStringLiteral("Qt could not start its window system"));
         std::fprintf(stderr, "%s: cannot open a window: %s\n", gProgram.c_str(), qPrintable(why));
         std::fflush(stderr);
         std::_Exit(1);
     }
     gHeld.push_back({type, context.category ? context.category : "", text});
+}
+
+// Passes on only what is more than a note: a critical message as Qt would print it, and a fatal
+// one as the one line of a failed start.
+void FoldStartNote(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+        HoldStartMessage(type, context, text);
+    if (type != QtCriticalMsg)
+        return;
+    if (gPrevious)
+        gPrevious(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 }  // namespace
 
@@ -117,22 +167,37 @@ std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv)
     if (!choice.note.empty())
         std::fprintf(stderr, "%s: %s\n", gProgram.c_str(), choice.note.c_str());
 
-    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+    gPrevious = qInstallMessageHandler(HoldStartMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
 
-    // Wayland looked usable but Qt's plugin gave up on it and went on to X: its message is why.
-    const bool fellBack = facts.qpaPlatform.empty() && choice.platform.empty() && WantsWayland(facts) &&
-                          !QGuiApplication::platformName().startsWith("wayland") && !gHeld.empty();
-    if (fellBack) {
-        std::fprintf(stderr, "%s: running through X, not natively on Wayland: %s\n", gProgram.c_str(),
-                     qPrintable(FirstReason("")));
-    } else {
-        for (const HeldMessage& m : gHeld) {
-            const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
-            qt_message_output(m.type, context, m.text);
-        }
+    // A platform without a screen (a frame buffer that cannot be opened) would abort at the first
+    // window.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        qInstallMessageHandler(gPrevious);
+        std::fprintf(stderr, "%s: cannot open a window: Qt's %s platform has no screen: %s\n", gProgram.c_str(),
+                     qPrintable(QGuiApplication::platformName()),
+                     qPrintable(FirstReason(QString(), QStringLiteral("none was found"))));
+        gHeld.clear();
+        return nullptr;
     }
+    const std::string unseen = NothingShownNote(QGuiApplication::platformName().toStdString());
+    if (!unseen.empty()) {
+        // Qt's notes of such a platform while the window is made and shown (features it lacks,
+        // where it serves the window) say no more than the one line; the line follows them, once
+        // the message loop runs.
+        qInstallMessageHandler(FoldStartNote);
+        for (const HeldMessage& m : gHeld)
+            FoldStartNote(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
+        gUnseenNote = unseen;
+        QTimer::singleShot(0, [] {
+            qInstallMessageHandler(gPrevious);
+            std::fprintf(stderr, "%s: %s\n", gProgram.c_str(), gUnseenNote.c_str());
+        });
+        gHeld.clear();
+        return application;
+    }
+    qInstallMessageHandler(gPrevious);
+
     gHeld.clear();
     return application;
 }

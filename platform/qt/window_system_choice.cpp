@@ -11,10 +11,20 @@ std::string WaylandDisplayName(const WindowSystemFacts& facts)
     return facts.waylandDisplay.empty() ? "wayland-0" : facts.waylandDisplay;
 }
 
+bool ChoosesWaylandAlone(const std::string& qpaPlatform)
+{
+    const std::string name = qpaPlatform.substr(0, qpaPlatform.find(':'));
+    return name.rfind("wayland", 0) == 0 && qpaPlatform.find(';') == std::string::npos;
+}
+
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts)
 {
-    if (!facts.qpaPlatform.empty())
+    if (!facts.qpaPlatform.empty()) {
+        // Qt would report its plugin's failure to load rather than the missing compositor.
+        if (ChoosesWaylandAlone(facts.qpaPlatform) && !facts.waylandUnreachable.empty())
+            return {false, "", "cannot open a window: " + facts.waylandUnreachable};
         return {};
+    }
     if (!WantsWayland(facts)) {
         if (facts.x11Display.empty())
             return {false, "", "cannot open a window: neither WAYLAND_DISPLAY nor DISPLAY is set"};
@@ -28,4 +38,13 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts)
     if (facts.x11Display.empty())
         return {false, "", "cannot open a window: " + why + ", and DISPLAY is not set"};
     return {true, "xcb", "running through X, not natively on Wayland: " + why};
+}
+
+std::string NothingShownNote(const std::string& platformName)
+{
+    if (platformName == "offscreen" || platformName == "minimal" || platformName == "vkkhrdisplay")
+        return "nothing will be seen: Qt's " + platformName + " platform shows no window on a screen";
+    if (platformName == "vnc")
+        return "nothing will be seen on this computer's screens: Qt's vnc platform shows the window only to VNC clients";
+    return "";
 }

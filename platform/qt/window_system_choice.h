@@ -1,7 +1,9 @@
 // Which window system the viewer starts on, decided from the environment before Qt starts: Qt's
 // own choice (Wayland where a compositor can be reached, else X), but X with a one-line note when
-// a Wayland session cannot be used natively, and a one-line refusal when there is no display.
-// Pure: the caller gathers the facts (platform/qt/qt_start.cpp) and applies the choice.
+// a Wayland session cannot be used natively, and a one-line refusal when there is no display or
+// the user's own choice of Wayland names no compositor that answers. Also what the one line says
+// on a platform that shows nothing on a screen. Pure: the caller gathers the facts
+// (platform/qt/qt_start.cpp) and applies the choice.
 #pragma once
 
 #include <string>
@@ -23,6 +25,12 @@ struct WindowSystemChoice {
 
 // True when Qt would try Wayland first for this environment.
 bool WantsWayland(const WindowSystemFacts& facts);
+// True when the user's QT_QPA_PLATFORM is one of Qt's Wayland plugins alone (options after ':'
+// allowed; a list with fallbacks is Qt's to try in turn).
+bool ChoosesWaylandAlone(const std::string& qpaPlatform);
 // The Wayland display's name as Qt looks for it (WAYLAND_DISPLAY, or wayland-0).
 std::string WaylandDisplayName(const WindowSystemFacts& facts);
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
+// For a platform plugin that shows no window on any screen (offscreen, minimal, vnc, vkkhrdisplay),
+// the one line saying that nothing will be seen (without the program's name); empty for the others.
+std::string NothingShownNote(const std::string& platformName);

@@ -18,6 +18,13 @@ TEST(WindowSystemChoice, FromTheEnvironment)
         {"the user's own platform is honoured", {"offscreen", "", "", "", false, ""}, true, "", ""},
         {"... even with an unreachable Wayland display", {"xcb", "wayland-9", "", "", false, unreachable},
          true, "", ""},
+        {"the user's Wayland that works", {"wayland", "wayland-0", "", "", true, ""}, true, "", ""},
+        {"the user's Wayland without a compositor: one line why", {"wayland-egl", "wayland-0", "", ":0", true, unreachable},
+         false, "", "cannot open a window: " + unreachable},
+        {"... with options", {"wayland:nogl", "wayland-0", "", "", true, unreachable}, false, "",
+         "cannot open a window: " + unreachable},
+        {"... but a list of platforms is Qt's to try in turn", {"wayland;xcb", "wayland-0", "", ":0", true, unreachable},
+         true, "", ""},
         {"X only: Qt's choice", {"", "", "x11", ":0", false, ""}, true, "", ""},
         {"Wayland that works: Qt's choice", {"", "wayland-0", "wayland", ":0", true, ""}, true, "", ""},
         {"Wayland that works, no X", {"", "wayland-1", "", "", true, ""}, true, "", ""},
@@ -54,4 +61,20 @@ TEST(WindowSystemChoice, WaylandDisplayAsQtLooksForIt)
     EXPECT_TRUE(WantsWayland({"", "", "wayland", "", false, ""}));
     EXPECT_TRUE(WantsWayland({"", "wayland-0", "x11", "", false, ""}));
     EXPECT_FALSE(WantsWayland({"", "", "x11", ":0", false, ""}));
+}
+
+TEST(WindowSystemChoice, ThePlatformsThatShowNothingSaySo)
+{
+    for (const char* platform : {"offscreen", "minimal", "vkkhrdisplay", "vnc"}) {
+        SCOPED_TRACE(platform);
+        EXPECT_EQ(NothingShownNote(platform).rfind("nothing will be seen", 0), 0u);
+        EXPECT_NE(NothingShownNote(platform).find(platform), std::string::npos);
+    }
+    for (const char* platform : {"xcb", "wayland", "wayland-egl", "eglfs", "linuxfb", "minimalegl", ""})
+        EXPECT_EQ(NothingShownNote(platform), "") << platform;
+    EXPECT_TRUE(ChoosesWaylandAlone("wayland"));
+    EXPECT_TRUE(ChoosesWaylandAlone("wayland-egl:nogl"));
+    EXPECT_FALSE(ChoosesWaylandAlone("wayland;xcb"));
+    EXPECT_FALSE(ChoosesWaylandAlone("xcb"));
+    EXPECT_FALSE(ChoosesWaylandAlone(""));
 }

@@ -6,8 +6,12 @@
 #                        window opens on X after exactly one line saying why
 #   no-display           neither display: status 1 and exactly one line
 #   dead-x               DISPLAY names no X server: status 1 and exactly one line, no abort
+#   platforms            every platform plugin Qt has here, chosen with QT_QPA_PLATFORM, with and
+#                        without XDG_RUNTIME_DIR: the window shows (X on a display of its own, Wayland
+#                        under weston), or status 1 and one line naming the reason, or (the platforms
+#                        that show nothing) the program runs after one line saying so
 # Needs weston (with its headless backend and weston-screenshooter) and ImageMagick; the second
-# story also xdotool. Screenshots stay in the scratch folder on failure, and always when
+# and the last story also xdotool, the last Xvfb. Screenshots stay in the scratch folder on failure, and always when
 # VELKOR_E2E_KEEP is set (to look at them).
 set -uo pipefail
 story=$1 velkor=$2 atlas=$3
@@ -79,6 +83,84 @@ no-display|dead-x)
   fi
   [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
   one_line err.txt "$pattern" || fail "not exactly one line saying no window can be opened"
+  ;;
+platforms)
+  unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+  runtime=$work/runtime; mkdir -m 700 "$runtime"
+  export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-velkor-platforms
+  weston --backend=headless-backend.so --use-pixman --width=1600 --height=1200 --idle-time=0 \
+         --socket="$WAYLAND_DISPLAY" --debug > weston.log 2>&1 & pids+=($!)
+  until_ok test -S "$runtime/$WAYLAND_DISPLAY" || fail "weston did not start"
+  no_compositor=$work/empty-runtime; mkdir -m 700 "$no_compositor"
+  # An X server of the story's own, on a free display number.
+  n=990; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp > xvfb.log 2>&1 & pids+=($!)
+  until_ok test -S "/tmp/.X11-unix/X$n" || fail "Xvfb did not start"
+  x_display=:$n
+  wayland_shown() {  # the compositor's screenshot holds a large area of the view's clear colour
+    rm -f wayland-screenshot-*.png
+    weston-screenshooter >/dev/null 2>&1 || return 1
+    shot=$(ls wayland-screenshot-*.png 2>/dev/null | head -1); [ -n "$shot" ] || return 1
+    [ "$(convert "$shot" -fuzz 2% -fill black +opaque 'rgb(26,26,153)' -fill white -opaque 'rgb(26,26,153)' \
+         -format '%[fx:round(mean*w*h)]' info:)" -gt 100000 ]
+  }
+  wayland_gone() { ! wayland_shown; }
+  x_gone() { ! x_shown; }
+  x_shown() { [ -n "$(DISPLAY=$x_display xdotool search --onlyvisible --name '^Velkor$' 2>/dev/null)" ]; }
+  said_it() { [ -s err.txt ]; }
+  # PLATFORM RUNTIME OUTCOME [REASON]: RUNTIME is the XDG_RUNTIME_DIR (empty: unset); OUTCOME is
+  # "x" or "wayland" (the window shows there), "exit" (status 1 and one line matching REASON) or
+  # "unseen" (one line matching REASON while it runs). A frame buffer or DRM device on the machine
+  # may let a platform show its window after all: then that row's reason is not asked for.
+  row() {
+    local platform=$1 dir=$2 outcome=$3 reason=${4:-} name="$1 without XDG_RUNTIME_DIR"
+    [ -n "$dir" ] && name="$1 with XDG_RUNTIME_DIR"
+    local env=(env -u XDG_RUNTIME_DIR "QT_QPA_PLATFORM=$platform")
+    [ -n "$dir" ] && env+=("XDG_RUNTIME_DIR=$dir")
+    [ "$outcome" = x ] && env+=("DISPLAY=$x_display")
+    rm -f err.txt
+    case $outcome in
+    exit)
+      timeout 60 "${env[@]}" "$velkor" 2> err.txt; status=$?
+      [ "$status" -eq 1 ] || fail "$name: exit status $status, expected 1"
+      one_line err.txt "^velkor: cannot open a window: $reason" || fail "$name: not one line naming why"
+      ;;
+    unseen|x|wayland)
+      "${env[@]}" "$velkor" 2> err.txt & local pid=$!
+      case $outcome in
+      unseen) until_ok said_it || fail "$name: nothing said" ;;
+      x) until_ok x_shown || fail "$name: no window on X" ;;
+      wayland) until_ok wayland_shown || fail "$name: no painted view in the compositor's screenshot" ;;
+      esac
+      kill -0 "$pid" 2>/dev/null || fail "$name: the program ended"
+      kill -TERM "$pid"; wait "$pid"; status=$?
+      # Qt's console handler of the frame-buffer platforms ends the program with status 1.
+      local ended=143; [ "$platform" = vkkhrdisplay ] && ended=1
+      [ "$status" -eq $ended ] || fail "$name: exit status $status after SIGTERM, expected $ended"
+      [ "$outcome" = wayland ] && { until_ok wayland_gone || fail "$name: the view stayed in the compositor's screenshot"; }
+      [ "$outcome" = x ] && { until_ok x_gone || fail "$name: the window stayed on X"; }
+      if [ "$outcome" = unseen ]; then
+        one_line err.txt "^velkor: nothing will be seen.*$reason" || fail "$name: not one line saying nothing will be seen"
+      fi
+      ;;
+    esac
+    echo "$name: $outcome${reason:+ ($(head -1 err.txt))}"
+  }
+  no_drm=1; ls /dev/dri/card* >/dev/null 2>&1 && no_drm=
+  no_fb=1; [ -e /dev/fb0 ] && no_fb=
+  for dir in "$runtime" ""; do
+    row xcb "$dir" x
+    for platform in wayland wayland-egl; do
+      if [ -n "$dir" ]; then row $platform "$dir" wayland; else row $platform "" exit "XDG_RUNTIME_DIR is not set"; fi
+    done
+    for platform in offscreen minimal vnc:port=0 vkkhrdisplay; do row "$platform" "$dir" unseen "${platform%%:*} platform"; done
+    row eglfs "$dir" exit "${no_drm:+Could not find DRM device}"
+    row minimalegl "$dir" exit "${no_drm:+Could not initialize egl display}"
+    row linuxfb "$dir" exit "${no_fb:+Qt.s linuxfb platform has no screen: Unable to figure out framebuffer device}"
+    row linuxfb:fb=/dev/null "$dir" exit "Qt's linuxfb platform has no screen: Error reading fixed information"
+  done
+  # The user's choice of Wayland with no compositor there is one line saying so.
+  row wayland "$no_compositor" exit "cannot connect to the Wayland display $no_compositor/$WAYLAND_DISPLAY"
   ;;
 *) fail "unknown story" ;;
 esac
