@@ -1,7 +1,8 @@
 // The engine view's message handlers, in the order the engine relies on: the GL context is
 // current only inside creation, resize and paint; the timer only invalidates; input changes the
 // state at once and the next tick shows it. A paint that would draw the frame already on the
-// screen only takes the frame step.
+// screen only takes the frame step; one the window asks for to show its last frame again draws
+// that frame without a step.
 #include "app/velkor2_view.h"
 
 #include <cstdio>
@@ -86,6 +87,17 @@ bool CVelkor2View::FrameUnchanged(CDC* pDC) const
 
 void CVelkor2View::OnDraw(CDC* pDC)
 {
+    if (ShowsLastFrameAgain(pDC->m_hDC)) {
+        // Not a paint of the view's: the window wants the frame it shows once more, at its new
+        // size. The same frame from the same state and memory, and no frame step.
+        RestoreDrawingMemory(m_drawnMemory);
+        wglMakeCurrent(pDC->m_hDC, m_state.m_hGLRC);
+        DrawFrame(*m_drawn);
+        SwapBuffers(pDC->m_hDC);
+        wglMakeCurrent(pDC->m_hDC, nullptr);
+        DrawSpeedOverlay(m_state, pDC);
+        return;
+    }
     if (FrameUnchanged(pDC)) {
         AdvanceFrame(m_state);  // the frame step as always (it changes nothing here)
         return;

@@ -82,6 +82,12 @@ BOOL FrontBufferIntact(HDC hdc)
     return (s && s->FrontBufferIntact()) ? TRUE : FALSE;
 }
 
+BOOL ShowsLastFrameAgain(HDC hdc)
+{
+    GLSurface* s = SurfaceOf(hdc);
+    return (s && s->ShowsLastFrameAgain()) ? TRUE : FALSE;
+}
+
 double DevicePixelRatio(HDC hdc)
 {
     GLSurface* s = SurfaceOf(hdc);

@@ -65,6 +65,9 @@ public:
     // Whether the window still shows the last swapped frame whole: nothing exposed, resized or
     // drawn over it since. A surface that cannot tell says no.
     virtual bool FrontBufferIntact() const { return false; }
+    // Whether the paint in progress is only there to show the last frame again (the window changed
+    // its size under it), not a paint of the view's own.
+    virtual bool ShowsLastFrameAgain() const { return false; }
     // Device pixels per unit of the window's size: above 1 on a screen that scales windows up.
     virtual double DevicePixelRatio() const { return 1.0; }
 };
@@ -86,6 +89,9 @@ BOOL SwapBuffers(HDC hdc);
 // The program's own addition: whether the window of `hdc` still shows its last swapped frame
 // (so a paint that would draw the same frame again may leave it there).
 BOOL FrontBufferIntact(HDC hdc);
+// The program's own addition: whether the paint on `hdc` only shows the window's last frame again
+// (the window needs it once more at its new size), so that it draws that frame without a step.
+BOOL ShowsLastFrameAgain(HDC hdc);
 // The program's own addition: how many device pixels the window of `hdc` has per unit of its
 // client size (1 where there is no such window or the screen does not scale).
 double DevicePixelRatio(HDC hdc);

@@ -39,7 +39,18 @@ DrawingMemory CurrentDrawingMemory()
     return {IntakeSprayMaterial.diffuse[3]};
 }
 
+void RestoreDrawingMemory(const DrawingMemory& memory)
+{
+    IntakeSprayMaterial.diffuse[3] = memory.sprayAlpha;
+}
+
 void RenderFrame(ViewState& vs)
+{
+    DrawFrame(vs);
+    AdvanceFrame(vs);
+}
+
+void DrawFrame(ViewState& vs)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
@@ -47,7 +58,6 @@ void RenderFrame(ViewState& vs)
     DrawScene(vs);
     glPopMatrix();
     glFinish();
-    AdvanceFrame(vs);
 }
 
 void DrawScene(ViewState& vs)

@@ -12,10 +12,14 @@ struct DrawingMemory {
     bool operator==(const DrawingMemory&) const = default;
 };
 DrawingMemory CurrentDrawingMemory();
+// Puts back what the drawing carried before an earlier frame, to draw that frame once more.
+void RestoreDrawingMemory(const DrawingMemory& memory);
 
 // Draws a frame and also advances the engine: clear, camera, scene, glFinish, then AdvanceFrame.
 // Model-view is the identity before and after.
 void RenderFrame(ViewState& vs);
+// The frame alone, without the advance (a frame drawn once more shows the same angles).
+void DrawFrame(ViewState& vs);
 // Also derives the shaft angle from the rotor angle before it draws anything.
 void DrawScene(ViewState& vs);
 // Both rotors at rotor angle rho (degrees), on the eccentric, the rear one 180 degrees apart.

@@ -56,10 +56,12 @@ public:
     void DeleteContext() override;
     BOOL SwapBuffers() override;
     bool FrontBufferIntact() const override { return keepsFrames && frameShown; }
+    bool ShowsLastFrameAgain() const override { return showsAgain; }
 
     bool refuseContext = false;        // wglCreateContext fails
     bool keepsFrames = false;          // a swapped frame stays shown until frameShown is cleared
     bool frameShown = false;           // set by every swap; a test clears it for an expose
+    bool showsAgain = false;           // every paint only shows the last frame again
     PIXELFORMATDESCRIPTOR lastRequest{};
     int pixelFormat = 0;               // 0 until set
     bool hasContext = false;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QExposeEvent>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
@@ -25,6 +26,15 @@ QImage TransparentImage(QSize deviceSize, qreal ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
+}
+// The area an exposure reports: Qt 6 keeps it only for widgets, behind a deprecation, though the
+// window systems still send it.
+QRegion ExposedRegion(const QExposeEvent& event)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return event.region();
+#pragma GCC diagnostic pop
 }
 }  // namespace
 
@@ -156,6 +166,12 @@ QPaintDevice* QtGLViewSurface::OverlayDevice()
 
 void QtGLViewSurface::RequestPaint()
 {
+    m_invalid = true;
+    PostPaint();
+}
+
+void QtGLViewSurface::PostPaint()
+{
     // Posted rather than requestUpdate's 5 ms timer: the paint follows the tick at once, and
     // every invalidation before it joins the one posted.
     if (m_paintPosted)
@@ -172,8 +188,13 @@ void QtGLViewSurface::PaintNow()
 bool QtGLViewSurface::event(QEvent* event)
 {
     if (event->type() == QEvent::UpdateRequest) {
+        // A paint since the post (an exposure) has already validated the window and shown a
+        // frame at its size: as with a window system's own paint message, nothing is left to do.
         m_paintPosted = false;
-        Paint();
+        if (m_invalid)
+            Paint();
+        else if (m_showAgain)
+            Paint(true);
         return true;
     }
     return QWindow::event(event);
@@ -190,11 +211,19 @@ bool QtGLViewSurface::eventFilter(QObject* watched, QEvent* event)
     return QWindow::eventFilter(watched, event);
 }
 
-void QtGLViewSurface::exposeEvent(QExposeEvent*)
+void QtGLViewSurface::exposeEvent(QExposeEvent* event)
 {
+    if (!isExposed())
+        return;
+    // The part a resize added is reported exposed after the resize's own paint, which drew it:
+    // a second paint would be a second frame step for one resize.
+    const QRegion exposed = ExposedRegion(*event);
+    if (!exposed.isEmpty() && (exposed - m_grownArea).isEmpty()) {
+        m_grownArea -= exposed;
+        return;
+    }
     m_frontIntact = false;  // whatever covered the window took the picture with it
-    if (isExposed())
-        Paint();
+    Paint();
 }
 
 void QtGLViewSurface::resizeEvent(QResizeEvent* event)
@@ -208,6 +237,8 @@ void QtGLViewSurface::SyncSize(QSize size)
     m_sized = true;
     if (size == m_sentSize && devicePixelRatio() == m_sentRatio)
         return;
+    if (m_sentSize.isValid())
+        m_grownArea = (m_grownArea | QRect(QPoint(0, 0), size)) - QRect(QPoint(0, 0), m_sentSize);
     m_sentSize = size;
     m_sentRatio = devicePixelRatio();
     m_frontIntact = false;
@@ -222,7 +253,7 @@ void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
         m_container->setFocus(Qt::MouseFocusReason);
 }
 
-void QtGLViewSurface::Paint()
+void QtGLViewSurface::Paint(bool again)
 {
     // Nothing shows before the frame around the view is on the screen (the window system may map
     // this window first); the next tick paints. This window's own exposure is not asked: nested
@@ -233,11 +264,17 @@ void QtGLViewSurface::Paint()
     // A new geometry is this window's at once, its resize event comes later: the view learns the
     // size the frame will be drawn at before it draws.
     SyncSize(size());
+    m_invalid = false;
+    m_showAgain = false;
     m_swapRequested = false;
     m_overlayArea = QRect();
     QPointer<QWidget> alive(m_container);
+    m_showingAgain = again;
     PaintMessage();
-    if (alive && m_swapRequested)
+    if (!alive)
+        return;
+    m_showingAgain = false;
+    if (m_swapRequested)
         Present();
 }
 
@@ -251,12 +288,14 @@ void QtGLViewSurface::Present()
     m_context->swapBuffers(this);
     m_context->doneCurrent();
     // The driver may learn a new window size only at a swap, so the first frame after a resize
-    // can come out at the old size: the window shows a whole frame after two swaps at one size,
-    // and the second follows at once.
+    // can come out at the old size: the window shows a whole frame after two swaps at one size.
+    // The second follows at once and shows the same frame again: the resize has had its paint.
     m_frontIntact = DeviceSize() == m_swappedSize;
     m_swappedSize = DeviceSize();
-    if (!m_frontIntact)
-        RequestPaint();
+    if (!m_frontIntact) {
+        m_showAgain = true;
+        PostPaint();
+    }
 }
 
 void QtGLViewSurface::DrawOverlayIntoBackBuffer()

@@ -9,6 +9,7 @@
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QSurfaceFormat>
 #include <QWindow>
@@ -35,6 +36,7 @@ public:
     void DeleteContext() override;
     BOOL SwapBuffers() override;
     bool FrontBufferIntact() const override { return m_frontIntact; }
+    bool ShowsLastFrameAgain() const override { return m_showingAgain; }
     double DevicePixelRatio() const override { return devicePixelRatio(); }
 
     // The kind of context every view needs: the fixed-function pipeline wants a compatibility
@@ -61,7 +63,10 @@ protected:
 
 private:
     // One paint: the view's message, then (when the view swapped) the overlay and the real swap.
-    void Paint();
+    // `again`: only to show the last frame once more.
+    void Paint(bool again = false);
+    // One paint soon, for the view's invalidations and the frame to be shown again alike.
+    void PostPaint();
     // Tells the view a size (or a screen's scale) it has not been told yet.
     void SyncSize(QSize size);
     // The window's size in device pixels, as the window system has it.
@@ -78,7 +83,11 @@ private:
     QSize m_sentSize;             // the size the view was last told
     qreal m_sentRatio = 0;        // and the device pixel ratio then
     QSize m_swappedSize;          // the window's device size at the last swap
+    QRegion m_grownArea;          // what resizes added that no exposure has reported yet
     bool m_paintPosted = false;   // an update is on its way: later invalidations join it
+    bool m_invalid = false;       // the view invalidated since its last paint
+    bool m_showAgain = false;     // the last frame must be shown once more (the driver's size)
+    bool m_showingAgain = false;  // the paint in progress is that
     bool m_swapRequested = false;  // the view swapped during this paint
     bool m_frontIntact = false;   // the window shows the last swapped frame, untouched since
     QImage m_overlay;             // device pixels, transparent but for what the overlay painted

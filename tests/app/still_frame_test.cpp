@@ -149,6 +149,30 @@ TEST_F(StillFrame, AnythingThatMayChangeThePictureDrawsTheNextPaint)
     }
 }
 
+TEST_F(StillFrame, AFrameShownAgainIsTheLastFrameDrawnWithoutAStep)
+{
+    // A window that needs its last frame again (at its new size) gets that very frame, calls,
+    // swap and overlay alike, even where the first drawing moved the spray's stored alpha; the
+    // engine does not move until the next paint of the view's own.
+    StartKeeping(false);
+    State().m_showStrokes = 1;
+    State().m_speed = 3.0f;
+    State().m_rotorAngle = 40.0f;
+    IntakeSprayMaterial.diffuse[3] = 0.9f;
+    const Paint drawn = Tick();
+    const std::string after = Describe(State());
+    backend.View()->surface.showsAgain = true;
+    const Paint again = Tick();
+    EXPECT_TRUE(again.Drew());
+    EXPECT_EQ(again.gl, drawn.gl);
+    EXPECT_EQ(again.log, drawn.log);
+    EXPECT_EQ(Describe(State()), after);
+    backend.View()->surface.showsAgain = false;
+    const Paint next = Tick();
+    EXPECT_NE(next.gl, drawn.gl);
+    EXPECT_FLOAT_EQ(State().m_rotorAngle, 46.0f);
+}
+
 TEST_F(StillFrame, ASurfaceThatCannotTellIsDrawnEveryPaint)
 {
     StartKeeping(false);

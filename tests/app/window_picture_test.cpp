@@ -42,13 +42,16 @@ bool SpinUntil(const std::function<bool()>& done)
     return done();
 }
 
-// The engine view, counting its paints and whether the window still showed its last frame.
+// The engine view, counting its paints, whether the window still showed its last frame, the
+// paints that take a frame step (all but those that show the last frame again) and its resizes.
 class CountingView : public CVelkor2View {
 public:
     static const CRuntimeClass classCountingView;
     static inline CountingView* last = nullptr;
     int paints = 0;
     int keptPaints = 0;  // paints that found the last frame still on the screen
+    int steppingPaints = 0;
+    int sizes = 0;
     CountingView() { last = this; }
     ~CountingView() override
     {
@@ -58,8 +61,24 @@ public:
     void OnDraw(CDC* pDC) override
     {
         keptPaints += FrontBufferIntact(pDC->m_hDC) ? 1 : 0;
+        steppingPaints += ShowsLastFrameAgain(pDC->m_hDC) ? 0 : 1;
         CVelkor2View::OnDraw(pDC);
         ++paints;
+    }
+    void OnSize(UINT nType, int cx, int cy) override
+    {
+        CVelkor2View::OnSize(nType, cx, cy);
+        ++sizes;
+        size = QSize(cx, cy);
+    }
+    QSize size;  // the last size the view was told
+    // No more ticks: only the window's own paints from here on.
+    void StopTicks() { KillTimer(1); }
+    // Whether the window shows its last frame whole at its size.
+    bool Settled()
+    {
+        CClientDC dc(this);
+        return FrontBufferIntact(dc.m_hDC) == TRUE;
     }
 };
 const CRuntimeClass CountingView::classCountingView = {"CountingView", 0xFFFF, &CreateObjectOf<CountingView>,
@@ -232,6 +251,49 @@ TEST_F(WindowPicture, AStillWindowLooksTheSameSkippedDrawnAfreshUncoveredAndResi
     Paints(4);
     const QImage resized = Shown();
     EXPECT_EQ(resized.pixel(resized.width() - 3, resized.height() - 3), qRgb(26, 26, 153)) << "resized";
+}
+
+TEST_F(WindowPicture, AResizeTakesOneFrameStep)
+{
+    view->StopTicks();
+    // Until the window shows a whole frame at its size and the window system has nothing more
+    // for it (a sync hands over what the server sent before it: a late exposure too).
+    const auto settle = [this] {
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(SpinUntil([this] { return view->Settled(); }));
+            QGuiApplication::sync();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(view->Settled());
+    };
+    settle();
+    const struct {
+        const char* name;
+        float speed;
+    } cases[] = {{"a still engine", 0.0f}, {"a turning engine", 7.0f}};
+    int step = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->State().m_speed = c.speed;
+        view->State().m_rotorAngle = 0.0f;
+        const int steppedBefore = view->steppingPaints, sizesBefore = view->sizes;
+        for (int i = 0; i < 6; ++i) {
+            ++step;
+            const QSize want = window->centralWidget()->size() + QSize(17 * (step % 2 ? 1 : -1), 11);
+            window->resize(window->size() + QSize(17 * (step % 2 ? 1 : -1), 11));
+            ASSERT_TRUE(SpinUntil([&] { return view->size == want; }));
+            settle();
+            // The whole new size shows the frame, up to its far corner.
+            const QImage shown = Shown();
+            EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), qRgb(26, 26, 153)) << "resize " << i;
+        }
+        const int resizes = view->sizes - sizesBefore;
+        EXPECT_GE(resizes, 6);
+        EXPECT_EQ(view->steppingPaints - steppedBefore, resizes);
+        EXPECT_FLOAT_EQ(view->State().m_rotorAngle, c.speed * static_cast<float>(resizes));
+        RecordProperty(std::string(c.name) + ": resizes, stepping paints",
+                       std::to_string(resizes) + ", " + std::to_string(view->steppingPaints - steppedBefore));
+    }
 }
 
 int main(int argc, char** argv)
