@@ -3,7 +3,6 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QOpenGLContext>
@@ -13,6 +12,7 @@
 
 #include "platform/frame_wnd.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_gl_view_surface.h"
 #include "platform/qt/qt_plain_view_surface.h"
@@ -115,7 +115,7 @@ int QtBackend::MessageBox(CWnd* owner, const std::string& text, const std::strin
 
 bool QtBackend::PromptOpenFileName(CWnd* owner, std::string* path)
 {
-    const QString name = QFileDialog::getOpenFileName(WidgetOf(owner));
+    const QString name = AskOpenFileName(WidgetOf(owner));
     if (name.isEmpty())
         return false;
     *path = name.toStdString();

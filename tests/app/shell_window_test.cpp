@@ -1,14 +1,19 @@
 // The shell on the real Qt backend under a display: the frame window, its menu bar and toolbar as
 // the resources say, the tooltip each toolbar button shows when the pointer rests on it, every
 // toolbar picture standing out from its face as drawn, the update rules on menu opening and at
-// idle, the About box running modally while the engine turns, Qt's own texts in Japanese, and the
-// close box ending the program without a prompt.
+// idle, the About box running modally while the engine turns, Qt's own texts in Japanese, the Open
+// dialog's file list in Japanese in a German locale, and the close box ending the program without
+// a prompt.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QTreeView>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -426,6 +431,75 @@ TEST_F(ShellWindow, QtsOwnTextsAreJapaneseWhateverTheLocale)
         SCOPED_TRACE(c.english);
         EXPECT_EQ(QCoreApplication::translate(c.context, c.english), Q(c.japanese));
     }
+}
+
+TEST_F(ShellWindow, TheOpenDialogListsFilesInJapaneseWhateverTheLocale)
+{
+    // The test runs in a German locale (its environment): its type names, dates and sizes would
+    // be "PNG-Bild", "05.03.24 14:07" and "1,11 MiB".
+    ASSERT_EQ(QLocale::system().language(), QLocale::German);
+    const auto folder = std::filesystem::temp_directory_path() / ("velkor-open-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "picture.png";
+    const qint64 bytes = 1163919;  // 1.11 MiB
+    {
+        std::ofstream out(file, std::ios::binary);
+        std::string png(static_cast<std::size_t>(bytes), '\0');
+        png.replace(0, 8, "\x89PNG\r\n\x1a\n");
+        out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    }
+    const QDateTime modified(QDate(2024, 3, 5), QTime(14, 7));
+    {
+        QFile f(QString::fromStdString(file.string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QStringList row;  // size, type, date as the list shows them
+    QString title;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        title = dialog->windowTitle();
+        if (dialog->directory().absolutePath() != QString::fromStdString(folder.string()))
+            dialog->setDirectory(QString::fromStdString(folder.string()));
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (list == nullptr || list->model() == nullptr)
+            return;
+        const QAbstractItemModel* model = list->model();
+        const QModelIndexList found =
+            model->match(list->rootIndex().isValid() ? model->index(0, 0, list->rootIndex()) : QModelIndex(),
+                         Qt::DisplayRole, QStringLiteral("picture.png"), 1, Qt::MatchExactly);
+        if (found.isEmpty())
+            return;
+        const QModelIndex name = found.front();
+        QStringList seen;
+        for (int column = 1; column <= 3; ++column)
+            seen << model->index(name.row(), column, name.parent()).data().toString();
+        if (seen.contains(QString()))
+            return;  // the type comes from a gatherer of its own, a moment later
+        row = seen;
+        dialog->reject();
+    });
+    poll.start();
+    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_OPEN);  // returns when the dialog has ended
+    poll.stop();
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(title.toStdString(), "開く");
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[0].toStdString(), "1.11 MiB");
+    EXPECT_EQ(row[1].toStdString(), "PNG 画像");
+    EXPECT_EQ(row[2].toStdString(), "2024/03/05 14:07");
+    // The overlay's numbers are not the dialog's: still in the C locale afterwards.
+    ViewState& vs = View().State();
+    vs.m_showAngles = 1;
+    vs.m_rotorAngle = 12.5f;
+    Spin(200);
+    EXPECT_NE(std::string(vs.m_speedText).find("roter=12.5"), std::string::npos) << vs.m_speedText;
+    EXPECT_EQ(QLocale().language(), QLocale::system().language()) << "the default locale put back";
 }
 
 TEST_F(ShellWindow, TheCloseBoxEndsTheProgramWithoutAPrompt)
