@@ -16,11 +16,10 @@
 #include "platform/dc.h"
 #include "platform/qt/key_mapping.h"
 #include "platform/qt/qt_images.h"
+#include "platform/qt/qt_tool_bar.h"
 #include "platform/wnd.h"
 
 namespace {
-// Qt's name for the button that opens a toolbar's overflow panel (»).
-constexpr const char* kOverflowButton = "qt_toolbar_ext_button";
 }  // namespace
 
 QtFrameWindow::QtFrameWindow(CWnd& frame, int width, int height) : m_frame(&frame), m_outerSize(width, height)
@@ -128,7 +127,7 @@ QAction* QtFrameWindow::MenuItemAction(int popup, int item) const
 bool QtFrameWindow::CloseOverflowPanel()
 {
     for (QToolBar* bar : findChildren<QToolBar*>()) {
-        auto* overflow = bar->findChild<QToolButton*>(QString::fromLatin1(kOverflowButton));
+        QToolButton* overflow = QtToolBarPeer::OverflowButton(*bar);
         if (overflow && overflow->isVisible() && overflow->isChecked()) {
             overflow->click();  // the panel folds back into the bar
             return true;

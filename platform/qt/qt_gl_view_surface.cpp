@@ -3,6 +3,7 @@
 // then the swap).
 #include "platform/qt/qt_gl_view_surface.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QRegion>
@@ -247,8 +248,14 @@ void QtGLViewSurface::SyncSize(QSize size)
 
 void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
 {
-    // No message (a press is not a move); a click gives the view the keyboard.
+    // No message (a press is not a move); a click gives the view the keyboard. With a popup open
+    // (a menu, the toolbar's overflow panel) it only closes the popup, as a click elsewhere in the
+    // frame does: where no pointer grab sends it to the popup (Wayland), the click lands here.
     event->accept();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return;
+    }
     if (m_container)
         m_container->setFocus(Qt::MouseFocusReason);
 }

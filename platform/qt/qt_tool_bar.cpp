@@ -5,7 +5,11 @@
 #include <QAction>
 #include <QIcon>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/dc.h"
 #include "platform/qt/qt_frame_window.h"
@@ -24,7 +28,82 @@ constexpr const char* kClassicLook =
     "QToolButton:hover { border-color: rgb(255, 255, 255) rgb(128, 128, 128) rgb(128, 128, 128) rgb(255, 255, 255); }"
     "QToolButton:pressed, QToolButton:checked, QToolButton:checked:hover {"
     "  border-color: rgb(128, 128, 128) rgb(255, 255, 255) rgb(255, 255, 255) rgb(128, 128, 128); }";
+
+// The overflow panel as a popup window of its own, where the bar is no window of its own: opened
+// out inside the frame's window, the bar's own panel would stay under the view's GL surface
+// (Wayland). The buttons that do not fit, in a column of the bar's look, above everything; a click
+// on one carries out its command and closes the panel, as do Esc and a click elsewhere.
+class OverflowPopup : public QObject {
+public:
+    OverflowPopup(QToolBar& bar, QToolButton& button) : QObject(&bar), m_bar(&bar) { button.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                Open(*static_cast<QWidget*>(watched));
+            return true;  // the bar's own panel never opens
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    void Open(QWidget& button)
+    {
+        if (!m_bar)
+            return;
+        auto* popup = new QWidget(m_bar, Qt::Popup);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        auto* panel = new QToolBar(popup);
+        panel->setObjectName(QStringLiteral("overflow"));
+        panel->setStyleSheet(m_bar->styleSheet());
+        panel->setIconSize(m_bar->iconSize());
+        panel->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        panel->setContextMenuPolicy(Qt::PreventContextMenu);
+        panel->setOrientation(Qt::Vertical);  // one column: it fits however narrow the window
+        bool any = false, separator = false;
+        for (QAction* action : m_bar->actions()) {
+            const QWidget* shown = m_bar->widgetForAction(action);
+            if (shown == nullptr || shown->isVisible())
+                continue;  // in the bar
+            if (action->isSeparator()) {
+                separator = any;
+                continue;
+            }
+            if (separator)
+                panel->addSeparator();
+            separator = false;
+            panel->addAction(action);  // the bar's own action: its command, state and tooltip
+            any = true;
+        }
+        if (!any) {
+            delete popup;
+            return;
+        }
+        QObject::connect(panel, &QToolBar::actionTriggered, popup, &QWidget::close);
+        auto* layout = new QHBoxLayout(popup);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(panel);
+        popup->adjustSize();
+        // Under the », its right edge at the bar's.
+        popup->move(button.mapToGlobal(QPoint(button.width(), button.height())) - QPoint(popup->width(), 0));
+        popup->show();
+    }
+
+    QPointer<QToolBar> m_bar;
+};
 }  // namespace
+
+QToolButton* QtToolBarPeer::OverflowButton(QToolBar& bar)
+{
+    return bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));  // Qt's name for it
+}
 
 QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(new QToolBar(&window))
 {
@@ -37,9 +116,12 @@ QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(n
     m_bar->setStyleSheet(QString::fromLatin1(kClassicLook));
     // On X a window of its own, like the view's GL window: opened out over the view, the bar is
     // raised above it (a widget drawn in the frame's own window would stay under the view's). Not
-    // on Wayland, where a second nested surface keeps the view's from showing.
+    // on Wayland, where a second nested surface keeps the view's from showing: its overflow panel
+    // is a popup there.
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))
         m_bar->setAttribute(Qt::WA_NativeWindow);
+    else if (QToolButton* overflow = OverflowButton(*m_bar))
+        new OverflowPopup(*m_bar, *overflow);  // the bar owns it
     window.addToolBar(Qt::TopToolBarArea, m_bar);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 
 class QAction;
+class QToolButton;
 class QtFrameWindow;
 
 class QtToolBarPeer : public ToolBarPeer {
@@ -23,6 +24,8 @@ public:
     void CheckButton(int index, bool checked) override;
 
     QToolBar* Bar() const { return m_bar; }
+    // The button that opens a bar's overflow panel (»), or nullptr.
+    static QToolButton* OverflowButton(QToolBar& bar);
     // The action of entry `index`, or nullptr (separators, out of range).
     QAction* Action(int index) const;
 

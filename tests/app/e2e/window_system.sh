@@ -6,12 +6,15 @@
 #                        window opens on X after exactly one line saying why
 #   no-display           neither display: status 1 and exactly one line
 #   dead-x               DISPLAY names no X server: status 1 and exactly one line, no abort
+#   wayland-overflow     under weston nested in an X server of the story's own, its output too narrow
+#                        for the toolbar: the toolbar's overflow panel (») shows above the view, and
+#                        a click on a button in it (About) carries out its command
 #   platforms            every platform plugin Qt has here, chosen with QT_QPA_PLATFORM, with and
 #                        without XDG_RUNTIME_DIR: the window shows (X on a display of its own, Wayland
 #                        under weston), or status 1 and one line naming the reason, or (the platforms
 #                        that show nothing) the program runs after one line saying so
-# Needs weston (with its headless backend and weston-screenshooter) and ImageMagick; the second
-# and the last story also xdotool, the last Xvfb. Screenshots stay in the scratch folder on failure, and always when
+# Needs weston (with its headless and X backends and weston-screenshooter) and ImageMagick; the
+# second and the last two stories also xdotool, the last two Xvfb. Screenshots stay in the scratch folder on failure, and always when
 # VELKOR_E2E_KEEP is set (to look at them).
 set -uo pipefail
 story=$1 velkor=$2 atlas=$3
@@ -83,6 +86,57 @@ no-display|dead-x)
   fi
   [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
   one_line err.txt "$pattern" || fail "not exactly one line saying no window can be opened"
+  ;;
+wayland-overflow)
+  unset QT_QPA_PLATFORM XDG_SESSION_TYPE
+  export XDG_RUNTIME_DIR=$work/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY=wayland-velkor-overflow
+  n=990; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 640x700x24 -noreset -nolisten tcp > xvfb.log 2>&1 & pids+=($!)
+  until_ok test -S "/tmp/.X11-unix/X$n" || fail "Xvfb did not start"
+  export DISPLAY=:$n  # for weston, the screenshots and the pointer; the viewer gets none
+  # The kiosk shell fits the window to the output: 300 x 600, too narrow for the toolbar.
+  weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so --width=300 --height=600 \
+         --socket="$WAYLAND_DISPLAY" --idle-time=0 > weston.log 2>&1 & pids+=($!)
+  until_ok test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
+  env -u DISPLAY "$velkor" 2> err.txt & pids+=($!)
+  output=300x600+0+0  # weston's window on the X server
+  shot() { import -window root -crop "$output" +repage "$1"; }
+  differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
+  count() { convert "$1" -crop "$2" +repage -fuzz "$4" -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:round(mean*w*h)]' info:; }
+  # The window has drawn (its view's clear colour below the bars) and stays as it is.
+  settled() {
+    kill -0 "${pids[2]}" 2>/dev/null || fail "the viewer exited"
+    shot now.png
+    vtop=$(convert now.png -crop 1x200+5+0 +repage txt:- | awk -F'[,:]' '/#1A1A99/ {print $2; exit}')
+    [ -n "$vtop" ] && [ -f last.png ] && [ "$(differ last.png now.png "$output")" -eq 0 ] && { cp now.png "$1"; return 0; }
+    cp now.png last.png; return 1
+  }
+  until_ok settled start.png || fail "the window did not settle (now.png)"
+  grep -q "running through X" err.txt && fail "it runs through X, not on Wayland"
+  # Below the bar at its right end: the view, or the panel over it.
+  below="60x300+240+$((vtop + 1))"
+  xdotool mousemove 294 $(((20 + vtop) / 2)) click 1  # the » at the bar's right end
+  panel_shown() { settled panel.png && [ "$(count panel.png "$below" 'rgb(192,192,192)' 2%)" -gt 2000 ]; }
+  until_ok panel_shown || fail "no overflow panel over the view (now.png)"
+  # The About button's yellow question mark, the lowest yellow in the panel (the flame above has
+  # some too): a click on it shows the About box.
+  read -r qx qy < <(convert panel.png -crop "$below" +repage -fuzz 10% -fill black +opaque 'rgb(255,255,0)' \
+                      -fill white -opaque 'rgb(255,255,0)' txt:- | awk -F'[,: ]+' '/#FFFFFF/ { x[NR] = $1; y[NR] = $2 }
+                      END { for (i in y) if (y[i] > m) m = y[i]
+                            for (i in y) if (y[i] > m - 14) { sx += x[i]; n++ }
+                            if (n) printf "%d %d\n", sx / n, m - 6 }')
+  [ -n "${qy:-}" ] || fail "no question mark in the panel (panel.png)"
+  dialog_grey() { count "$1" "$output" 'rgb(239,239,239)' 1%; }  # the dialogs' face, as the menu bar's
+  before=$(dialog_grey panel.png)
+  xdotool mousemove $((240 + qx)) $((vtop + 1 + qy)) click 1
+  about_shown() { settled about.png && [ "$(dialog_grey about.png)" -gt $((before + 5000)) ] &&
+                  [ "$(count about.png "$below" 'rgb(192,192,192)' 2%)" -lt 2000 ]; }
+  until_ok about_shown || fail "the About button in the panel did not show the About box (now.png)"
+  xdotool key Escape
+  about_gone() { settled closed.png && [ "$(dialog_grey closed.png)" -lt $((before + 1000)) ]; }
+  until_ok about_gone || fail "Esc did not close the About box"
+  kill -0 "${pids[2]}" 2>/dev/null || fail "the viewer exited"
   ;;
 platforms)
   unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
