@@ -198,6 +198,16 @@ std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv)
     }
     qInstallMessageHandler(gPrevious);
 
+    // Wayland looked usable but Qt's plugin gave up on it and went on to X: its message is why.
+    const bool fellBack = facts.qpaPlatform.empty() && choice.platform.empty() && WantsWayland(facts) &&
+                          !QGuiApplication::platformName().startsWith("wayland") && !gHeld.empty();
+    if (fellBack) {
+        std::fprintf(stderr, "%s: running through X, not natively on Wayland: %s\n", gProgram.c_str(),
+                     qPrintable(FirstReason(QString(), QString())));
+    } else {
+        for (const HeldMessage& m : gHeld)
+            qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
+    }
     gHeld.clear();
     return application;
 }
