@@ -171,14 +171,14 @@ std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv)
     auto application = std::make_unique<QApplication>(argc, argv);
 
     // A platform without a screen (a frame buffer that cannot be opened) would abort at the first
-    // window.
+    // window. It ends as a failed start does: the half-made platform is not taken down (its
+    // input and keyboard contexts would not all go).
     if (QGuiApplication::primaryScreen() == nullptr) {
-        qInstallMessageHandler(gPrevious);
         std::fprintf(stderr, "%s: cannot open a window: Qt's %s platform has no screen: %s\n", gProgram.c_str(),
                      qPrintable(QGuiApplication::platformName()),
                      qPrintable(FirstReason(QString(), QStringLiteral("none was found"))));
-        gHeld.clear();
-        return nullptr;
+        std::fflush(stderr);
+        std::_Exit(1);
     }
     const std::string unseen = NothingShownNote(QGuiApplication::platformName().toStdString());
     if (!unseen.empty()) {

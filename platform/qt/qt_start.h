@@ -8,6 +8,8 @@
 
 class QApplication;
 
-// The application, or nullptr after one line on standard error when no window can be opened.
+// The application, or nullptr after one line on standard error when no window can be opened; a
+// failure that shows only once Qt has started (a fatal message, a platform without a screen) ends
+// the process with status 1 after its one line.
 // argc must outlive the application, as QApplication requires.
 std::unique_ptr<QApplication> StartQtApplication(int& argc, char** argv);
