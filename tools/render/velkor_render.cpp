@@ -17,6 +17,7 @@
 
 #include "offscreen/offscreen_view.h"
 #include "tools/render/default_atlas.h"
+#include "tools/render/drawing_memory.h"
 #include "tools/render/image_difference.h"
 #include "tools/render/image_target.h"
 #include "tools/io/png_decode.h"
@@ -241,6 +242,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
 
 int main(int argc, char** argv)
 {
+    KeepDrawingMemoryBetweenFrames();
     KeepStandardStreamsTaken();
     RenderOptions options;
     std::string error;
