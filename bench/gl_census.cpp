@@ -4,23 +4,12 @@
 
 #include <GL/gl.h>
 
+#include "bench/primitive_triangles.h"
+
 namespace {
 GLenum g_mode = GL_POINTS;
 long g_batchVertices = 0;
 FrameCensus g_total;
-
-long TrianglesOf(GLenum mode, long n)
-{
-    switch (mode) {
-    case GL_TRIANGLES: return n / 3;
-    case GL_QUADS: return n / 4 * 2;
-    case GL_TRIANGLE_STRIP:
-    case GL_TRIANGLE_FAN:
-    case GL_POLYGON: return n > 2 ? n - 2 : 0;
-    case GL_QUAD_STRIP: return n > 3 ? (n - 2) / 2 * 2 : 0;
-    default: return 0;  // points and lines
-    }
-}
 }  // namespace
 
 extern "C" {
