@@ -116,10 +116,13 @@ struct Range {
     double median, low, high;
 };
 
+// The median (of an even count, the mean of the middle two), the least and the most.
 Range Over(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v.front(), v.back()};
+    const size_t n = v.size();
+    const double median = n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {median, v.front(), v.back()};
 }
 
 bool ParseOptions(int argc, char** argv, Options* o)
