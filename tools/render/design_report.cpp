@@ -34,15 +34,6 @@ QJsonArray Angles(const std::vector<double>& rotorAngles, double factor)
         out.append(a * factor);
     return out;
 }
-
-QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale)
-{
-    QJsonObject o;
-    o["shaft_angle"] = d.shaftAngle;
-    PutFigure(o, "volume", d.volume, Dimension::Volume, scale);
-    o["where"] = where;
-    return o;
-}
 }  // namespace
 
 std::vector<double> DesignVolumeCurve(const RotorDesign& design, int chamber, Profile profile)

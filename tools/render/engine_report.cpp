@@ -15,15 +15,6 @@
 namespace {
 constexpr int kRotors = 2;  // each rotor fires one chamber per shaft turn
 
-QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale)
-{
-    QJsonObject o;
-    o["shaft_angle"] = d.shaftAngle;
-    PutFigure(o, "volume", d.volume, Dimension::Volume, scale);
-    o["where"] = where;
-    return o;
-}
-
 QJsonObject PortJson(const EngineMeasurement& m, const PortOpening& port)
 {
     QJsonObject o;

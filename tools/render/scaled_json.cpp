@@ -9,3 +9,12 @@ void PutFigure(QJsonObject& object, const char* name, double value, Dimension di
     if (scale)
         object[QString::fromStdString(std::string(name) + ScaledSuffix(dimension))] = scale->Convert(dimension, value);
 }
+
+QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale)
+{
+    QJsonObject o;
+    o["shaft_angle"] = d.shaftAngle;
+    PutFigure(o, "volume", d.volume, Dimension::Volume, scale);
+    o["where"] = where;
+    return o;
+}

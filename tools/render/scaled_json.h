@@ -5,6 +5,11 @@
 
 #include <QJsonObject>
 
+#include "analysis/engine_strokes.h"
 #include "analysis/units.h"
 
 void PutFigure(QJsonObject& object, const char* name, double value, Dimension dimension, const OptionalScale& scale);
+
+// A dead centre as both reports give it: its shaft angle, its volume (scaled as above) and where
+// it lies, in words.
+QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale);
