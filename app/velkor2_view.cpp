@@ -9,13 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/texture_atlas.h"
 #include "engine/commands.h"
 #include "engine/input.h"
-#include "overlay/speed_overlay.h"
 #include "render/gl_context.h"
-#include "render/gl_state.h"
 #include "render/scene.h"
+#include "view/gl_view.h"
 
 const CRuntimeClass CVelkor2View::classCVelkor2View = {"CVelkor2View", 0xFFFF, &CreateObjectOf<CVelkor2View>,
                                                        &CView::classCView};
@@ -24,6 +22,22 @@ namespace {
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr const char* kAtlasFile = "image.dat";
 constexpr const char* kAtlasMissingText = "必要なファイルが見つかりません<image.dat>";
+
+// The view's context on one device context of the window: made current and released there, the
+// frame handed to the window by the buffer swap, the overlay drawn on the same device context.
+class WindowGL final : public GLView {
+public:
+    WindowGL(CDC& dc, HGLRC context) : m_dc(dc), m_context(context) {}
+
+private:
+    void MakeCurrent() override { wglMakeCurrent(m_dc.m_hDC, m_context); }
+    void DoneCurrent() override { wglMakeCurrent(m_dc.m_hDC, nullptr); }
+    void PresentFrame() override { SwapBuffers(m_dc.m_hDC); }
+    CDC* OverlayDC() override { return &m_dc; }
+
+    CDC& m_dc;
+    HGLRC m_context;
+};
 }  // namespace
 
 CVelkor2View::CVelkor2View()
@@ -45,15 +59,13 @@ int CVelkor2View::OnCreate(CREATESTRUCT* lpCreateStruct)
         return -1;
     CClientDC dc(this);
     CreateGLContext(m_state, dc.m_hDC);
-    InitGLState();
     std::string reason;
-    if (!LoadTextureAtlas(m_state, kAtlasFile, &reason)) {
-        std::fprintf(stderr, "velkor: %s: %s\n", kAtlasFile, reason.c_str());  // the why, for a terminal or a log
+    if (!WindowGL(dc, m_state.m_hGLRC).Initialize(m_state, kAtlasFile, &reason)) {
+        std::fprintf(stderr, "velkor: %s\n", reason.c_str());  // the why, for a terminal or a log
         MessageBox(kAtlasMissingText);  // no caption: the application title
         OnDestroy();                // the destroy steps, directly: the window is not finished yet
         std::exit(1);
     }
-    wglMakeCurrent(dc.m_hDC, nullptr);
     SetTimer(kFrameTimer, kFramePeriodMs, nullptr);
     return 0;
 }
@@ -64,9 +76,8 @@ void CVelkor2View::OnSize(UINT nType, int cx, int cy)
     CClientDC dc(this);
     m_state.m_clientHeight = cy;
     Changed();
-    wglMakeCurrent(dc.m_hDC, m_state.m_hGLRC);
-    ResizeGL(cx, cy, DevicePixelRatio(dc.m_hDC));  // the picture fills a scaled window's every pixel
-    wglMakeCurrent(dc.m_hDC, nullptr);
+    // The picture fills a scaled window's every pixel.
+    WindowGL(dc, m_state.m_hGLRC).Resize(cx, cy, DevicePixelRatio(dc.m_hDC));
     InvalidateRect(nullptr, FALSE);
 }
 
@@ -91,11 +102,7 @@ void CVelkor2View::OnDraw(CDC* pDC)
         // Not a paint of the view's: the window wants the frame it shows once more, at its new
         // size. The same frame from the same state and memory, and no frame step.
         RestoreDrawingMemory(m_drawnMemory);
-        wglMakeCurrent(pDC->m_hDC, m_state.m_hGLRC);
-        DrawFrame(*m_drawn);
-        SwapBuffers(pDC->m_hDC);
-        wglMakeCurrent(pDC->m_hDC, nullptr);
-        DrawSpeedOverlay(m_state, pDC);
+        WindowGL(*pDC, m_state.m_hGLRC).PaintAgain(*m_drawn, m_state);
         return;
     }
     if (FrameUnchanged(pDC)) {
@@ -105,11 +112,7 @@ void CVelkor2View::OnDraw(CDC* pDC)
     CopyFrameState(*m_drawn, m_state);
     m_drawnMemory = CurrentDrawingMemory();
     m_changed = false;
-    wglMakeCurrent(pDC->m_hDC, m_state.m_hGLRC);
-    RenderFrame(m_state);  // ends with the frame advance: the picture shows the angles before it
-    SwapBuffers(pDC->m_hDC);
-    wglMakeCurrent(pDC->m_hDC, nullptr);
-    DrawSpeedOverlay(m_state, pDC);
+    WindowGL(*pDC, m_state.m_hGLRC).Paint(m_state);
 }
 
 void CVelkor2View::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
