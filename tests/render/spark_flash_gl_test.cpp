@@ -5,26 +5,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tests/support/fan_filter.h"
 #include "tests/support/golden_frame.h"
+#include "tests/support/golden_states.h"
 #include "tests/support/shared_view.h"
 
 namespace {
 
-// Rotor 26.667 puts the front plugs' flash at the middle of its growth (rim radius 1, just
-// beyond the running surface). The camera at the nearest distance looks along the running
-// surface into the front bank's open face, level with the plugs.
+// The golden list's flash state (tests/golden/golden_states.txt): through the plug bore with the
+// housings opaque.
 std::unique_ptr<ViewState> FlashView()
 {
-    auto vs = NewViewState();
-    vs->m_showStrokes = 1;
-    vs->m_rotorAngle = 26.667f;
-    vs->m_viewDistance = 85.0f;
-    vs->m_viewYaw = 270.0f;
-    vs->m_viewPitch = 0.0f;
-    vs->m_viewPanX = -20.0f;
+    std::string reason;
+    auto vs = GoldenViewState("strokes_flash_bore", &reason);
+    EXPECT_NE(vs, nullptr) << reason;
     return vs;
 }
 
@@ -46,6 +43,7 @@ TEST(SparkFlashGLTest, ShowsThroughThePlugBoresWithTheHousingsOpaque)
     std::vector<uint8_t> frames[2];
     for (int drop = 0; drop < 2; ++drop) {
         auto vs = FlashView();
+        ASSERT_NE(vs, nullptr);
         fan_filter::TakeFanCount();
         fan_filter::SetDropFans(drop == 1);
         view->PaintScene(*vs);
@@ -67,6 +65,7 @@ TEST(SparkFlashGLTest, GoldenPicture)
     OffscreenView* view = View();
     ASSERT_NE(view, nullptr);
     auto vs = FlashView();
+    ASSERT_NE(vs, nullptr);
     EXPECT_TRUE(FrameMatchesGolden(*view, *vs, "strokes_flash_bore.png"));
 }
 

@@ -2,6 +2,7 @@
 // uses too.
 #include "tests/support/image_compare.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -10,6 +11,9 @@
 #ifndef VELKOR_GOLDEN_DIR
 #error "VELKOR_GOLDEN_DIR must name tests/golden"
 #endif
+#ifndef VELKOR_GOLDEN_OUTPUT_DIR
+#error "VELKOR_GOLDEN_OUTPUT_DIR must name the build tree's folder for renderings that failed"
+#endif
 
 bool WriteRgbaPng(const std::vector<uint8_t>& rgba, int width, int height, const std::string& path)
 {
@@ -17,24 +21,34 @@ bool WriteRgbaPng(const std::vector<uint8_t>& rgba, int width, int height, const
     return image.save(QString::fromStdString(path), "PNG");
 }
 
+namespace {
+// Writes a picture of a failed comparison into the build tree (never beside the goldens: the
+// checkout may be read-only, and two builds testing at once would overwrite each other's) and
+// says where, or why not.
+std::string WriteOutput(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name)
+{
+    const std::string path = std::string(VELKOR_GOLDEN_OUTPUT_DIR) + "/" + name;
+    if (!QDir().mkpath(QStringLiteral(VELKOR_GOLDEN_OUTPUT_DIR)) || !WriteRgbaPng(rgba, width, height, path))
+        return "could not write " + path;
+    return "wrote " + path;
+}
+}  // namespace
+
 ImageComparison CompareWithGolden(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name)
 {
     ImageComparison result;
     const std::string golden = std::string(VELKOR_GOLDEN_DIR) + "/" + name;
-    const std::string stem = golden.substr(0, golden.size() - (name.size() > 4 ? 4 : 0));
-    const std::string actualPath = stem + ".actual.png";
-    const std::string diffPath = stem + ".diff.png";
+    const std::string stem = name.substr(0, name.size() - (name.size() > 4 ? 4 : 0));
 
     QImage expected;
     if (!QFileInfo::exists(QString::fromStdString(golden)) || !expected.load(QString::fromStdString(golden))) {
-        WriteRgbaPng(rgba, width, height, golden);
-        result.message = "no golden image " + golden + ": wrote this rendering there; look at it and commit it";
+        result.message = "no golden image " + golden + ": " + WriteOutput(rgba, width, height, name) +
+                         "; look at it, and copy it there to commit it";
         return result;
     }
     expected = expected.convertToFormat(QImage::Format_RGBA8888);
     if (expected.width() != width || expected.height() != height) {
-        WriteRgbaPng(rgba, width, height, actualPath);
-        result.message = "size differs from " + golden + "; rendering written to " + actualPath;
+        result.message = "size differs from " + golden + "; " + WriteOutput(rgba, width, height, stem + ".actual.png");
         return result;
     }
 
@@ -43,10 +57,10 @@ ImageComparison CompareWithGolden(const std::vector<uint8_t>& rgba, int width, i
     result.meanDifference = d.meanDifference;
     result.passed = WithinPictureTolerance(d);
     if (!result.passed) {
-        WriteRgbaPng(rgba, width, height, actualPath);
-        WriteRgbaPng(d.mask, width, height, diffPath);
         result.message = "differs from " + golden + " (max " + std::to_string(result.maxDifference) + ", mean " +
-                         std::to_string(result.meanDifference) + "); wrote " + actualPath + " and " + diffPath;
+                         std::to_string(result.meanDifference) + "); " +
+                         WriteOutput(rgba, width, height, stem + ".actual.png") + "; " +
+                         WriteOutput(d.mask, width, height, stem + ".diff.png");
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // Comparing a rendering with a golden PNG in tests/golden/, by the largest and the mean difference
 // per channel. A missing golden image is written out (and the comparison fails, so that someone
-// looks at it); a failing comparison writes the rendering and a difference mask beside the golden.
+// looks at it); a failing comparison writes the rendering and a difference mask. Both go to the
+// build tree's golden-failures/ folder, never under tests/, and the message names the files.
 #pragma once
 
 #include <cstdint>

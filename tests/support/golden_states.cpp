@@ -1,0 +1,56 @@
+// The list of golden states, read from its file and applied through velkor-render's own parser.
+#include "tests/support/golden_states.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "tools/render/render_options.h"
+
+#ifndef VELKOR_GOLDEN_STATES
+#error "VELKOR_GOLDEN_STATES must name tests/golden/golden_states.txt"
+#endif
+
+std::vector<GoldenState> GoldenStates()
+{
+    std::vector<GoldenState> states;
+    std::ifstream in(VELKOR_GOLDEN_STATES);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        GoldenState state;
+        words >> state.name;
+        for (std::string word; words >> word;)
+            state.args.push_back(word);
+        states.push_back(std::move(state));
+    }
+    return states;
+}
+
+std::unique_ptr<ViewState> GoldenViewState(const std::string& name, std::string* reason)
+{
+    for (const GoldenState& state : GoldenStates()) {
+        if (state.name != name)
+            continue;
+        // The command line the suite runs velkor-render with (tests/tools).
+        const std::string golden = std::string(VELKOR_GOLDEN_DIR) + "/" + name + ".png";
+        std::vector<const char*> argv = {"velkor-render", "--no-overlay", "--reference", golden.c_str()};
+        for (const std::string& arg : state.args)
+            argv.push_back(arg.c_str());
+        RenderOptions options;
+        std::string error;
+        if (!ParseRenderOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) {
+            *reason = name + ": " + error;
+            return nullptr;
+        }
+        std::unique_ptr<ViewState> vs = NewViewState();
+        if (const std::vector<std::string> refused = ApplyRenderOptions(options, *vs); !refused.empty()) {
+            *reason = name + ": " + refused.front();
+            return nullptr;
+        }
+        return vs;
+    }
+    *reason = "no golden state " + name + " in " VELKOR_GOLDEN_STATES;
+    return nullptr;
+}
