@@ -14,7 +14,6 @@
 #include "platform/regular_file.h"
 
 namespace {
-constexpr int kHeaderBytes = 56;       // skipped unread
 constexpr int kAlphaBandFirst = 320;   // columns whose alpha is their blue byte, both ends included
 constexpr int kAlphaBandLast = 384;
 
@@ -55,7 +54,7 @@ bool Fail(std::string* reason, const char* what)
 bool DecodeTextureAtlas(std::FILE* in, uint8_t* texels)
 {
     ByteReader reader(in);
-    for (int i = 0; i < kHeaderBytes; ++i)
+    for (int i = 0; i < kAtlasHeaderBytes; ++i)
         reader.Next();
     uint8_t* out = texels;
     for (int row = 0; row < kAtlasSize; ++row) {

@@ -8,6 +8,11 @@
 
 #include "engine/view_state.h"
 
+// The file's layout: a header, skipped unread, then kAtlasSize rows of kAtlasSize texels of three
+// bytes each.
+constexpr int kAtlasHeaderBytes = 56;
+constexpr int kAtlasFileBytes = kAtlasHeaderBytes + kAtlasSize * kAtlasSize * 3;  // 786,488
+
 // Reads the atlas layout from a byte stream: a 56-byte header, then 512 rows of 512 texels in
 // red, blue, green order. Every byte past the end counts as 255; a null stream gives a white,
 // opaque atlas. Columns 320 to 384 take their alpha from the blue byte. A read error (not the end)

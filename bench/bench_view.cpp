@@ -1,66 +1,28 @@
-// One offscreen view per benchmark process. The atlas is the default image.dat next to the
-// executable (make-atlas writes it there).
+// One offscreen view per benchmark process: the tests' shared view, with the default atlas.
 #include "bench/bench_view.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
-namespace {
-std::string ExecutableDir()
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return ".";
-    path[n] = '\0';
-    std::string dir(path);
-    const size_t slash = dir.rfind('/');
-    return slash == std::string::npos ? "." : dir.substr(0, slash);
-}
-}  // namespace
-
-std::string DefaultAtlasPath() { return ExecutableDir() + "/image.dat"; }
+#include "tests/support/blank_atlas.h"
+#include "tests/support/shared_view.h"
 
 std::string BenchAtlasPath()
 {
-    const std::string atlas = DefaultAtlasPath();
-    if (access(atlas.c_str(), R_OK) == 0)
-        return atlas;
-    std::fprintf(stderr, "bench: %s: not readable; drawing with a white atlas\n", atlas.c_str());
-    // An empty file decodes to a white, opaque atlas: same size, same mipmap chain. It stays until
-    // the process ends.
-    static const struct BlankFile {
-        std::string path;
-        BlankFile()
-        {
-            char name[] = "/tmp/velkor-bench-atlas-XXXXXX";
-            const int fd = mkstemp(name);
-            if (fd >= 0) {
-                close(fd);
-                path = name;
-            }
-        }
-        ~BlankFile()
-        {
-            if (!path.empty())
-                unlink(path.c_str());
-        }
-    } blank;
-    return blank.path;
+    if (access(VELKOR_DEFAULT_ATLAS, R_OK) == 0)
+        return VELKOR_DEFAULT_ATLAS;
+    std::fprintf(stderr, "bench: %s: not readable; drawing with a white atlas\n", VELKOR_DEFAULT_ATLAS);
+    return BlankAtlasPath();
 }
 
 OffscreenView& BenchView()
 {
-    static OffscreenView* view = nullptr;  // lives as long as the process
-    if (view)
-        return *view;
-    view = new OffscreenView;
-    const std::unique_ptr<ViewState> scratch = NewViewState();  // the atlas's texels; the GL texture stays
+    static const std::string atlas = BenchAtlasPath();
     std::string reason;
-    if (!view->Create(*scratch, kBenchWidth, kBenchHeight, BenchAtlasPath().c_str(), &reason)) {
+    OffscreenView* view = SharedView(kBenchWidth, kBenchHeight, atlas.c_str(), &reason);
+    if (!view) {
         std::fprintf(stderr, "bench: %s\n", reason.c_str());
         std::exit(1);
     }

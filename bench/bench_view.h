@@ -1,6 +1,6 @@
-// The benchmarks' offscreen view and the view states they draw: one view per process at the
-// window's default client size, created with the window's steps (fixed state, atlas, projection).
-// Aborts the program with a message when no view can be made.
+// The benchmarks' offscreen view and the view states they draw: the tests' shared view
+// (tests/support/shared_view) at the window's default client size, created with the window's
+// steps (fixed state, atlas, projection). Aborts the program with a message when no view can be made.
 #pragma once
 
 #include <memory>
@@ -12,11 +12,9 @@
 constexpr int kBenchWidth = 700;
 constexpr int kBenchHeight = 540;
 
-// The default image.dat, next to the executable (where make-atlas writes it).
-std::string DefaultAtlasPath();
-
-// The atlas the benchmarks load: the default one, or an empty file (an all-white atlas of the same
-// size, which costs the same to sample) when there is none, saying so on stderr.
+// The atlas the benchmarks load: the default image.dat the build paints beside the programs, or the
+// tests' blank atlas (an all-white atlas of the same size, which costs the same to sample) when
+// there is none, saying so on stderr.
 std::string BenchAtlasPath();
 
 // The process's view, created on first use; its context is current.

@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<ViewState> vs = NewViewState();
     OffscreenView view;
     std::string reason;
-    if (!view.Create(*vs, kBenchWidth, kBenchHeight, DefaultAtlasPath().c_str(), &reason))
+    if (!view.Create(*vs, kBenchWidth, kBenchHeight, VELKOR_DEFAULT_ATLAS, &reason))
         return Fail("view", reason);
     timer.Done("view (context, state, atlas)");
     if (!phases)

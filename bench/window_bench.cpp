@@ -16,13 +16,11 @@
 #include <string>
 
 #include "app/app_resources.h"
-#include "app/main_frame.h"
-#include "app/velkor2_doc.h"
 #include "app/velkor2_view.h"
-#include "platform/doc_template.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/win_app.h"
+#include "tests/support/view_app.h"
 
 namespace {
 struct Options {
@@ -71,17 +69,13 @@ public:
 const CRuntimeClass TimedView::classTimedView = {"TimedView", 0xFFFF, &CreateObjectOf<TimedView>,
                                                  &CVelkor2View::classCVelkor2View};
 
-class BenchApp : public CWinApp {
+class BenchApp : public ViewApp {
 public:
+    BenchApp() : ViewApp(RUNTIME_CLASS(TimedView)) {}
     BOOL InitInstance() override
     {
-        AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CVelkor2Doc), RUNTIME_CLASS(CMainFrame),
-                                              RUNTIME_CLASS(TimedView)));
-        OnFileNew();
-        if (m_pMainWnd == nullptr || TimedView::last == nullptr)
+        if (!ViewApp::InitInstance() || TimedView::last == nullptr)
             return FALSE;
-        m_pMainWnd->ShowWindow(SW_SHOW);
-        m_pMainWnd->UpdateWindow();
         if (auto* peer = dynamic_cast<QtFramePeer*>(m_pMainWnd->GetPeer()); peer && peer->Window())
             peer->Window()->resize(g_options.width, g_options.height);
         ViewState& vs = TimedView::last->State();

@@ -5,6 +5,7 @@
 
 #include "app/app_resources.h"
 #include "platform/frame_wnd.h"
+#include "tests/support/atlas_file.h"
 #include "tests/support/gl_recorder.h"
 
 void AppFixture::SetUp()
@@ -32,11 +33,8 @@ void AppFixture::TearDown()
 
 BOOL AppFixture::Start(bool withAtlas)
 {
-    if (withAtlas) {
-        std::ofstream out("image.dat", std::ios::binary);
-        const std::string bytes(786488, '\x40');
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    if (withAtlas && !WriteUniformAtlas("image.dat", '\x40'))
+        return FALSE;
     app = std::make_unique<CVelkor2App>();
     char name[] = "velkor";
     char* argv[] = {name, nullptr};

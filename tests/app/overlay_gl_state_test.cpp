@@ -18,14 +18,13 @@
 #include <GL/gl.h>
 
 #include "app/app_resources.h"
-#include "app/main_frame.h"
-#include "app/velkor2_doc.h"
 #include "app/velkor2_view.h"
-#include "platform/doc_template.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/wgl.h"
 #include "platform/win_app.h"
+#include "tests/support/atlas_file.h"
+#include "tests/support/view_app.h"
 
 namespace {
 using Snapshot = std::map<std::string, std::vector<double>>;
@@ -151,20 +150,6 @@ protected:
 const CRuntimeClass ProbeView::classProbeView = {"ProbeView", 0xFFFF, &CreateObjectOf<ProbeView>,
                                                  &CVelkor2View::classCVelkor2View};
 
-class ProbeApp : public CWinApp {
-public:
-    BOOL InitInstance() override
-    {
-        AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CVelkor2Doc), RUNTIME_CLASS(CMainFrame),
-                                              RUNTIME_CLASS(ProbeView)));
-        OnFileNew();
-        if (m_pMainWnd == nullptr)
-            return FALSE;
-        m_pMainWnd->ShowWindow(SW_SHOW);
-        m_pMainWnd->UpdateWindow();
-        return TRUE;
-    }
-};
 }  // namespace
 
 TEST(OverlayGLState, FramesAfterAnOverlaySeeTheStateSetAtCreation)
@@ -172,18 +157,14 @@ TEST(OverlayGLState, FramesAfterAnOverlaySeeTheStateSetAtCreation)
     const auto scratch = std::filesystem::temp_directory_path() / ("velkor-glstate-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
     std::filesystem::current_path(scratch);
-    {
-        std::ofstream out("image.dat", std::ios::binary);
-        const std::string bytes(786488, '\x20');
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    ASSERT_TRUE(WriteUniformAtlas("image.dat", '\x20'));
     static int argc = 1;
     static char name[] = "overlay_gl_state_test";
     static char* argv[] = {name, nullptr};
     QApplication qapp(argc, argv);
     QtBackend backend;
     AfxSetResourceProvider(&AppResources());
-    ProbeApp app;
+    ViewApp app(RUNTIME_CLASS(ProbeView));
     ProbeView::barePainterAtPaint = 5;
     AfxWinMain(backend, argc, argv);
 

@@ -46,6 +46,7 @@
 #include "platform/resources.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
+#include "tests/support/atlas_file.h"
 
 namespace {
 // Lets the event loop run for `ms` milliseconds (timers, paints, idle updates).
@@ -129,7 +130,7 @@ protected:
         std::filesystem::create_directories(scratch);
         previousDir = std::filesystem::current_path();
         std::filesystem::current_path(scratch);
-        std::ofstream("image.dat", std::ios::binary) << std::string(786488, '\x40');
+        ASSERT_TRUE(WriteUniformAtlas("image.dat", '\x40'));
         AfxSetResourceProvider(&AppResources());
         backend = std::make_unique<QtBackend>();
         app = std::make_unique<CVelkor2App>();

@@ -19,17 +19,16 @@
 #include <string>
 
 #include "app/app_resources.h"
-#include "app/main_frame.h"
-#include "app/velkor2_doc.h"
 #include "app/velkor2_view.h"
 #include "engine/command_ids.h"
 #include "overlay/speed_overlay.h"
-#include "platform/doc_template.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/wgl.h"
 #include "platform/win_app.h"
+#include "tests/support/atlas_file.h"
+#include "tests/support/view_app.h"
 
 namespace {
 // Lets the event loop run until `done` holds, for 15 s at most (a sanitizer build is slow).
@@ -84,20 +83,6 @@ public:
 const CRuntimeClass CountingView::classCountingView = {"CountingView", 0xFFFF, &CreateObjectOf<CountingView>,
                                                        &CVelkor2View::classCVelkor2View};
 
-class PictureApp : public CWinApp {
-public:
-    BOOL InitInstance() override
-    {
-        AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CVelkor2Doc), RUNTIME_CLASS(CMainFrame),
-                                              RUNTIME_CLASS(CountingView)));
-        OnFileNew();
-        if (m_pMainWnd == nullptr)
-            return FALSE;
-        m_pMainWnd->ShowWindow(SW_SHOW);
-        m_pMainWnd->UpdateWindow();
-        return TRUE;
-    }
-};
 
 class WindowPicture : public ::testing::Test {
 protected:
@@ -106,9 +91,7 @@ protected:
         scratch = std::filesystem::temp_directory_path() / ("velkor-picture-" + std::to_string(::getpid()));
         std::filesystem::create_directories(scratch);
         std::filesystem::current_path(scratch);
-        std::ofstream out("image.dat", std::ios::binary);
-        const std::string bytes(786488, '\x30');
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(WriteUniformAtlas("image.dat", '\x30'));
     }
     static void TearDownTestSuite()
     {
@@ -118,7 +101,7 @@ protected:
     void SetUp() override
     {
         AfxSetResourceProvider(&AppResources());
-        app = std::make_unique<PictureApp>();
+        app = std::make_unique<ViewApp>(RUNTIME_CLASS(CountingView));
         char name[] = "window_picture_test";
         char* argv[] = {name, nullptr};
         AfxWinInit(backend, 1, argv);
@@ -154,7 +137,7 @@ protected:
 
     static inline std::filesystem::path scratch;
     QtBackend backend;
-    std::unique_ptr<PictureApp> app;
+    std::unique_ptr<ViewApp> app;
     CountingView* view = nullptr;
     QMainWindow* window = nullptr;
 };

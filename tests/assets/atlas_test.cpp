@@ -28,9 +28,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The file format as its readers know it, stated apart from the loader's constants.
 constexpr size_t kHeader = 56;
 constexpr size_t kTexels = 512 * 512;
-constexpr size_t kFullFile = kHeader + kTexels * 3;  // 786,488 bytes
+constexpr size_t kFullFile = kHeader + kTexels * 3;
+static_assert(kHeader == kAtlasHeaderBytes && kFullFile == kAtlasFileBytes);
 
 class AtlasFile : public ::testing::Test {
 protected:
@@ -136,7 +138,7 @@ TEST_F(AtlasFile, LengthsOfTheFile)
         const char* name;
         size_t bytes;  // file length; the texel data repeats Patterned
     } cases[] = {
-        {"exactly 786,488 bytes", kFullFile},
+        {"exactly a whole file", kFullFile},
         {"longer: the excess is ignored", kFullFile + 5000},
         {"ends inside a triple", kHeader + 3 * 1000 + 2},
         {"ends after the first row", kHeader + 3 * 512},

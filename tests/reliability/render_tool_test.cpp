@@ -25,7 +25,7 @@
 
 #include <QImage>
 
-#include "tests/reliability/run_program.h"
+#include "tests/support/run_program.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/scratch_folder.h"
 

@@ -21,6 +21,7 @@ shot() { import -window root "$1"; }
 differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended during: $1"; }
 atlas() { head -c "$1" /dev/zero | tr '\0' '\100' > image.dat; }
+whole=$(stat -c %s "$(dirname "$velkor")/image.dat")  # a full-size atlas: the default one's length
 
 start() {  # starts velkor (with any environment given) and waits for its main window
   env "$@" "$velkor" 2>stderr.txt & pid=$!
@@ -52,8 +53,8 @@ odd-atlas-files)
     case "$kind" in
       empty) : > image.dat ;;
       header-only) atlas 56 ;;
-      one-byte-short) atlas 786487 ;;
-      ten-times-too-long) atlas 7864880 ;;
+      one-byte-short) atlas $((whole - 1)) ;;
+      ten-times-too-long) atlas $((whole * 10)) ;;
     esac
     start
     [ "$WIDTH" -eq 700 ] && [ "$HEIGHT" -eq 600 ] || fail "$kind: window is ${WIDTH}x$HEIGHT"
@@ -79,7 +80,7 @@ odd-atlas-files)
 sizes)
   # 0 x 0 and 700 x 0 do not reach the program through X (a zero size is refused by the server);
   # the view's handling of them is tested headless (WindowSizeGLTest).
-  atlas 786488
+  atlas "$whole"
   start
   for size in "1 1" "700 1" "1 600" "4000 3000" "700 600"; do
     xdotool windowsize "$win" $size
@@ -93,7 +94,7 @@ sizes)
 key-flood)
   # Ten thousand presses of the up arrow, as fast as the server takes them: each one acts once,
   # so the fixed-mode speed ends at its cap, 70 (700 rpm), and the window still answers Esc.
-  atlas 786488
+  atlas "$whole"
   start
   xdotool windowfocus --sync "$win" key --delay 0 --repeat 10000 --repeat-delay 0 Up
   sleep 1
@@ -108,7 +109,7 @@ key-flood)
 no-gl)
   # A display without any GL: the view gets no context and runs on without a picture; keys,
   # commands and Esc still work.
-  atlas 786488
+  atlas "$whole"
   start QT_XCB_GL_INTEGRATION=none
   sleep 1
   alive "start without GL"
@@ -120,7 +121,7 @@ no-gl)
 platforms)
   # Qt platforms that cannot show a GL window in the frame, with a display set all the same: the
   # program runs on (with the plain view) or ends with status 1 and says why; it never crashes.
-  atlas 786488
+  atlas "$whole"
   for platform in offscreen minimal; do
     timeout 3 env QT_QPA_PLATFORM=$platform "$velkor" 2>stderr.txt; status=$?
     case $status in

@@ -66,7 +66,7 @@ double ColDiff(int colA, int colB)
 TEST(DefaultAtlas, FileDecodesBackToThePaintedTexels)
 {
     const std::vector<uint8_t> bytes = EncodeAtlasFile(Texels());
-    ASSERT_EQ(bytes.size(), 786488u);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kAtlasFileBytes));
     const std::string path = std::filesystem::temp_directory_path() / ("velkor_default_atlas_" + std::to_string(getpid()));
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -184,7 +184,7 @@ TEST(DefaultAtlas, ProgramWritesImageDatInTheWorkingDirectoryOrAtItsPath)
         SCOPED_TRACE(name);
         std::ifstream in(dir / name, std::ios::binary);
         const std::vector<uint8_t> got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(got.size(), 786488u);
+        EXPECT_EQ(got.size(), static_cast<size_t>(kAtlasFileBytes));
         EXPECT_TRUE(got == want);
     }
     fs::remove_all(dir);

@@ -22,7 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "tests/reliability/run_program.h"
+#include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/render/pv_plot.h"
 #include "tools/render/volume_plot.h"

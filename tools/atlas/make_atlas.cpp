@@ -1,4 +1,4 @@
-// make-atlas: writes the default image.dat (786,488 bytes) into the working directory, or to the
+// make-atlas: writes the default image.dat (a whole atlas file) into the working directory, or to the
 // one path given. With --preview PNG it also writes the decoded atlas as a picture (translucent
 // texels over a checkerboard) for looking at. Nothing else is read or written; each file is
 // written whole or not at all.

@@ -223,7 +223,7 @@ std::vector<uint8_t> PaintAtlasTexels()
 
 std::vector<uint8_t> EncodeAtlasFile(const std::vector<uint8_t>& texels)
 {
-    std::vector<uint8_t> bytes(56, 0);
+    std::vector<uint8_t> bytes(kAtlasHeaderBytes, 0);
     static const char kTag[] = "Velkor texture atlas 512x512, texels red blue green";
     std::memcpy(bytes.data(), kTag, sizeof kTag - 1);
     bytes.reserve(kAtlasFileBytes);

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kPaintedAtlasSize = 512;
-constexpr int kAtlasFileBytes = 56 + kPaintedAtlasSize * kPaintedAtlasSize * 3;  // 786,488
+#include "assets/texture_atlas.h"
+
+constexpr int kPaintedAtlasSize = kAtlasSize;
 
 // 512 x 512 texels, R G B A, row 0 (t = 0) first. In the spray band (columns 320 to 384) the blue
 // channel equals the alpha, since the file carries the alpha there in the blue byte.
 std::vector<uint8_t> PaintAtlasTexels();
 
-// The image.dat bytes of texels: a 56-byte header, then each texel as red, blue, green.
+// The image.dat bytes of texels: a zeroed header, then each texel as red, blue, green.
 std::vector<uint8_t> EncodeAtlasFile(const std::vector<uint8_t>& texels);

@@ -26,8 +26,10 @@ fail() {
   exit 1
 }
 
-# A full-size atlas unless the story is about its absence.
-[ "$story" != missing-atlas ] && head -c 786488 /dev/zero | tr '\0' '\100' > image.dat
+# A full-size atlas (as long as the default one the build paints beside the program) unless the
+# story is about its absence.
+[ "$story" != missing-atlas ] &&
+  head -c "$(stat -c %s "$(dirname "$velkor")/image.dat")" /dev/zero | tr '\0' '\100' > image.dat
 
 xdotool mousemove 1270 1010 2>/dev/null  # the pointer away from the window: no stray tooltip
 launch=("$velkor")

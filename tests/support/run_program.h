@@ -1,6 +1,6 @@
-// Runs a built program as a child process for the reliability tests: arguments, extra environment,
-// working directory, resource limits and where its standard streams go in; exit status and both
-// output streams out. No shell is involved, so arguments reach the program byte for byte.
+// Runs a built program as a child process for the tests of the command-line programs: arguments,
+// extra environment, working directory, resource limits and where its standard streams go in;
+// exit status and both output streams out. No shell is involved, so arguments reach the program byte for byte.
 #pragma once
 
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 // fork and exec with the streams sent to temporary files (no pipes, so a chatty child cannot block),
 // or stderr to a pseudo-terminal whose text is read after the child has closed it.
-#include "tests/reliability/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
