@@ -33,6 +33,7 @@ const Folder kFolders[] = {
     {"platform/qt", true, true},
     {"platform/null", false, false},
     {"platform/headless", false, true},
+    {"view", false, false},
     {"offscreen", false, true},
     {"app", false, true, {"main.cpp"}},  // starts the Qt application and the backend
     {"app/res", false, false, {"write_png.cpp"}},  // a build tool beside the resource data
@@ -62,15 +63,18 @@ const Arrow kArrows[] = {
     {"overlay", "platform"},
     {"platform/qt", "platform"},
     {"platform/null", "platform"},
+    {"view", "render"},
+    {"view", "overlay"},
+    {"view", "assets"},
+    {"view", "engine"},
+    {"view", "platform"},
+    {"offscreen", "view"},
     {"offscreen", "render"},
-    {"offscreen", "overlay"},
-    {"offscreen", "assets"},
     {"offscreen", "engine"},
     {"offscreen", "platform"},
     {"offscreen", "platform/headless"},
+    {"app", "view"},
     {"app", "render"},
-    {"app", "overlay"},
-    {"app", "assets"},
     {"app", "engine"},
     {"app", "platform"},
     {"app", "platform/qt", {}, {"main.cpp"}},  // the application starts on the Qt backend
@@ -80,6 +84,7 @@ const Arrow kArrows[] = {
     {"analysis", "assets"},
     {"tools/atlas", "tools/io"},
     {"tools/io", "platform", {"regular_file.h"}},  // pictures are read as the atlas is
+    {"tools/atlas", "assets", {"texture_atlas.h"}},  // the file format make-atlas writes
     {"tools/render", "tools/io"},
     {"tools/render", "offscreen"},
     {"tools/render", "analysis"},
@@ -130,7 +135,7 @@ std::vector<std::string> Sources()
 {
     std::vector<std::string> files;
     const fs::path root = VELKOR_SOURCE_DIR;
-    for (const char* top : {"engine", "assets", "render", "overlay", "platform", "offscreen", "app", "analysis", "tools"})
+    for (const char* top : {"engine", "assets", "render", "overlay", "platform", "view", "offscreen", "app", "analysis", "tools"})
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const auto ext = entry.path().extension();
             if (ext == ".h" || ext == ".cpp")
