@@ -1,6 +1,6 @@
 // The engine view without a window: the headless counterpart of the window's view, for
-// velkor-render, the image tests and the benchmarks. It runs the window's creation steps and its
-// paint in the window's order on a headless context; it opens no window and includes no toolkit.
+// velkor-render, the image tests and the benchmarks. It runs the view's creation steps and paint
+// (view/gl_view, the window's own) on a headless context; it opens no window and includes no toolkit.
 #pragma once
 
 #include <cstdint>
