@@ -3,6 +3,8 @@
 // median CPU ms) for scripts/bench to tabulate. The console output stays as usual.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,6 +60,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 2;
+    // The overlay's text needs a GUI application for its fonts (the offscreen platform needs no
+    // display). It lives for the whole run and goes before Qt's own globals do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     MedianCapture reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

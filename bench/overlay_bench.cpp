@@ -1,8 +1,8 @@
 // The overlay as the headless renderer draws it: a fresh Qt device context on a 700 x 540 image
-// per paint (as the view gets a fresh paint context), then DrawSpeedOverlay. No GL involved.
+// per paint (as the view gets a fresh paint context), then DrawSpeedOverlay. No GL involved; the
+// GUI application its fonts need is main's.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <memory>
@@ -12,24 +12,8 @@
 #include "platform/qt/qt_painter_dc.h"
 
 namespace {
-// Text needs a GUI application for its fonts; the offscreen platform needs no display. It is never
-// destroyed: at exit, Qt's own globals are gone before a static object's destructor would run.
-void EnsureGuiApplication()
-{
-    static QGuiApplication* app = nullptr;
-    if (app)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velkor-bench";
-    static char* argv[] = {name, nullptr};
-    app = new QGuiApplication(argc, argv);
-}
-
 void BM_SpeedOverlay(benchmark::State& state, bool tachometer)
 {
-    EnsureGuiApplication();
     QImage image(kBenchWidth, kBenchHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     auto vs = MakeBenchView(false, 12.5f);
