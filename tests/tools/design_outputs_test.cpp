@@ -16,7 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "tests/reliability/run_program.h"
+#include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/render/design_sheet.h"
 
