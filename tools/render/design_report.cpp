@@ -9,11 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "assets/engine_dimensions.h"
 #include "tools/render/engine_report.h"
 #include "tools/render/scaled_json.h"
 
 namespace {
-constexpr int kRotors = 2;            // a twin-rotor engine like the built-in one
 constexpr int kProfileSamples = 120;  // points along a flank in the report, apex to apex
 constexpr int kSurfaceSamples = 360;  // points along the running surface, one per degree of its parameter
 

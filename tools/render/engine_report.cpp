@@ -9,12 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "assets/engine_dimensions.h"
 #include "render/spark_flash.h"
 #include "tools/render/scaled_json.h"
 
 namespace {
-constexpr int kRotors = 2;  // each rotor fires one chamber per shaft turn
-
 QJsonObject PortJson(const EngineMeasurement& m, const PortOpening& port)
 {
     QJsonObject o;
