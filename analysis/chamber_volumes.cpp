@@ -8,22 +8,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analysis/mesh_section.h"
+#include "analysis/rotor_kinematics.h"
+#include "base/angles.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kRays = kSectionRays;
 constexpr double kRayStep = kSectionRayStep;
 constexpr int kRaysPerFlank = kRays / 3;
-
-double Rad(double deg) { return deg * kPi / 180.0; }
-double Deg(double rad) { return rad * 180.0 / kPi; }
-double Wrap360(double deg)
-{
-    deg = std::fmod(deg, 360.0);
-    return deg < 0 ? deg + 360.0 : deg;
-}
 
 using Vec2 = SectionPoint;
 using Segment = SectionSegment;
@@ -34,7 +28,7 @@ double Cross(Vec2 a, Vec2 b) { return a.y * b.z - a.z * b.y; }
 std::vector<double> SweptArea(const std::vector<double>& r)
 {
     std::vector<double> area(kRays + 1, 0.0);
-    const double s = std::sin(Rad(kRayStep));
+    const double s = std::sin(Radians(kRayStep));
     for (int i = 0; i < kRays; ++i)
         area[i + 1] = area[i] + 0.5 * r[i] * r[(i + 1) % kRays] * s;
     return area;
@@ -48,14 +42,11 @@ void AddVertexPlanes(const MeshDesc& mesh, std::vector<double>* planes)
 }
 }  // namespace
 
-std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
-                                                        const std::vector<const MeshDesc*>& seated,
-                                                        const MeshDesc& rotor, std::string* error)
+Result<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing, const std::vector<const MeshDesc*>& seated,
+                                               const MeshDesc& rotor)
 {
-    if (housing.positionCount <= 0 || rotor.positionCount <= 0) {
-        *error = "a mesh without vertices";
-        return nullptr;
-    }
+    if (housing.positionCount <= 0 || rotor.positionCount <= 0)
+        return Fail("a mesh without vertices");
     double x0 = housing.positions[0][0], x1 = x0;
     for (int i = 0; i < housing.positionCount; ++i) {
         x0 = std::min<double>(x0, housing.positions[i][0]);
@@ -72,12 +63,10 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
         if (p >= x0 && p <= x1 && (bands.empty() || p - bands.back() > 1e-7))
             bands.push_back(p);
 
-    if (bands.size() < 2) {
-        *error = "a housing without width along X";
-        return nullptr;
-    }
-    std::unique_ptr<ChamberVolumes> v(new ChamberVolumes);
-    v->m_width = x1 - x0;
+    if (bands.size() < 2)
+        return Fail("a housing without width along X");
+    ChamberVolumes v;
+    v.m_width = x1 - x0;
     double major = 0, minor = 0;
     // Within a band every section's corners move linearly with X, so its area is quadratic in X:
     // two Gauss points per band integrate it exactly.
@@ -93,11 +82,9 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
             const std::vector<double> h = RadialEnvelope(wall, false);
             const std::vector<double> r = RadialEnvelope(MeshSection(rotor, x), true);
             for (int i = 0; i < kRays; ++i) {
-                if (std::isnan(h[i]) || std::isnan(r[i])) {
-                    *error = "the " + std::string(std::isnan(h[i]) ? "housing" : "rotor") + "'s section at X = " +
-                             std::to_string(x) + " is open at " + std::to_string(i * kRayStep) + " degrees";
-                    return nullptr;
-                }
+                if (std::isnan(h[i]) || std::isnan(r[i]))
+                    return Fail("the " + std::string(std::isnan(h[i]) ? "housing" : "rotor") + "'s section at X = " +
+                                std::to_string(x) + " is open at " + std::to_string(i * kRayStep) + " degrees");
             }
             Station s;
             s.weight = half;
@@ -109,21 +96,21 @@ std::unique_ptr<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing,
             }
             major += half * (h[0] + h[kRays / 2]) / 2;
             minor += half * (h[kRays / 4] + h[3 * kRays / 4]) / 2;
-            v->m_stations.push_back(std::move(s));
+            v.m_stations.push_back(std::move(s));
         }
     }
-    major /= v->m_width;
-    minor /= v->m_width;
-    v->m_generatingRadius = (major + minor) / 2;
-    v->m_eccentricity = (major - minor) / 2;
+    major /= v.m_width;
+    minor /= v.m_width;
+    v.m_generatingRadius = (major + minor) / 2;
+    v.m_eccentricity = (major - minor) / 2;
     return v;
 }
 
-std::unique_ptr<ChamberVolumes> ChamberVolumes::MeasureBuiltin(std::string* error)
+Result<ChamberVolumes> ChamberVolumes::MeasureBuiltin()
 {
     const auto mesh = [](PartId id) { return &kBuiltinMeshes[static_cast<int>(id)]; };
     return Measure(*mesh(PartId::RotorHousing), {mesh(PartId::PlugShell), mesh(PartId::PlugElectrode)},
-                   *mesh(PartId::RotorBody), error);
+                   *mesh(PartId::RotorBody));
 }
 
 double ChamberVolumes::FormulaDisplacement() const
@@ -145,18 +132,18 @@ double ChamberVolumes::HousingSector(const Station& s, double fromDeg, double to
 
 double ChamberVolumes::Volume(int chamber, double rotorAngle) const
 {
-    // Chamber j is bounded by flank (j + 1) mod 3, which faces -Y at rotor angle 120 j. The rotor
-    // turns by -rho about its centre, which lies at e (cos 3 rho, -sin 3 rho).
+    // Chamber j is bounded by flank (j + 1) mod 3, which faces -Y at rotor angle 120 j.
     const int k = (chamber + 1) % 3;
-    const Vec2 c{m_eccentricity * std::cos(Rad(3 * rotorAngle)), -m_eccentricity * std::sin(Rad(3 * rotorAngle))};
-    const double leading = Rad(120.0 * k - rotorAngle), trailing = Rad(120.0 * (k + 1) - rotorAngle);
+    const PlanePoint centre = RotorCentre(m_eccentricity, rotorAngle);
+    const Vec2 c{centre.y, centre.z};
+    const double leading = Radians(ApexAngle(k, rotorAngle)), trailing = Radians(ApexAngle(k + 1, rotorAngle));
     double volume = 0;
     for (const Station& s : m_stations) {
         const Vec2 a{c.y + s.apexRadius[k] * std::cos(leading), c.z + s.apexRadius[k] * std::sin(leading)};
         const int next = (k + 1) % 3;
         const Vec2 b{c.y + s.apexRadius[next] * std::cos(trailing), c.z + s.apexRadius[next] * std::sin(trailing)};
-        const double from = Wrap360(Deg(std::atan2(a.z, a.y)));
-        const double span = Wrap360(Deg(std::atan2(b.z, b.y)) - from);
+        const double from = Wrap360(Degrees(std::atan2(a.z, a.y)));
+        const double span = Wrap360(Degrees(std::atan2(b.z, b.y)) - from);
         // Running surface from a to b about the axis, flank from b back to a about the rotor's
         // centre (its part about the axis adds c x (a - b) / 2); the radial closing pieces add nothing.
         const double area = HousingSector(s, from, from + span) - s.flankArea[k] +
@@ -172,7 +159,8 @@ void ChamberVolumes::ApexPosition(int apex, double rotorAngle, double* y, double
     for (const Station& s : m_stations)
         radius += s.weight * s.apexRadius[apex];
     radius /= m_width;  // the stations' weights add up to the width
-    const double turn = Rad(120.0 * apex - rotorAngle);
-    *y = m_eccentricity * std::cos(Rad(3 * rotorAngle)) + radius * std::cos(turn);
-    *z = -m_eccentricity * std::sin(Rad(3 * rotorAngle)) + radius * std::sin(turn);
+    const double turn = Radians(ApexAngle(apex, rotorAngle));
+    const PlanePoint centre = RotorCentre(m_eccentricity, rotorAngle);
+    *y = centre.y + radius * std::cos(turn);
+    *z = centre.z + radius * std::sin(turn);
 }

@@ -3,11 +3,10 @@
 // the scene's kinematics. Pure geometry: no GL, no Qt, no view state.
 #pragma once
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "assets/mesh.h"
+#include "base/result.h"
 
 class ChamberVolumes {
 public:
@@ -15,13 +14,14 @@ public:
     // surface of either nearest the engine axis: the running surface, and where a bore opens it,
     // the bore down to what closes it) and a rotor mesh modelled about its own centre on the X
     // axis, apices at 0, 120 and 240 degrees (its outline is the surface farthest from the
-    // centre). The chambers span the housing's X extent. Returns null, with the reason in *error,
-    // when a cross-section is not closed around its centre (a ray that meets no surface).
-    static std::unique_ptr<ChamberVolumes> Measure(const MeshDesc& housing, const std::vector<const MeshDesc*>& seated,
-                                                   const MeshDesc& rotor, std::string* error);
+    // centre). The chambers span the housing's X extent. Fails when a mesh has no vertices, the
+    // housing no width, or a cross-section is not closed around its centre (a ray that meets no
+    // surface).
+    static Result<ChamberVolumes> Measure(const MeshDesc& housing, const std::vector<const MeshDesc*>& seated,
+                                          const MeshDesc& rotor);
     // The built-in RotorHousing with the spark plugs' shells and electrodes in its plug bores, and
     // RotorBody.
-    static std::unique_ptr<ChamberVolumes> MeasureBuiltin(std::string* error);
+    static Result<ChamberVolumes> MeasureBuiltin();
 
     // From the running surface: half the sum and half the difference of its semi-axes along Y
     // and Z; the width is its extent along X. Model units.

@@ -3,6 +3,8 @@
 #include "analysis/engine_measurement.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 CycleEvents EngineMeasurement::IdealCycleEvents() const
 {
@@ -12,9 +14,12 @@ CycleEvents EngineMeasurement::IdealCycleEvents() const
 std::optional<EngineMeasurement> MeasureBuiltinEngine(std::string* error)
 {
     EngineMeasurement m;
-    m.chambers = ChamberVolumes::MeasureBuiltin(error);
-    if (!m.chambers)
+    Result<ChamberVolumes> chambers = ChamberVolumes::MeasureBuiltin();
+    if (!chambers) {
+        *error = chambers.Reason();
         return std::nullopt;
+    }
+    m.chambers = std::make_unique<ChamberVolumes>(std::move(*chambers));
     const std::optional<PortTiming> ports = MeasureBuiltinPortTiming(*m.chambers, error);
     if (!ports)
         return std::nullopt;

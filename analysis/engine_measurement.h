@@ -22,7 +22,7 @@ struct EngineMeasurement {
     double displacement;            // largest minus smallest: one chamber's swept volume
 
     // The first chamber's volume at any shaft angle of its cycle.
-    double VolumeAt(double shaftAngle) const { return chambers->Volume(0, shaftAngle / 3); }
+    double VolumeAt(double shaftAngle) const { return chambers->Volume(0, RotorAngle(shaftAngle)); }
     // The ideal cycle's events: the intake closes and the exhaust opens where the ports say, and the
     // charge fires at the firing dead centre.
     CycleEvents IdealCycleEvents() const;

@@ -6,10 +6,9 @@
 #include <array>
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
+#include "base/angles.h"
 
-double Deg(double rad) { return rad * 180.0 / kPi; }
+namespace {
 
 // The degree of the largest volume from `from` round the cycle to `to` (both 0 to 1079).
 int LargestBetween(const std::vector<double>& curve, int from, int to)
@@ -47,7 +46,7 @@ std::vector<double> ChamberVolumeCurve(const ChamberVolumes& chambers, int chamb
     std::vector<double> curve;
     curve.reserve(kCycleShaftDegrees + 1);
     for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft)
-        curve.push_back(chambers.Volume(chamber, shaft / 3.0));
+        curve.push_back(chambers.Volume(chamber, RotorAngle(shaft)));
     return curve;
 }
 
@@ -79,15 +78,15 @@ int FiringHalf(const ChamberVolumes& chambers, int chamber, const std::vector<do
         y += plugElectrodes.positions[i][1];
         z += plugElectrodes.positions[i][2];
     }
-    const double plugs = Deg(std::atan2(z, y));
+    const double plugs = Degrees(std::atan2(z, y));
     constexpr int kHalf = kCycleShaftDegrees / 2;
     const int top = SmallestBetween(curve, 0, kHalf);
     // The chamber runs from its leading apex round to its trailing apex, towards larger angles.
     double ly, lz, ty, tz;
-    chambers.ApexPosition(ChamberVolumes::LeadingApex(chamber), top / 3.0, &ly, &lz);
-    chambers.ApexPosition(ChamberVolumes::TrailingApex(chamber), top / 3.0, &ty, &tz);
-    const double leading = Deg(std::atan2(lz, ly));
-    const double span = std::fmod(Deg(std::atan2(tz, ty)) - leading + 720.0, 360.0);
+    chambers.ApexPosition(ChamberVolumes::LeadingApex(chamber), RotorAngle(top), &ly, &lz);
+    chambers.ApexPosition(ChamberVolumes::TrailingApex(chamber), RotorAngle(top), &ty, &tz);
+    const double leading = Degrees(std::atan2(lz, ly));
+    const double span = std::fmod(Degrees(std::atan2(tz, ty)) - leading + 720.0, 360.0);
     const double plugsFromLeading = std::fmod(plugs - leading + 720.0, 360.0);
     return plugsFromLeading < span ? 0 : 1;
 }

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "analysis/chamber_volumes.h"
+#include "analysis/rotor_kinematics.h"
 #include "assets/mesh.h"
-
-// One working cycle is one rotor turn: three shaft turns.
-constexpr int kCycleShaftDegrees = 1080;
 
 // Front-rotor chamber j's volume at every shaft degree of one cycle, shaft 0 to 1080 at rotor
 // angle shaft / 3: 1,081 values, model units cubed.

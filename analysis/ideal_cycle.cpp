@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/rotor_kinematics.h"
+
 namespace {
-constexpr double kCycle = 1080;
+constexpr double kCycle = kCycleShaftDegrees;
 
 double Wrap(double shaft) { return std::fmod(std::fmod(shaft, kCycle) + kCycle, kCycle); }
 

@@ -6,11 +6,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
+#include "base/angles.h"
 
-double Rad(double deg) { return deg * kPi / 180.0; }
-double Deg(double rad) { return rad * 180.0 / kPi; }
+namespace {
 double Cross(SectionPoint a, SectionPoint b) { return a.y * b.z - a.z * b.y; }
 
 struct Rays {
@@ -18,7 +16,7 @@ struct Rays {
     Rays()
     {
         for (int i = 0; i < kSectionRays; ++i)
-            dir[i] = {std::cos(Rad(i * kSectionRayStep)), std::sin(Rad(i * kSectionRayStep))};
+            dir[i] = {std::cos(Radians(i * kSectionRayStep)), std::sin(Radians(i * kSectionRayStep))};
     }
 };
 const Rays kRayDirs;
@@ -53,8 +51,8 @@ std::vector<double> RadialEnvelope(const std::vector<SectionSegment>& segments, 
 {
     std::vector<double> r(kSectionRays, std::numeric_limits<double>::quiet_NaN());
     for (const SectionSegment& s : segments) {
-        const double a0 = Deg(std::atan2(s.a.z, s.a.y));
-        const double span = std::remainder(Deg(std::atan2(s.b.z, s.b.y)) - a0, 360.0);
+        const double a0 = Degrees(std::atan2(s.a.z, s.a.y));
+        const double span = std::remainder(Degrees(std::atan2(s.b.z, s.b.y)) - a0, 360.0);
         if (std::fabs(span) < 1e-12)
             continue;  // seen edge-on
         const double lo = span > 0 ? a0 : a0 + span;

@@ -10,19 +10,13 @@
 #include <vector>
 
 #include "analysis/mesh_section.h"
+#include "analysis/rotor_kinematics.h"
+#include "base/angles.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kBisections = 60;
 
-double Rad(double deg) { return deg * kPi / 180.0; }
-double Deg(double rad) { return rad * 180.0 / kPi; }
-double AngleOf(double y, double z) { return Deg(std::atan2(z, y)); }
-double Wrap360(double deg)
-{
-    deg = std::fmod(deg, 360.0);
-    return deg < 0 ? deg + 360.0 : deg;
-}
+double AngleOf(double y, double z) { return Degrees(std::atan2(z, y)); }
 
 // The running surface of one section as the distance from the axis at any angle, between rays.
 class RunningSurface {
@@ -57,8 +51,8 @@ double HousingParameter(const ChamberVolumes& chambers, double angle)
     const double R = chambers.GeneratingRadius(), e = chambers.Eccentricity();
     double lo = angle - 30, hi = angle + 30;
     const auto offset = [&](double a) {
-        return std::remainder(AngleOf(R * std::cos(Rad(a)) + e * std::cos(Rad(3 * a)),
-                                      R * std::sin(Rad(a)) + e * std::sin(Rad(3 * a))) - angle, 360.0);
+        const PlanePoint p = TrochoidPoint(R, e, Radians(a));
+        return std::remainder(AngleOf(p.y, p.z) - angle, 360.0);
     };
     for (int i = 0; i < kBisections; ++i) {
         const double mid = (lo + hi) / 2;
@@ -156,7 +150,7 @@ double ApexPassingShaftAngle(const ChamberVolumes& chambers, int apex, double an
             const double mid = (lo + hi) / 2;
             (ahead(mid) >= 0 ? lo : hi) = mid;
         }
-        return std::fmod(3 * (lo + hi) / 2, 1080.0);
+        return std::fmod(ShaftAngle((lo + hi) / 2), kCycleShaftDegrees);
     }
     return std::nan("");  // an apex always passes every angle once a rotor turn
 }

@@ -10,15 +10,14 @@
 #include <cstdio>
 #include <functional>
 
+#include "base/angles.h"
+
 using trochoid::Cross;
-using trochoid::Degrees;
 using trochoid::Length;
-using trochoid::Radians;
 using trochoid::Unit;
 using trochoid::Vec2;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kFlankSegments = 4096;   // the flanks' polygons: their chords lose < 1e-7 of a chamber
 constexpr int kSectorPanels = 24;      // Gauss-Legendre panels over a chamber's 120 degrees
 constexpr double kGridStep = 0.25;     // rotor degrees between the extremes' first guesses

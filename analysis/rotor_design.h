@@ -23,7 +23,7 @@ struct DesignInput {
 // through the apices reaching 18.995 from the rotor centre, 0.405 inside the envelope's middle at
 // R - 2e = 19.4; a recess 0.7 deep over half the flank's arc and 10 of its 15 units of width,
 // smoothed at its edges: 127.6.
-constexpr DesignInput kBuiltinDesign{27.4, kEccentricity, 15.0, 0.405, 127.6};
+constexpr DesignInput kBuiltinDesign{kGeneratingRadius, kEccentricity, kHousingWidth, 0.405, 127.6};
 
 // Which rotor outline bounds a chamber: the inner envelope (no recess), or the design's flank
 // with its recess.

@@ -10,9 +10,6 @@
 #include <cmath>
 
 namespace trochoid {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}  // namespace
 
 double Length(Vec2 a) { return std::hypot(a.y, a.z); }
 Vec2 Unit(double radians) { return {std::cos(radians), std::sin(radians)}; }
@@ -21,10 +18,7 @@ Vec2 Rotated(Vec2 a, double radians)
     const double c = std::cos(radians), s = std::sin(radians);
     return {c * a.y - s * a.z, s * a.y + c * a.z};
 }
-double Radians(double degrees) { return degrees * kPi / 180.0; }
-double Degrees(double radians) { return radians * 180.0 / kPi; }
-
-Vec2 Trochoid::At(double a) const { return m_R * Unit(a) + m_e * Unit(3 * a); }
+Vec2 Trochoid::At(double a) const { return TrochoidPoint(m_R, m_e, a); }
 
 Vec2 Trochoid::Tangent(double a) const
 {
@@ -39,14 +33,14 @@ Vec2 Trochoid::Normal(double a) const
     return {t.z / n, -t.y / n};
 }
 
-Vec2 Trochoid::RotorCentre(double rotorAngle) const { return m_e * Unit(-3 * Radians(rotorAngle)); }
+Vec2 Trochoid::RotorCentre(double rotorAngle) const { return ::RotorCentre(m_e, rotorAngle); }
 
 Vec2 Trochoid::RotorToHousing(Vec2 local, double rotorAngle) const
 {
     return RotorCentre(rotorAngle) + Rotated(local, -Radians(rotorAngle));
 }
 
-double Trochoid::ApexParameter(int apex, double rotorAngle) { return Radians(120.0 * apex - rotorAngle); }
+double Trochoid::ApexParameter(int apex, double rotorAngle) { return Radians(ApexAngle(apex, rotorAngle)); }
 
 double Trochoid::EnvelopeParameter(double f) const
 {

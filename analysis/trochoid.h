@@ -4,23 +4,17 @@
 // unless a name says radians.
 #pragma once
 
+#include "analysis/rotor_kinematics.h"
+
 namespace trochoid {
 
-// A point or direction in the plane of the housing's cross-section: y along the major axis, z along
-// the minor axis, angles from +y towards +z (the scene's frame).
-struct Vec2 {
-    double y = 0, z = 0;
-};
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.y + b.y, a.z + b.z}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.y - b.y, a.z - b.z}; }
-inline Vec2 operator*(double s, Vec2 a) { return {s * a.y, s * a.z}; }
+// A point or direction in the plane of the housing's cross-section (the scene's frame).
+using Vec2 = PlanePoint;
 inline double Dot(Vec2 a, Vec2 b) { return a.y * b.y + a.z * b.z; }
 inline double Cross(Vec2 a, Vec2 b) { return a.y * b.z - a.z * b.y; }
 double Length(Vec2 a);
 Vec2 Unit(double radians);  // (cos, sin)
 Vec2 Rotated(Vec2 a, double radians);
-double Radians(double degrees);
-double Degrees(double radians);
 
 // The housing's running surface P(a) = R (cos a, sin a) + e (cos 3a, sin 3a): the path of a point
 // at the generating radius R from a rotor centre that circles the shaft axis at the eccentricity
@@ -38,9 +32,9 @@ public:
     Vec2 Tangent(double a) const;
     Vec2 Normal(double a) const;
 
-    // The scene's kinematics at rotor angle rho (degrees): the rotor centre at
-    // e (cos 3 rho, -sin 3 rho), the rotor turned by -rho, apex n (0, 1, 2) at the housing
-    // parameter 120 n - rho. Rotor-local points have the rotor centre at the origin and apex 0 on +y.
+    // The scene's kinematics (analysis/rotor_kinematics.h) at rotor angle rho (degrees): the rotor
+    // centre, the rotor turned by -rho, apex n (0, 1, 2) at the housing parameter ApexAngle(n, rho).
+    // Rotor-local points have the rotor centre at the origin and apex 0 on +y.
     Vec2 RotorCentre(double rotorAngle) const;
     Vec2 RotorToHousing(Vec2 local, double rotorAngle) const;
     static double ApexParameter(int apex, double rotorAngle);  // radians

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/texture_atlas.h"
 #include "engine/commands.h"
 #include "engine/input.h"
 #include "render/gl_context.h"
@@ -20,8 +21,7 @@ const CRuntimeClass CVelkor2View::classCVelkor2View = {"CVelkor2View", 0xFFFF, &
 
 namespace {
 constexpr UINT_PTR kFrameTimer = 1;
-constexpr const char* kAtlasFile = "image.dat";
-constexpr const char* kAtlasMissingText = "必要なファイルが見つかりません<image.dat>";
+const std::string kAtlasMissingText = std::string("必要なファイルが見つかりません<") + kAtlasFileName + ">";
 
 // The view's context on one device context of the window: made current and released there, the
 // frame handed to the window by the buffer swap, the overlay drawn on the same device context.
@@ -60,9 +60,9 @@ int CVelkor2View::OnCreate(CREATESTRUCT* lpCreateStruct)
     CClientDC dc(this);
     CreateGLContext(m_state, dc.m_hDC);
     std::string reason;
-    if (!WindowGL(dc, m_state.m_hGLRC).Initialize(m_state, kAtlasFile, &reason)) {
+    if (!WindowGL(dc, m_state.m_hGLRC).Initialize(m_state, kAtlasFileName, &reason)) {
         std::fprintf(stderr, "velkor: %s\n", reason.c_str());  // the why, for a terminal or a log
-        MessageBox(kAtlasMissingText);  // no caption: the application title
+        MessageBox(kAtlasMissingText.c_str());  // no caption: the application title
         OnDestroy();                // the destroy steps, directly: the window is not finished yet
         std::exit(1);
     }

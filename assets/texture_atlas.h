@@ -8,6 +8,10 @@
 
 #include "engine/view_state.h"
 
+// The atlas's file name: the viewer reads it from its working folder, make-atlas writes it there
+// and velkor-render looks for it there first.
+constexpr const char* kAtlasFileName = "image.dat";
+
 // The file's layout: a header, skipped unread, then kAtlasSize rows of kAtlasSize texels of three
 // bytes each.
 constexpr int kAtlasHeaderBytes = 56;

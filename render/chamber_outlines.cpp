@@ -9,8 +9,9 @@
 
 namespace {
 // Engine dimensions of the outline; the housing mesh runs 0.4 further out (radius 27.4).
+// The single-precision counterparts of base/angles.h and analysis/rotor_kinematics.h.
 constexpr float kDegToRad = 0.01745329f;
-constexpr float kGeneratingRadius = 27.0f;     // rotor centre to apex
+constexpr float kOutlineRadius = 27.0f;        // rotor centre to apex
 constexpr float kFlankRadius = 53.2f;          // radius of the flank arc
 constexpr float kFlankCentreOffset = 34.887f;  // flank arc centre from the rotor centre
 constexpr float kFlankStart = 155.0f;          // first flank point, from the flank direction
@@ -62,8 +63,8 @@ void ComputeAndStore(ViewState& vs, const OutlineInputs& in, int slot, int chamb
     for (int j = 0; j < kChamberPoints; ++j) {
         const Vec2 a = Unit(ReduceAbove360(in.housingParam[j]));
         const Vec2 b = Unit(ReduceAbove360(in.smallCircle[j]));
-        housing[j][0] = kGeneratingRadius * a.y + kEccentricity * b.y;
-        housing[j][1] = kGeneratingRadius * a.z + kEccentricity * b.z;
+        housing[j][0] = kOutlineRadius * a.y + kEccentricity * b.y;
+        housing[j][1] = kOutlineRadius * a.z + kEccentricity * b.z;
     }
 
     if (slot < 1 || slot > 3)
@@ -76,6 +77,7 @@ void ComputeAndStore(ViewState& vs, const OutlineInputs& in, int slot, int chamb
     }
 }
 
+// The rotor centre of analysis/rotor_kinematics.h at shaft angle sigma, in single precision.
 Vec2 FrontRotorCentre(float sigma)
 {
     const Vec2 e = Unit(-sigma);

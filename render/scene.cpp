@@ -113,7 +113,8 @@ void DrawScene(ViewState& vs)
 void DrawRotors(float rho, const FrameAlphas& alphas)
 {
     const float r = -rho;
-    // -3 rho degrees in radians: 3 pi in single precision, 1/180 in double.
+    // The rotor centre of analysis/rotor_kinematics.h, e (cos 3 rho, -sin 3 rho), in the drawing's
+    // own arithmetic: -3 rho degrees in radians with 3 pi in single precision, 1/180 in double.
     const double epsilon = static_cast<double>(rho * -kThreePi) * (1.0 / 180.0);
     const float dz = static_cast<float>(kEccentricity * std::sin(epsilon));
     const float dy = static_cast<float>(kEccentricity * std::cos(epsilon));

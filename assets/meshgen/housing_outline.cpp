@@ -2,6 +2,7 @@
 // at least 6.5 thick around the running surface; the bolts sit on a line 3.2 inside it.
 #include "assets/meshgen/housing_outline.h"
 
+#include "analysis/rotor_kinematics.h"
 #include "assets/meshgen/parts.h"
 #include "assets/meshgen/shapes.h"
 
@@ -16,9 +17,8 @@ std::vector<Vec2> Trochoid(int samples)
 {
     std::vector<Vec2> loop;
     for (int i = 0; i < samples; ++i) {
-        const double a = 2 * kPi * i / samples;
-        loop.push_back(Vec2{std::cos(a), std::sin(a)} * kGeneratingRadius +
-                       Vec2{std::cos(3 * a), std::sin(3 * a)} * kEccentricity);
+        const PlanePoint p = TrochoidPoint(kGeneratingRadius, kEccentricity, 2 * kPi * i / samples);
+        loop.push_back({p.y, p.z});
     }
     return loop;
 }

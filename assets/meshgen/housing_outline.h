@@ -15,7 +15,8 @@ constexpr double kPortFlangeThickness = 1.4;  // the manifolds' flanges on the t
 
 struct Mesh;
 
-// (y, z) = 27.4 (cos a, sin a) + 4 (cos 3a, sin 3a), a from 0 in `samples` equal steps.
+// The running surface (TrochoidPoint of analysis/rotor_kinematics.h) at kGeneratingRadius and
+// kEccentricity, a from 0 in `samples` equal steps.
 std::vector<Vec2> Trochoid(int samples);
 // Rounded rectangle from y = -39 to yMax and z = zMin to 32.
 std::vector<Vec2> HousingOutline(double yMax, double zMin);

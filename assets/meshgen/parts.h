@@ -8,12 +8,12 @@
 
 namespace meshgen {
 
-// The engine's shared dimensions, in model units (the eccentricity, kEccentricity, comes from
-// assets/engine_dimensions.h, which the drawing uses too).
-constexpr double kGeneratingRadius = 27.4;  // apex radius of the rotor
-constexpr double kBankNear = 4.0;           // front bank inner face
-constexpr double kBankFar = 19.0;           // front bank outer face
-constexpr double kPortX = 11.5;             // middle of the front bank: plugs, ports, injector
+// The engine's shared dimensions, in model units (the generating radius, kGeneratingRadius, the
+// eccentricity, kEccentricity, and the housing's width, kHousingWidth, come from
+// assets/engine_dimensions.h, which the analysis and the drawing use too).
+constexpr double kBankNear = 4.0;                       // front bank inner face
+constexpr double kBankFar = kBankNear + kHousingWidth;  // front bank outer face: 19
+constexpr double kPortX = 11.5;                         // middle of the front bank: plugs, ports, injector
 
 Mesh BuildRotorMark();       // rotor.cpp
 Mesh BuildRotorBody();       // rotor.cpp

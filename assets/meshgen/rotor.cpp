@@ -164,10 +164,10 @@ void AddSeals(Mesh& mesh)
         const double inner = f.radius - kSideSealInset - kSideSealWidth, outer = f.radius - kSideSealInset;
         auto sAt = [&](Vec2 p) {
             const Vec2 d = p - f.centre;
-            return std::remainder(std::atan2(d.y, d.x) * 180.0 / kPi - f.middleDeg, 360.0) / f.halfDeg;
+            return std::remainder(Degrees(std::atan2(d.y, d.x)) - f.middleDeg, 360.0) / f.halfDeg;
         };
         const Vec2 cornerNext = Dir(120.0 * (k + 1)) * (kGeneratingRadius - kCornerSealInset);
-        const double margin = kCornerSealRadius * 0.8 / (outer * Rad(f.halfDeg));
+        const double margin = kCornerSealRadius * 0.8 / (outer * Radians(f.halfDeg));
         const double s0 = sAt(corner) + margin, s1 = sAt(cornerNext) - margin;
         std::vector<Vec2> strip;
         const int steps = 10;  // 4.5 degrees of the flank's arc each, within 0.05 of it

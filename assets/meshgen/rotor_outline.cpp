@@ -9,15 +9,15 @@ namespace meshgen {
 Flank RotorFlank(int k)
 {
     const double middleDeg = 60.0 + 120.0 * k;
-    const double along = kGeneratingRadius * std::cos(Rad(60));  // apex . u
-    const double across = kGeneratingRadius * std::sin(Rad(60));
+    const double along = kGeneratingRadius * std::cos(Radians(60));  // apex . u
+    const double across = kGeneratingRadius * std::sin(Radians(60));
     const double m = kFlankMiddle;
     const double c = (kGeneratingRadius * kGeneratingRadius - m * m) / (2 * m - 2 * along);
     Flank f;
     f.centre = Dir(middleDeg) * -c;
     f.radius = m + c;
     f.middleDeg = middleDeg;
-    f.halfDeg = std::atan2(across, along + c) * 180.0 / kPi;
+    f.halfDeg = Degrees(std::atan2(across, along + c));
     return f;
 }
 

@@ -81,7 +81,7 @@ void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, dou
         edgeNormal[i] = facingOut ? out : out * -1.0;
     }
     const Vec3 depthDir = frame.Normal();
-    const double cosCrease = std::cos(Rad(creaseDeg));
+    const double cosCrease = std::cos(Radians(creaseDeg));
     auto column = [&](size_t i, Vec2 n2) {
         const Vec3 n3 = frame.u * n2.x + frame.v * n2.y;
         const Vec3 p = frame.Map(loop[i]);
@@ -168,7 +168,7 @@ Route PipeRoute(const std::vector<Vec3>& corners, const std::vector<double>& ben
         const Vec3 a = p - d1 * tangentLength;
         const Vec3 m = Normalize(d2 - d1 * Dot(d1, d2));
         const Vec3 centre = a + m * r;
-        const int steps = std::max(2, static_cast<int>(std::ceil(angle / Rad(stepDeg))));
+        const int steps = std::max(2, static_cast<int>(std::ceil(angle / Radians(stepDeg))));
         // Each section stands square to the arc's own tangent, so neighbouring sections meet only
         // on the bend's axis, r from the centre line.
         for (int k = 0; k <= steps; ++k) {
@@ -258,10 +258,10 @@ void RoundedBox(Mesh& mesh, Vec3 center, Vec3 half, double radius, int bandSteps
     for (int axis = 0; axis < 3; ++axis) {
         const double flat = h[axis] - radius;
         std::vector<double>& s = samples[axis];
-        for (int k = bandSteps; k >= 1; --k) s.push_back(-flat - radius * std::tan(Rad(45.0 * k / bandSteps)));
+        for (int k = bandSteps; k >= 1; --k) s.push_back(-flat - radius * std::tan(Radians(45.0 * k / bandSteps)));
         s.push_back(-flat);
         s.push_back(flat);
-        for (int k = 1; k <= bandSteps; ++k) s.push_back(flat + radius * std::tan(Rad(45.0 * k / bandSteps)));
+        for (int k = 1; k <= bandSteps; ++k) s.push_back(flat + radius * std::tan(Radians(45.0 * k / bandSteps)));
     }
     auto vertex = [&](double q0, double q1, double q2) {
         const double q[3] = {q0, q1, q2};

@@ -23,7 +23,7 @@ inline Frame CrossSection(double x) { return Frame{{x, 0, 0}, kAxisY, kAxisZ}; }
 // An axis of revolution; the radial direction at angle a runs from ref0 (a = 0) towards ref90.
 struct Axis {
     Vec3 origin, dir, ref0, ref90;
-    Vec3 Radial(double degrees) const { return ref0 * std::cos(Rad(degrees)) + ref90 * std::sin(Rad(degrees)); }
+    Vec3 Radial(double degrees) const { return ref0 * std::cos(Radians(degrees)) + ref90 * std::sin(Radians(degrees)); }
 };
 // The engine axis through (y, z), angles from +Y towards +Z.
 inline Axis AxisAlongX(double y = 0, double z = 0) { return Axis{{0, y, z}, kAxisX, kAxisY, kAxisZ}; }

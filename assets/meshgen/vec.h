@@ -1,13 +1,12 @@
 // Small 2-D and 3-D vector types for the mesh generator (double precision while building; the
-// writer rounds to float once). Header only; no dependency beyond <cmath>.
+// writer rounds to float once). Header only; angles come from base/angles.h.
 #pragma once
 
 #include <cmath>
 
-namespace meshgen {
+#include "base/angles.h"
 
-constexpr double kPi = 3.14159265358979323846;
-inline double Rad(double degrees) { return degrees * kPi / 180.0; }
+namespace meshgen {
 
 struct Vec2 {
     double x = 0, y = 0;
@@ -20,7 +19,7 @@ inline double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline double Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
 inline Vec2 Normalize(Vec2 a) { return a * (1.0 / Length(a)); }
 // Unit vector at `degrees` from +x towards +y.
-inline Vec2 Dir(double degrees) { return {std::cos(Rad(degrees)), std::sin(Rad(degrees))}; }
+inline Vec2 Dir(double degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
 inline Vec2 Perp(Vec2 a) { return {-a.y, a.x}; }  // a turned by +90 degrees
 
 struct Vec3 {

@@ -11,6 +11,7 @@
 
 #include "assets/catalogue.h"
 #include "assets/mesh.h"
+#include "base/angles.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Len(V3 a) { return std::sqrt(Dot(a, a)); }
 
-constexpr double kPi = 3.14159265358979323846;
 
 const MeshDesc& Mesh(PartId id) { return kBuiltinMeshes[static_cast<int>(id)]; }
 V3 Pos(const MeshDesc& m, int i) { return {m.positions[i][0], m.positions[i][1], m.positions[i][2]}; }

@@ -24,6 +24,7 @@ struct Folder {
     std::set<std::string> qtFiles = {};  // files of a folder without Qt that may include it, and why
 };
 const Folder kFolders[] = {
+    {"base", false, false},  // every folder may use it; it uses nothing of the program's
     {"engine", false, false},
     {"assets", false, true},
     {"assets/meshgen", false, false},
@@ -43,6 +44,9 @@ const Folder kFolders[] = {
     {"tools/render", true, true},   // the overlay on a QImage, the report's JSON, the plots
 };
 
+// The folder every other one may use (the result-or-reason type, angles), drawn by no arrow.
+const std::string kEveryonesFolder = "base";
+
 // An arrow: `from` may include headers of `to` (only the `only` ones, when given; only from the
 // `by` files of `from`, when given).
 struct Arrow {
@@ -56,6 +60,7 @@ const Arrow kArrows[] = {
     {"assets", "engine"},
     {"assets", "platform", {"regular_file.h"}},  // the atlas is opened as every named file is
     {"assets/meshgen", "assets", {"engine_dimensions.h"}},
+    {"assets/meshgen", "analysis", {"rotor_kinematics.h"}},  // the running surface the apices trace
     {"render", "engine"},
     {"render", "assets"},
     {"render", "platform"},
@@ -79,6 +84,7 @@ const Arrow kArrows[] = {
     {"app", "platform"},
     {"app", "platform/qt", {}, {"main.cpp"}},  // the application starts on the Qt backend
     {"app", "app/res"},
+    {"app", "assets", {"texture_atlas.h"}},  // the atlas's file name
     {"app/res", "engine"},
     {"app/res", "platform"},
     {"analysis", "assets"},
@@ -114,7 +120,7 @@ bool MayInclude(const std::string& file, const std::string& header, std::string*
         *why = "includes " + header + ", outside the program's folders";
         return false;
     }
-    if (from == to)
+    if (from == to || (to == kEveryonesFolder && from != kEveryonesFolder))
         return true;
     const std::string name = header.substr(to.size() + 1), by = fs::path(file).filename().string();
     for (const Arrow& a : kArrows)
@@ -135,7 +141,7 @@ std::vector<std::string> Sources()
 {
     std::vector<std::string> files;
     const fs::path root = VELKOR_SOURCE_DIR;
-    for (const char* top : {"engine", "assets", "render", "overlay", "platform", "view", "offscreen", "app", "analysis", "tools"})
+    for (const char* top : {"base", "engine", "assets", "render", "overlay", "platform", "view", "offscreen", "app", "analysis", "tools"})
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const auto ext = entry.path().extension();
             if (ext == ".h" || ext == ".cpp")
@@ -199,6 +205,8 @@ TEST(Layering, BackArrowsAreRefused)
         {"app/res/menu.cpp", "app/res/resource_ids.h", true},
         {"app/main.cpp", "platform/qt/qt_start.h", true},
         {"app/velkor2_view.cpp", "platform/qt/qt_backend.h", false},  // the view knows only the framework
+        {"engine/input.cpp", "base/result.h", true},  // every folder may use base/
+        {"base/result.h", "engine/view_state.h", false},
     };
     for (const auto& c : cases) {
         std::string why;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "analysis/chamber_volumes.h"
+#include "base/angles.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 struct Point {
     double y, z;
@@ -97,9 +97,8 @@ TEST(ChamberVolumes, ExactAreasOfPrismsWhoseFlanksChangeAlongX)
     housing.Add(Circle(10, 3600), 0, 2);
     rotor.Add(Rotor(10, 5), 0, 1);  // middle at radius 5 on the straight chord: a plain triangle
     rotor.Add(Rotor(10, 4), 1, 2);
-    std::string error;
-    const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc(), &error);
-    ASSERT_TRUE(v) << error;
+    const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc());
+    ASSERT_TRUE(v) << v.Reason();
     EXPECT_NEAR(v->GeneratingRadius(), 10, 1e-5);
     EXPECT_NEAR(v->Eccentricity(), 0, 1e-5);
     EXPECT_NEAR(v->Width(), 2, 1e-6);
@@ -123,9 +122,8 @@ TEST(ChamberVolumes, ApicesOnTheEpitrochoidSweepTheFormulasVolume)
     PrismMesh housing, rotor;
     housing.Add(Epitrochoid(10, 1.5, 7200), 0, 3);
     rotor.Add(Rotor(10, 3.5), 0, 3);
-    std::string error;
-    const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc(), &error);
-    ASSERT_TRUE(v) << error;
+    const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc());
+    ASSERT_TRUE(v) << v.Reason();
     EXPECT_NEAR(v->GeneratingRadius(), 10, 1e-5);
     EXPECT_NEAR(v->Eccentricity(), 1.5, 1e-5);
     const double formula = 3 * std::sqrt(3.0) * 1.5 * 10 * 3;
@@ -140,9 +138,8 @@ TEST(ChamberVolumes, ApicesOnTheEpitrochoidSweepTheFormulasVolume)
 // turn later, at the waist away from the plugs; at the plugs' waist the bores' mouths add to it.
 TEST(ChamberVolumes, TheBuiltInEngineAgreesWithTheFormula)
 {
-    std::string error;
-    const auto v = ChamberVolumes::MeasureBuiltin(&error);
-    ASSERT_TRUE(v) << error;
+    const auto v = ChamberVolumes::MeasureBuiltin();
+    ASSERT_TRUE(v) << v.Reason();
     EXPECT_NEAR(v->GeneratingRadius(), 27.4, 1e-4);
     EXPECT_NEAR(v->Eccentricity(), 4.0, 1e-4);
     EXPECT_NEAR(v->Width(), 15.0, 1e-6);
@@ -180,12 +177,13 @@ TEST(ChamberVolumes, AnOpenSectionIsRefused)
     const struct {
         const char* name;
         bool housingOpen;
-        const char* part;
-    } cases[] = {{"housing with a gap", true, "housing"}, {"rotor with a gap", false, "rotor"}};
+        const char* reason;
+    } cases[] = {{"housing with a gap", true, "the housing's section at X = 0.211325 is open at 349.000000 degrees"},
+                 {"rotor with a gap", false, "the rotor's section at X = 0.211325 is open at 349.000000 degrees"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Point> gap = Circle(10, 360);
-        gap.resize(350);  // ten degrees missing, and no closing edge
+        gap.resize(350);  // points 0 to 349 degrees, no closing edge: the rays from 349 on meet nothing
         PrismMesh housing, rotor;
         if (c.housingOpen) {
             housing.Add(gap, 0, 1, false);
@@ -194,9 +192,29 @@ TEST(ChamberVolumes, AnOpenSectionIsRefused)
             housing.Add(Circle(12, 360), 0, 1);
             rotor.Add(gap, 0, 1, false);
         }
-        std::string error;
-        EXPECT_FALSE(ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc(), &error));
-        EXPECT_NE(error.find(c.part), std::string::npos) << error;
-        EXPECT_NE(error.find("open"), std::string::npos) << error;
+        const auto v = ChamberVolumes::Measure(housing.Desc(), {}, rotor.Desc());
+        ASSERT_FALSE(v);
+        EXPECT_EQ(v.Reason(), c.reason);
+    }
+}
+
+TEST(ChamberVolumes, MeshesWithoutVerticesOrWidthAreRefused)
+{
+    PrismMesh none, flat, housing, rotor;
+    flat.Add(Circle(12, 360), 1, 1);
+    housing.Add(Circle(12, 360), 0, 1);
+    rotor.Add(Rotor(9, 4), 0, 1);
+    const struct {
+        const char* name;
+        const PrismMesh& housing;
+        const PrismMesh& rotor;
+        const char* reason;
+    } cases[] = {{"no housing", none, rotor, "a mesh without vertices"},
+                 {"no rotor", housing, none, "a mesh without vertices"},
+                 {"a housing without width", flat, rotor, "a housing without width along X"}};
+    for (const auto& c : cases) {
+        const auto v = ChamberVolumes::Measure(c.housing.Desc(), {}, c.rotor.Desc());
+        ASSERT_FALSE(v) << c.name;
+        EXPECT_EQ(v.Reason(), c.reason) << c.name;
     }
 }

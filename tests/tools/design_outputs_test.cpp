@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "base/angles.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/render/design_sheet.h"
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 using trochoid::Vec2;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 class DesignOutputs : public ScratchFolderTest {
 protected:
@@ -174,9 +174,9 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
 
     // The running surface near the top of the waist (off the axis drawn through it), and the wall
     // beyond it.
-    const Vec2 surface = d->Curve().At(trochoid::Radians(80));
+    const Vec2 surface = d->Curve().At(Radians(80));
     EXPECT_TRUE(dark(pixel(layout.housing.At(surface)))) << pixel(layout.housing.At(surface)).name().toStdString();
-    const QColor wall = pixel(layout.housing.At(surface + 1.5 * d->Curve().Normal(trochoid::Radians(80))));
+    const QColor wall = pixel(layout.housing.At(surface + 1.5 * d->Curve().Normal(Radians(80))));
     EXPECT_EQ(wall.name().toStdString(), QColor(214, 216, 224).name().toStdString());
 
     // The chamber between the housing and the flank, a third of the way from its leading apex: the
@@ -185,7 +185,7 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     const double rho = kFiringDeadCentre, a0 = trochoid::Trochoid::ApexParameter(1, rho);
     const Vec2 onHousing = d->Curve().At(a0 + 2 * kPi / 3 * 0.3);
     const Vec2 onFlank =
-        d->Curve().RotorToHousing(trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.3), trochoid::Radians(120)), rho);
+        d->Curve().RotorToHousing(trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.3), Radians(120)), rho);
     int orange = 0;
     for (int i = 1; i < 40; ++i) {
         const QColor c = pixel(layout.chamber.At(onHousing + (i / 40.0) * (onFlank - onHousing)));
@@ -194,7 +194,7 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     EXPECT_GE(orange, 10);
     // Beyond the flank lies the rotor, not the chamber.
     const Vec2 inRotor = d->Curve().RotorToHousing(
-        0.8 * trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.5), trochoid::Radians(120)), rho);
+        0.8 * trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.5), Radians(120)), rho);
     EXPECT_EQ(pixel(layout.chamber.At(inRotor)).name().toStdString(), QColor(205, 212, 232).name().toStdString());
 
     // The darkest pixel of a column of the lean graph lies on the lean, the bluest of the volume

@@ -10,15 +10,16 @@
 
 #include "analysis/engine_strokes.h"
 #include "analysis/port_timing.h"
+#include "base/angles.h"
 
 namespace {
 class EngineCycle : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string error;
-        s_chambers = ChamberVolumes::MeasureBuiltin(&error).release();
-        ASSERT_TRUE(s_chambers) << error;
+        Result<ChamberVolumes> measured = ChamberVolumes::MeasureBuiltin();
+        ASSERT_TRUE(measured) << measured.Reason();
+        s_chambers = new ChamberVolumes(std::move(*measured));
     }
     static void TearDownTestSuite() { delete s_chambers; }
     static const ChamberVolumes& Chambers() { return *s_chambers; }
@@ -85,7 +86,7 @@ TEST_F(EngineCycle, PortsOpenAndCloseWhereTheTubesMeetTheRunningSurface)
     for (const auto& c : onEdge) {
         double y, z;
         Chambers().ApexPosition(c.apex, c.shaft / 3, &y, &z);
-        EXPECT_NEAR(std::remainder(std::atan2(z, y) * 180 / M_PI - c.edge, 360.0), 0, 1e-6) << c.shaft;
+        EXPECT_NEAR(std::remainder(Degrees(std::atan2(z, y)) - c.edge, 360.0), 0, 1e-6) << c.shaft;
     }
     // The other chambers follow a third of a rotor turn apart.
     for (int chamber = 1; chamber < 3; ++chamber) {
@@ -103,7 +104,7 @@ TEST_F(EngineCycle, AnApexIsFoundWhereItStands)
         for (double rho : {0.5, 47.3, 120.0, 200.25, 359.0}) {
             double y, z;
             Chambers().ApexPosition(apex, rho, &y, &z);
-            EXPECT_NEAR(ApexPassingShaftAngle(Chambers(), apex, std::atan2(z, y) * 180 / M_PI), 3 * rho, 1e-6)
+            EXPECT_NEAR(ApexPassingShaftAngle(Chambers(), apex, Degrees(std::atan2(z, y))), 3 * rho, 1e-6)
                 << "apex " << apex << " at " << rho;
         }
 }

@@ -9,9 +9,9 @@
 
 #include "analysis/engine_strokes.h"
 #include "analysis/ideal_cycle.h"
+#include "base/angles.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 // A chamber whose volume swings as a cosine between its largest at shaft 0 and its smallest at 270
 // and 810, like the engine's: ratio 10, displacement 9000.
@@ -26,9 +26,8 @@ struct Engine {
 
 Engine BuiltIn()
 {
-    std::string error;
-    static const auto chambers = ChamberVolumes::MeasureBuiltin(&error);
-    EXPECT_TRUE(chambers) << error;
+    static const auto chambers = ChamberVolumes::MeasureBuiltin();
+    EXPECT_TRUE(chambers) << chambers.Reason();
     const std::vector<double> curve = ChamberVolumeCurve(*chambers, 0);
     const DeadCentres d = FindDeadCentres(curve, 1);
     const double lo = *std::min_element(curve.begin(), curve.end()), hi = *std::max_element(curve.begin(), curve.end());

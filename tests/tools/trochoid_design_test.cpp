@@ -16,13 +16,11 @@
 #include "analysis/chamber_volumes.h"
 #include "analysis/rotor_design.h"
 #include "assets/mesh.h"
+#include "base/angles.h"
 
 using trochoid::Vec2;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
-double Deg(double rad) { return rad * 180 / kPi; }
 
 // Designs with K from 3.5 to 10; the flank as the built-in rotor's where it fits.
 const struct DesignCase {
@@ -71,8 +69,8 @@ double SectorArea(double R, double e, double a1, double a2)
 // and the circular segment on their chord (taken away when the flank is hollow).
 double ArcFlankArea(double R, double m)
 {
-    const double triangle = 0.5 * R * R * std::sin(Rad(120));
-    const double half = R * std::sin(Rad(60)), sagitta = m - R / 2;
+    const double triangle = 0.5 * R * R * std::sin(Radians(120));
+    const double half = R * std::sin(Radians(60)), sagitta = m - R / 2;
     if (sagitta == 0)
         return triangle;
     const double r = (half * half + sagitta * sagitta) / (2 * std::fabs(sagitta));
@@ -99,7 +97,7 @@ TEST(TrochoidDesign, TheInnerEnvelopeClearsTheRunningSurfaceAndTouchesIt)
         for (double f : {0.0, 1.0}) {
             const Vec2 apex = curve.InnerEnvelope(f);
             EXPECT_NEAR(std::hypot(apex.y, apex.z), R, 1e-9 * R);
-            EXPECT_NEAR(Deg(std::atan2(apex.z, apex.y)), 120 * f, 1e-7);
+            EXPECT_NEAR(Degrees(std::atan2(apex.z, apex.y)), 120 * f, 1e-7);
         }
 
         // Half a turn of rotor angles 0.05 degrees apart (a half turn more turns the whole picture
@@ -142,7 +140,7 @@ TEST(TrochoidDesign, VolumesDisplacementAndSealLeanAgreeWithTheClosedForms)
         for (int j = 0; j < 3; ++j)
             for (double rho : {0.0, 17.0, 90.0, 200.5, 359.0}) {
                 SCOPED_TRACE(testing::Message() << "chamber " << j << " at " << rho);
-                const double a1 = Rad(120.0 * ((j + 1) % 3) - rho), a2 = a1 + Rad(120);
+                const double a1 = Radians(120.0 * ((j + 1) % 3) - rho), a2 = a1 + Radians(120);
                 const Vec2 c0 = d->Curve().RotorCentre(rho), a = d->Curve().At(a1), b = d->Curve().At(a2);
                 const double area = SectorArea(R, e, a1, a2) - flank + 0.5 * trochoid::Cross(c0, a - b);
                 EXPECT_NEAR(d->Volume(j, rho, Profile::Flank), B * area + c.input.recessVolume, 1e-6 * B * R * R);
@@ -161,12 +159,12 @@ TEST(TrochoidDesign, VolumesDisplacementAndSealLeanAgreeWithTheClosedForms)
 
         // The largest lean, arcsin(3e/R), where cos 2a = -3e/R at the apex's parameter a = -rho:
         // four times a rotor turn.
-        const double literature = Deg(std::asin(3 * e / R));
+        const double literature = Degrees(std::asin(3 * e / R));
         EXPECT_NEAR(f.sealLeanFormula, literature, 1e-12);
         EXPECT_NEAR(f.sealLeanMax, literature, 0.01);
         EXPECT_NEAR(f.sealLeanMax, literature, 1e-6);
         ASSERT_EQ(f.sealLeanMaxAt.size(), 4u);
-        const double half = 0.5 * Deg(std::acos(-3 * e / R));
+        const double half = 0.5 * Degrees(std::acos(-3 * e / R));
         const double expected[4] = {half, 180 - half, 180 + half, 360 - half};
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(f.sealLeanMaxAt[i], expected[i], 1e-4) << i;
@@ -239,12 +237,11 @@ TEST(TrochoidDesign, TheBuiltInDesignAgreesWithTheMeasuredMeshes)
 {
     const auto d = Make(kBuiltinDesign);
     ASSERT_TRUE(d);
-    std::string error;
-    const auto meshes = ChamberVolumes::MeasureBuiltin(&error);
-    ASSERT_TRUE(meshes) << error;
+    const auto meshes = ChamberVolumes::MeasureBuiltin();
+    ASSERT_TRUE(meshes) << meshes.Reason();
     const BorelessHousing boreless = MirroredUpperHalf(kBuiltinMeshes[static_cast<int>(PartId::RotorHousing)]);
-    const auto chords = ChamberVolumes::Measure(boreless.Desc(), {}, kBuiltinMeshes[static_cast<int>(PartId::RotorBody)], &error);
-    ASSERT_TRUE(chords) << error;
+    const auto chords = ChamberVolumes::Measure(boreless.Desc(), {}, kBuiltinMeshes[static_cast<int>(PartId::RotorBody)]);
+    ASSERT_TRUE(chords) << chords.Reason();
 
     // The design's own figures are those of the meshes' running surface and width.
     EXPECT_NEAR(meshes->GeneratingRadius(), kBuiltinDesign.generatingRadius, 1e-4);

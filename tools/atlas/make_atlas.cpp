@@ -33,7 +33,7 @@ bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path, s
 
 int main(int argc, char** argv)
 {
-    std::string out = "image.dat";
+    std::string out = kAtlasFileName;
     std::string preview;
     bool havePath = false;
     for (int i = 1; i < argc; ++i) {

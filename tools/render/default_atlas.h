@@ -3,8 +3,7 @@
 
 #include <string>
 
-// The atlas's name in the working directory.
-constexpr const char* kAtlasFileName = "image.dat";
+#include "assets/texture_atlas.h"  // kAtlasFileName, the atlas's name in the working directory
 // The installed atlas relative to the installed program's folder (../share/velkor/image.dat as a
 // rule), set by the build from the install layout.
 extern const char* const kInstalledAtlasFromProgram;

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "assets/engine_dimensions.h"
 #include "tools/render/engine_report.h"
 #include "tools/render/scaled_json.h"
 
@@ -53,7 +52,7 @@ DeadCentres DesignDeadCentres(const RotorDesign& design, const std::vector<doubl
         if (curve[shaft] < curve[top])
             top = shaft;
     const double leading = trochoid::Trochoid::ApexParameter(1, top / 3.0);
-    const double middle = design.Curve().At(leading + trochoid::Radians(60)).z;
+    const double middle = design.Curve().At(leading + Radians(60)).z;
     return FindDeadCentres(curve, middle < 0 ? 0 : 1);
 }
 
@@ -110,9 +109,7 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
     report["compression_ratio_envelope"] = CompressionRatio(envelope);
     report["compression_ratio_envelope_definition"] =
         "compression_ratio with the inner envelope for flank and no recess: the highest any rotor of this housing reaches";
-    PutFigure(report, "engine_displacement", kRotors * f.displacement, Dimension::Volume, scale);
-    report["engine_displacement_convention"] =
-        "one chamber per rotor per shaft turn: 2 rotors x chamber_displacement_model";
+    PutEngineDisplacement(report, f.displacement, scale);
 
     QJsonObject dead;
     dead["top_firing"] = DeadCentreJson(d.firingTop, "on the -z side (the built-in engine's plugs): compression ends", scale);
@@ -144,7 +141,7 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
 
     QJsonArray surface;
     for (int i = 0; i < kSurfaceSamples; ++i)
-        surface.append(Point(design.Curve().At(trochoid::Radians(360.0 * i / kSurfaceSamples))));
+        surface.append(Point(design.Curve().At(Radians(360.0 * i / kSurfaceSamples))));
     report["geometry_frame"] = "(y, z) in model units: the running surface about the shaft axis, y along the major "
                                "axis; the flanks about the rotor centre, from the apex on +y to the apex at 120 degrees";
     report["running_surface"] = surface;

@@ -13,13 +13,13 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "base/angles.h"
 #include "tools/render/design_report.h"
 #include "tools/render/plot_style.h"
 
 using trochoid::Vec2;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSurfaceSteps = 720;
 constexpr int kFlankSteps = 90;
 
@@ -60,7 +60,7 @@ std::vector<Vec2> FlankAt(const RotorDesign& d, Profile profile, int k, double r
     std::vector<Vec2> points;
     for (int i = 0; i <= kFlankSteps; ++i) {
         const Vec2 local = trochoid::Rotated(d.FlankPoint(profile, static_cast<double>(i) / kFlankSteps),
-                                             trochoid::Radians(120.0 * k));
+                                             Radians(120.0 * k));
         points.push_back(d.Curve().RotorToHousing(local, rotorAngle));
     }
     return points;
@@ -215,10 +215,10 @@ void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     // The parts named where they are: the rotor above its flank, the housing below the waist.
     p.setFont(PlotFont(14));
     p.setPen(kInk);
-    const QPointF rotor = s.At(curve.RotorToHousing(trochoid::Rotated(Vec2{d.FlankMiddle() / 2, 0}, trochoid::Radians(180)), rho));
+    const QPointF rotor = s.At(curve.RotorToHousing(trochoid::Rotated(Vec2{d.FlankMiddle() / 2, 0}, Radians(180)), rho));
     p.drawText(QRectF(rotor.x() - 100, std::max(rotor.y(), s.frame.top() + 60) - 10, 200, 20), Qt::AlignCenter,
                PlotText("ローター / rotor"));
-    const QPointF housing = s.At(curve.At(trochoid::Radians(-90)));
+    const QPointF housing = s.At(curve.At(Radians(-90)));
     p.drawText(QRectF(housing.x() - 100, housing.y() + 4, 200, 20), Qt::AlignCenter, PlotText("ハウジング / housing"));
 
     p.setFont(PlotFont(14));

@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "assets/engine_dimensions.h"
 #include "render/spark_flash.h"
 #include "tools/render/scaled_json.h"
 
@@ -101,9 +100,7 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
     report["overlap_volume_ratio_definition"] =
         "at the overlap top dead centre (the smallest volume anywhere), where nothing is compressed: "
         "the largest volume before it over the volume at it";
-    PutFigure(report, "engine_displacement", kRotors * m.displacement, Dimension::Volume, scale);
-    report["engine_displacement_convention"] =
-        "one chamber per rotor per shaft turn: 2 rotors x chamber_displacement_model";
+    PutEngineDisplacement(report, m.displacement, scale);
 
     QJsonObject dead;
     dead["top_firing"] = DeadCentreJson(d.firingTop, "at the spark plugs: compression ends, the charge fires", scale);

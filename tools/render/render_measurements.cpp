@@ -18,7 +18,8 @@
 #include "tools/render/volume_plot.h"
 
 namespace {
-int Fail(const std::string& what)
+// Prints the failure line and gives the exit status of a failed run.
+int ExitWith(const std::string& what)
 {
     std::fprintf(stderr, "velkor-render: %s\n", what.c_str());
     return 1;
@@ -28,7 +29,7 @@ int WritePng(const QImage& image, const std::string& name)
 {
     std::string png, reason;
     if (!EncodePng(image, &png, &reason) || !SaveFileWhole(name, png.data(), png.size(), &reason))
-        return Fail(name + ": " + reason);
+        return ExitWith(name + ": " + reason);
     return 0;
 }
 
@@ -38,7 +39,7 @@ int WritePlot(const EngineMeasurement& m, const RenderOptions& options)
     const std::unique_ptr<ViewState> vs = NewViewState();
     std::string reason;
     if (!LoadTextureAtlas(*vs, options.atlas.c_str(), &reason))
-        return Fail(options.atlas + ": " + reason);
+        return ExitWith(options.atlas + ": " + reason);
     return WritePng(DrawVolumePlot(m, vs->m_texture, options.scale), options.plot);
 }
 
@@ -51,7 +52,7 @@ int RunDesign(const RenderOptions& options)
     if (!design) {
         char given[128];
         std::snprintf(given, sizeof given, "--design %.10g,%.10g,%.10g", in.generatingRadius, in.eccentricity, in.width);
-        Fail(std::string(given) + ": " + reason);
+        ExitWith(std::string(given) + ": " + reason);
         return 2;
     }
     if (options.report)
@@ -71,7 +72,7 @@ int RunMeasurements(const RenderOptions& options)
     std::string error;
     const std::optional<EngineMeasurement> m = MeasureBuiltinEngine(&error);
     if (!m)
-        return Fail("the engine cannot be measured: " + error);
+        return ExitWith("the engine cannot be measured: " + error);
 
     // The cycle before any output, so that settings it cannot take leave nothing written.
     CycleSettings settings = options.cycle;

@@ -13,3 +13,7 @@ void PutFigure(QJsonObject& object, const char* name, double value, Dimension di
 // A dead centre as both reports give it: its shaft angle, its volume (scaled as above) and where
 // it lies, in words.
 QJsonObject DeadCentreJson(const DeadCentre& d, const char* where, const OptionalScale& scale);
+
+// The whole engine's displacement as both reports give it, from one chamber's: every rotor's
+// chamber per shaft turn, with the convention in words.
+void PutEngineDisplacement(QJsonObject& report, double chamberDisplacement, const OptionalScale& scale);
