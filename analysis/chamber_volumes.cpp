@@ -7,6 +7,7 @@
 #include "analysis/chamber_volumes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -42,6 +43,15 @@ void AddVertexPlanes(const MeshDesc& mesh, std::vector<double>* planes)
 }
 }  // namespace
 
+double AsSinglePrecisionStatesIt(double measured)
+{
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, static_cast<float>(measured)).ptr;
+    double stated = measured;
+    std::from_chars(text, end, stated);
+    return stated;
+}
+
 Result<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing, const std::vector<const MeshDesc*>& seated,
                                                const MeshDesc& rotor)
 {
@@ -66,7 +76,7 @@ Result<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing, const st
     if (bands.size() < 2)
         return Fail("a housing without width along X");
     ChamberVolumes v;
-    v.m_width = x1 - x0;
+    v.m_width = AsSinglePrecisionStatesIt(x1 - x0);
     double major = 0, minor = 0;
     // Within a band every section's corners move linearly with X, so its area is quadratic in X:
     // two Gauss points per band integrate it exactly.
@@ -101,8 +111,8 @@ Result<ChamberVolumes> ChamberVolumes::Measure(const MeshDesc& housing, const st
     }
     major /= v.m_width;
     minor /= v.m_width;
-    v.m_generatingRadius = (major + minor) / 2;
-    v.m_eccentricity = (major - minor) / 2;
+    v.m_generatingRadius = AsSinglePrecisionStatesIt((major + minor) / 2);
+    v.m_eccentricity = AsSinglePrecisionStatesIt((major - minor) / 2);
     return v;
 }
 
@@ -155,10 +165,12 @@ double ChamberVolumes::Volume(int chamber, double rotorAngle) const
 
 void ChamberVolumes::ApexPosition(int apex, double rotorAngle, double* y, double* z) const
 {
-    double radius = 0;
-    for (const Station& s : m_stations)
+    double radius = 0, width = 0;
+    for (const Station& s : m_stations) {
         radius += s.weight * s.apexRadius[apex];
-    radius /= m_width;  // the stations' weights add up to the width
+        width += s.weight;
+    }
+    radius /= width;
     const double turn = Radians(ApexAngle(apex, rotorAngle));
     const PlanePoint centre = RotorCentre(m_eccentricity, rotorAngle);
     *y = centre.y + radius * std::cos(turn);

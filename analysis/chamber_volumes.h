@@ -8,6 +8,10 @@
 #include "assets/mesh.h"
 #include "base/result.h"
 
+// A figure measured from the meshes' single-precision coordinates as they state it: the shortest
+// decimal that rounds to the same float (27.4 where the double of 27.4f is 27.399999618530273).
+double AsSinglePrecisionStatesIt(double measured);
+
 class ChamberVolumes {
 public:
     // Measures a housing mesh with the parts seated in its wall (the chambers' outer wall is the
@@ -24,7 +28,8 @@ public:
     static Result<ChamberVolumes> MeasureBuiltin();
 
     // From the running surface: half the sum and half the difference of its semi-axes along Y
-    // and Z; the width is its extent along X. Model units.
+    // and Z; the width is its extent along X. Model units, as the meshes state them (in single
+    // precision).
     double GeneratingRadius() const { return m_generatingRadius; }
     double Eccentricity() const { return m_eccentricity; }
     double Width() const { return m_width; }

@@ -11,6 +11,16 @@ CycleEvents EngineMeasurement::IdealCycleEvents() const
     return {ports.events.intakeCloses, static_cast<double>(deadCentres.firingTop.shaftAngle), ports.events.exhaustOpens};
 }
 
+double EngineMeasurement::EffectiveCompressionRatio() const
+{
+    return VolumeAt(ports.events.intakeCloses) / deadCentres.firingTop.volume;
+}
+
+double EngineMeasurement::EffectiveExpansionRatio() const
+{
+    return VolumeAt(ports.events.exhaustOpens) / deadCentres.firingTop.volume;
+}
+
 std::optional<EngineMeasurement> MeasureBuiltinEngine(std::string* error)
 {
     EngineMeasurement m;

@@ -26,6 +26,11 @@ struct EngineMeasurement {
     // The ideal cycle's events: the intake closes and the exhaust opens where the ports say, and the
     // charge fires at the firing dead centre.
     CycleEvents IdealCycleEvents() const;
+    // The ratios the charge really goes through, beside the geometric compression ratio: from the
+    // intake's closing to the firing dead centre (the volume when the intake closes over the volume
+    // there), and from the firing dead centre to the exhaust's opening.
+    double EffectiveCompressionRatio() const;
+    double EffectiveExpansionRatio() const;
 };
 
 // Returns nothing, with the reason in *error, when the meshes cannot be measured.

@@ -99,9 +99,10 @@ std::optional<IdealCycle> RunIdealCycle(const std::function<double(double)>& vol
         c.pressure.push_back(pressure(laid.PhaseOf(d), volumeAt(d)));
     c.meanEffectivePressure = c.work / displacement;
     c.efficiency = c.work / c.heatAdded;
+    c.fuelConversionEfficiency = c.work / c.heatAtFiring;
     const bool finite = Finite({c.compressionPressure, c.peakPressure, c.blowdownPressure, c.heatAtFiring,
                                 c.wallHeatCompression, c.wallHeatExpansion, c.heatAdded, c.work,
-                                c.meanEffectivePressure, c.efficiency}) &&
+                                c.meanEffectivePressure, c.efficiency, c.fuelConversionEfficiency}) &&
                         std::all_of(c.pressure.begin(), c.pressure.end(), [](double p) { return std::isfinite(p); });
     if (!finite) {
         *error = "the heat drives the pressure past what a double holds";

@@ -61,7 +61,8 @@ struct IdealCycle {
     double heatAdded;              // all the heat taken in: at firing, and the wall heats above 0
     double work;                   // the loop integral of p dV: indicated work per chamber cycle
     double meanEffectivePressure;  // work over the displacement (IMEP)
-    double efficiency;             // work over the heat added
+    double efficiency;             // work over all the heat taken in (heatAdded)
+    double fuelConversionEfficiency;  // work over the heat added at firing: the fuel's heat
 };
 
 // The cycle over a volume curve given at any shaft angle (periodic over 1080 degrees). The loop

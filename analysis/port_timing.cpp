@@ -164,6 +164,29 @@ PortEvents EventsOf(const ChamberVolumes& chambers, int chamber, const PortOpeni
             ApexPassingShaftAngle(chambers, trailing, exhaust.fromAngle)};
 }
 
+double SpanRoundCycle(double from, double to)
+{
+    const double span = std::fmod(to - from, 1080.0);
+    return span < 0 ? span + 1080.0 : span;
+}
+
+double SharedRoundCycle(double from1, double to1, double from2, double to2)
+{
+    // The second span laid from the first's start; it may also reach into the first from a cycle back.
+    const double length1 = SpanRoundCycle(from1, to1), length2 = SpanRoundCycle(from2, to2);
+    const double start2 = SpanRoundCycle(from1, from2);
+    double shared = 0;
+    for (double start : {start2, start2 - 1080.0})
+        shared += std::max(0.0, std::min(length1, start + length2) - std::max(0.0, start));
+    return shared;
+}
+
+PortDurations DurationsOf(const PortEvents& e)
+{
+    return {SpanRoundCycle(e.intakeOpens, e.intakeCloses), SpanRoundCycle(e.exhaustOpens, e.exhaustCloses),
+            SharedRoundCycle(e.intakeOpens, e.intakeCloses, e.exhaustOpens, e.exhaustCloses)};
+}
+
 std::optional<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers, std::string* error)
 {
     const auto mesh = [](PartId id) { return &kBuiltinMeshes[static_cast<int>(id)]; };

@@ -36,11 +36,25 @@ std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, in
                                               const std::vector<const MeshDesc*>& seated, std::string* error);
 
 // Port events of one chamber, in shaft degrees of its cycle (0 to 1080, the shaft at 0 where the
-// rotor angle is 0), each the moment an apex passes a port's edge: a port opens when the chamber's
-// leading apex passes its far edge, and closes when the trailing apex passes its near edge.
+// rotor angle is 0), each the moment an apex crosses a port's edge: the apices run towards smaller
+// angles, so a port opens when the chamber's leading apex crosses the edge it reaches first (the
+// port's larger angle), and closes when the trailing apex crosses the edge it reaches last (its
+// smaller angle).
 struct PortEvents {
     double intakeOpens, intakeCloses, exhaustOpens, exhaustCloses;
 };
+
+// How long each port is open to the chamber, and both at once (the overlap), in shaft degrees,
+// taken round the cycle.
+struct PortDurations {
+    double intake, exhaust, overlap;
+};
+PortDurations DurationsOf(const PortEvents& events);
+
+// The shaft degrees from `from` round the cycle to `to` (0 to 1080), and how many of them two such
+// spans share.
+double SpanRoundCycle(double from, double to);
+double SharedRoundCycle(double from1, double to1, double from2, double to2);
 
 struct PortTiming {
     PortOpening intake, exhaust;

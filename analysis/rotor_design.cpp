@@ -285,5 +285,5 @@ void RotorDesign::ComputeFigures()
         if (p.second >= f.sealLeanMax - 1e-9)
             f.sealLeanMaxAt.push_back(p.first);
     std::sort(f.sealLeanMaxAt.begin(), f.sealLeanMaxAt.end());
-    f.sealLeanFormula = Degrees(std::asin(3 * m_input.eccentricity / m_input.generatingRadius));
+    f.sealLeanFormula = m_curve.LargestSealLean();
 }

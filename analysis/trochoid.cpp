@@ -72,4 +72,6 @@ double Trochoid::SealLean(double rotorAngle) const
     return -Degrees(std::atan2(Cross(seal, n), Dot(seal, n)));
 }
 
+double Trochoid::LargestSealLean() const { return Degrees(std::asin(3 * m_e / m_R)); }
+
 }  // namespace trochoid

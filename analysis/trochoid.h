@@ -49,6 +49,8 @@ public:
     // surface's normal where the apex touches it, positive towards the apex's travel. For apex 0 at
     // rotor angle rho, in degrees.
     double SealLean(double rotorAngle) const;
+    // Its largest magnitude over a rotor turn, arcsin(3e / R), where cos 2a = -3e / R; degrees.
+    double LargestSealLean() const;
 
 private:
     // Housing parameter of the envelope's contact at f, and the rotor angle of that contact.

@@ -1,6 +1,7 @@
 // The built-in engine's cycle read from its meshes: the ports where the passages meet the running
-// surface and the apices' passing of their edges, the dead centres and strokes of the volume curve,
-// and the compression ratio at the firing dead centre, with the figures printed.
+// surface and the apices' passing of their edges, how long the ports stay open, the dead centres and
+// strokes of the volume curve, and the compression ratios, geometric and effective, with the figures
+// printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "analysis/engine_measurement.h"
 #include "analysis/engine_strokes.h"
+#include "analysis/ideal_cycle.h"
 #include "analysis/port_timing.h"
 #include "base/angles.h"
 
@@ -170,4 +173,63 @@ TEST_F(EngineCycle, TheFourStrokesRunBetweenTheDeadCentres)
         total += s.to - s.from;
     }
     EXPECT_EQ(total, kCycleShaftDegrees);
+}
+
+// How long the ports stay open, against the trochoid's closed form: apex k stands at housing
+// parameter 120 k - rho, so the leading apex reaches a port's larger edge 120 rotor degrees before the
+// trailing apex leaves its smaller one, and a port of parameters a0 to a1 is open for
+// 3 (120 + a1 - a0) shaft degrees; both ports together while the leading apex has passed the intake's
+// larger edge and the trailing apex has not yet passed the exhaust's smaller one. The meshes' apices
+// run on the running surface: the events agree with it to a few millionths of a degree.
+TEST_F(EngineCycle, PortsStayOpenAsTheTrochoidTimesThem)
+{
+    std::string error;
+    const auto timing = MeasureBuiltinPortTiming(Chambers(), &error);
+    ASSERT_TRUE(timing) << error;
+    const auto a = [&](double angle) { return HousingParameter(Chambers(), angle); };
+    const PortDurations d = DurationsOf(timing->events);
+    std::printf("open: intake %.3f, exhaust %.3f, overlap %.3f shaft degrees\n", d.intake, d.exhaust, d.overlap);
+    EXPECT_NEAR(d.intake, 3 * (120 + a(timing->intake.toAngle) - a(timing->intake.fromAngle)), 1e-4);
+    EXPECT_NEAR(d.exhaust, 3 * (120 + a(timing->exhaust.toAngle) - a(timing->exhaust.fromAngle)), 1e-4);
+    EXPECT_NEAR(d.overlap, 3 * (120 - (a(timing->exhaust.fromAngle) - a(timing->intake.toAngle))), 1e-4);
+
+    // Spans taken round the cycle, shared or not.
+    const struct {
+        double from1, to1, from2, to2, span1, shared;
+    } cases[] = {
+        {100, 300, 200, 400, 200, 100},
+        {1000, 100, 50, 200, 180, 50},    // the first runs round the end
+        {100, 300, 1000, 150, 200, 50},   // the second does
+        {100, 300, 400, 500, 200, 0},
+        {1000, 200, 900, 1070, 280, 70},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(SpanRoundCycle(c.from1, c.to1), c.span1);
+        EXPECT_DOUBLE_EQ(SharedRoundCycle(c.from1, c.to1, c.from2, c.to2), c.shared) << c.from1 << " " << c.from2;
+        EXPECT_DOUBLE_EQ(SharedRoundCycle(c.from2, c.to2, c.from1, c.to1), c.shared) << c.from1 << " " << c.from2;
+    }
+}
+
+// The effective ratios are the ones the cycle's pressures follow: compressed on p V^n = const from the
+// intake's closing, p rises by the effective compression ratio to the n; expanded to the exhaust's
+// opening, it falls by the effective expansion ratio to the n. Both lie below the geometric ratio,
+// since the intake closes after the bottom dead centre and the exhaust opens before the next.
+TEST(EngineMeasurement, TheEffectiveRatiosAreTheOnesThePressuresFollow)
+{
+    std::string error;
+    const auto m = MeasureBuiltinEngine(&error);
+    ASSERT_TRUE(m) << error;
+    CycleSettings s;
+    s.exponent = 1.3;
+    const auto c = RunIdealCycle([&](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), s,
+                                 m->displacement, &error);
+    ASSERT_TRUE(c) << error;
+    const double compression = m->EffectiveCompressionRatio(), expansion = m->EffectiveExpansionRatio();
+    std::printf("effective compression ratio %.4f, expansion ratio %.4f, geometric %.4f\n", compression, expansion,
+                CompressionRatio(m->deadCentres));
+    EXPECT_NEAR(std::pow(c->compressionPressure / s.intakePressure, 1 / s.exponent), compression, 1e-9 * compression);
+    EXPECT_NEAR(std::pow(c->peakPressure / c->blowdownPressure, 1 / s.exponent), expansion, 1e-9 * expansion);
+    EXPECT_LT(compression, CompressionRatio(m->deadCentres));
+    EXPECT_LT(expansion, CompressionRatio(m->deadCentres));
+    EXPECT_GT(compression, 8);
 }

@@ -185,3 +185,37 @@ TEST(IdealCycle, EventsOutOfOrderAndPressuresPastADoubleAreRefused)
     std::string error;
     EXPECT_TRUE(RunIdealCycle(e.volume, {540, 810, 20}, s, e.displacement, &error)) << error;
 }
+
+// The two efficiencies by their definitions, against the cycle worked out by hand: at n = gamma
+// with the intake closing after its bottom dead centre and the exhaust opening before the next
+// (compression from V1 to V2, heat at V2, expansion to V3, the rest at intake pressure p0), the work
+// is [p0 V1 - pc V2 + p3 V2 - p4 V3] / (gamma - 1) + p0 (V1 - V3), all of it from the firing's heat.
+// Below gamma the walls' heat flows in during the expansion: the fuel-conversion efficiency, over
+// the firing's heat alone, is then the larger.
+TEST(IdealCycle, BothEfficienciesFollowTheirDefinitions)
+{
+    const Engine e = Cosine();
+    const CycleEvents events{600, 810, 1000};
+    const double p0 = 1, V1 = e.volume(600), V2 = e.volume(810), V3 = e.volume(1000);
+    for (double rise : {2.0, 3.0, 6.0}) {
+        SCOPED_TRACE(rise);
+        CycleSettings s;
+        s.exponent = kAirGamma;
+        s.pressureRise = rise;
+        std::string error;
+        const auto c = RunIdealCycle(e.volume, events, s, e.displacement, &error);
+        ASSERT_TRUE(c) << error;
+        const double pc = p0 * std::pow(V1 / V2, kAirGamma), p3 = rise * pc, p4 = p3 * std::pow(V2 / V3, kAirGamma);
+        const double work = (p0 * V1 - pc * V2 + p3 * V2 - p4 * V3) / (kAirGamma - 1) + p0 * (V1 - V3);
+        const double heat = (p3 - pc) * V2 / (kAirGamma - 1);
+        EXPECT_NEAR(c->fuelConversionEfficiency, work / heat, 1e-4 * work / heat);
+        EXPECT_DOUBLE_EQ(c->efficiency, c->fuelConversionEfficiency);
+    }
+    CycleSettings s;
+    s.exponent = 1.3;
+    std::string error;
+    const auto c = RunIdealCycle(e.volume, events, s, e.displacement, &error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_NEAR(c->fuelConversionEfficiency, c->work / c->heatAtFiring, 1e-12);
+    EXPECT_GT(c->fuelConversionEfficiency, c->efficiency);
+}

@@ -278,7 +278,7 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
             }
         };
     compare(a, b, "");
-    EXPECT_EQ(scaledFigures, 3 + 5 + 4 + 5);  // lengths, volumes, dead centres' volumes, energies
+    EXPECT_EQ(scaledFigures, 3 + 7 + 4 + 5);  // lengths, volumes, dead centres' volumes, energies
     for (const char* key : {"generating_radius_mm", "min_chamber_volume_cm3", "chamber_displacement_model_cm3"})
         EXPECT_TRUE(b.contains(key)) << key;
 

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include "tools/render/engine_report.h"
+#include "tools/render/engineering_json.h"
 #include "tools/render/scaled_json.h"
 
 namespace {
@@ -64,7 +65,14 @@ std::vector<std::pair<double, double>> SealLeanCurve(const RotorDesign& design)
     return curve;
 }
 
-std::string DesignReportJson(const RotorDesign& design, const OptionalScale& scale)
+std::vector<DesignWarning> WarningsOf(const RotorDesign& design)
+{
+    const std::vector<double> curve = DesignVolumeCurve(design, 0);
+    return DesignWarnings(design.Curve().K(), design.Figures().sealLeanMax,
+                          CompressionRatio(DesignDeadCentres(design, curve)));
+}
+
+std::string DesignReportJson(const RotorDesign& design, const OptionalScale& scale, const std::optional<double>& rpm)
 {
     const DesignInput& in = design.Input();
     const DesignFigures& f = design.Figures();
@@ -80,8 +88,9 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
         report["scale_mm_per_unit"] = scale->MillimetresPerUnit();
     report["source"] = "design: computed from the trochoid of the generating radius, eccentricity and width given, with "
                        "a circular flank through the apices inside the rotor's inner envelope; not from the built-in meshes";
-    report["not_computed"] = "ports, port_events, spark_window, ideal_cycle: they come from the built-in engine's port "
-                             "tubes and spark plugs, which a design does not have";
+    report["not_computed"] = "ports, port_events, breathing, spark_window, ideal_cycle, and at_speed's indicated power "
+                             "and torque: they come from the built-in engine's port tubes and spark plugs, which a "
+                             "design does not have";
     PutFigure(report, "generating_radius", in.generatingRadius, Dimension::Length, scale);
     PutFigure(report, "eccentricity", in.eccentricity, Dimension::Length, scale);
     report["k"] = design.Curve().K();
@@ -109,7 +118,11 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
     report["compression_ratio_envelope"] = CompressionRatio(envelope);
     report["compression_ratio_envelope_definition"] =
         "compression_ratio with the inner envelope for flank and no recess: the highest any rotor of this housing reaches";
-    PutEngineDisplacement(report, f.displacement, scale);
+    PutDisplacements(report, f.displacement, scale);
+    report["warnings"] = WarningsJson(DesignWarnings(design.Curve().K(), f.sealLeanMax, CompressionRatio(d)));
+    report["warning_limits"] = WarningLimitsJson();
+    if (rpm)
+        report["at_speed"] = AtSpeedJson(in.generatingRadius, in.eccentricity, *rpm, std::nullopt, scale);
 
     QJsonObject dead;
     dead["top_firing"] = DeadCentreJson(d.firingTop, "on the -z side (the built-in engine's plugs): compression ends", scale);
@@ -131,9 +144,7 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
     for (double rho : f.sealLeanMaxAt)
         where.append(std::fmod(360.0 - rho, 360.0));
     report["seal_lean_max_housing_parameters"] = where;
-    report["seal_lean_convention"] = "the angle from the apex seal's line (rotor centre to apex) to the running "
-                                     "surface's normal at the apex, positive towards the apex's travel; apex 0 (on +y "
-                                     "at rotor angle 0) over one rotor turn";
+    report["seal_lean_convention"] = kSealLeanConvention;
     QJsonArray lean;
     for (const auto& [rho, angle] : SealLeanCurve(design))
         lean.append(QJsonArray{rho, angle});

@@ -5,10 +5,12 @@
 // nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analysis/design_warnings.h"
 #include "analysis/engine_strokes.h"
 #include "analysis/rotor_design.h"
 #include "analysis/units.h"
@@ -27,4 +29,8 @@ std::vector<std::pair<double, double>> SealLeanCurve(const RotorDesign& design);
 
 // The report as one line of JSON, ending in a line break; with a scale, lengths and volumes in mm
 // and cm³ beside the model's.
-std::string DesignReportJson(const RotorDesign& design, const OptionalScale& scale);
+std::string DesignReportJson(const RotorDesign& design, const OptionalScale& scale,
+                             const std::optional<double>& rpm = std::nullopt);
+
+// The warnings a design's figures call for (its K, largest seal lean and compression ratio).
+std::vector<DesignWarning> WarningsOf(const RotorDesign& design);

@@ -9,7 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "analysis/design_warnings.h"
+#include "analysis/trochoid.h"
 #include "render/spark_flash.h"
+#include "tools/render/engineering_json.h"
 #include "tools/render/scaled_json.h"
 
 namespace {
@@ -28,6 +31,27 @@ QJsonObject EventJson(double shaftAngle)
     QJsonObject o;
     o["shaft_angle"] = shaftAngle;
     o["chamber_angle"] = shaftAngle / 3;
+    return o;
+}
+
+// What the ports give the charge: the ratios it really goes through, and how long each port is open.
+QJsonObject BreathingJson(const EngineMeasurement& m)
+{
+    QJsonObject o;
+    o["effective_compression_ratio"] = m.EffectiveCompressionRatio();
+    o["effective_compression_ratio_definition"] =
+        "from the intake's closing to the firing dead centre: the volume when the intake port closes over the volume "
+        "at the firing dead centre (beside the geometric compression_ratio)";
+    o["effective_expansion_ratio"] = m.EffectiveExpansionRatio();
+    o["effective_expansion_ratio_definition"] =
+        "from the firing dead centre to the exhaust's opening: the volume when the exhaust port opens over the volume "
+        "at the firing dead centre";
+    const PortDurations open = DurationsOf(m.ports.events);
+    o["intake_open_duration"] = open.intake;
+    o["exhaust_open_duration"] = open.exhaust;
+    o["overlap_duration"] = open.overlap;
+    o["duration_definition"] = "shaft degrees from a port's opening to its closing, round the cycle; the overlap, "
+                               "those in which both ports are open to the chamber";
     return o;
 }
 
@@ -55,7 +79,17 @@ QJsonObject CycleJson(const EngineMeasurement& m, const IdealCycle& c, const Cyc
     PutFigure(o, "indicated_work", c.work, Dimension::Energy, scale);
     o["imep_bar"] = c.meanEffectivePressure;
     o["efficiency"] = c.efficiency;
+    o["efficiency_definition"] =
+        "indicated work over all the heat taken in: the heat at firing and the walls' heat wherever it flows in "
+        "(with n below gamma, during the expansion)";
+    o["fuel_conversion_efficiency"] = c.fuelConversionEfficiency;
+    o["fuel_conversion_efficiency_definition"] =
+        "indicated work over the heat added at the firing dead centre (the fuel's heat): the usual indicated "
+        "fuel-conversion efficiency";
     o["otto_efficiency"] = OttoEfficiency(CompressionRatio(m.deadCentres), kAirGamma);
+    o["otto_efficiency_definition"] = "1 - epsilon^(1 - gamma) at the geometric compression_ratio";
+    o["otto_efficiency_effective"] = OttoEfficiency(m.EffectiveCompressionRatio(), kAirGamma);
+    o["otto_efficiency_effective_definition"] = "1 - epsilon^(1 - gamma) at the effective_compression_ratio";
     return o;
 }
 }  // namespace
@@ -74,7 +108,7 @@ IgnitionWindow IgnitionWindowOf(const EngineMeasurement& m)
 }
 
 std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& settings,
-                             const OptionalScale& scale)
+                             const OptionalScale& scale, const std::optional<double>& rpm)
 {
     const ChamberVolumes& chambers = *m.chambers;
     const DeadCentres& d = m.deadCentres;
@@ -85,10 +119,14 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
                               "energies in bar x model units cubed, pressures in bar, angles in degrees";
     if (scale)
         report["scale_mm_per_unit"] = scale->MillimetresPerUnit();
-    PutFigure(report, "generating_radius", chambers.GeneratingRadius(), Dimension::Length, scale);
-    PutFigure(report, "eccentricity", chambers.Eccentricity(), Dimension::Length, scale);
-    report["k"] = chambers.GeneratingRadius() / chambers.Eccentricity();
+    const double R = chambers.GeneratingRadius(), e = chambers.Eccentricity();
+    const trochoid::Trochoid trochoid(R, e);
+    PutFigure(report, "generating_radius", R, Dimension::Length, scale);
+    PutFigure(report, "eccentricity", e, Dimension::Length, scale);
+    report["k"] = trochoid.K();
     PutFigure(report, "width", chambers.Width(), Dimension::Length, scale);
+    report["seal_lean_max_formula"] = trochoid.LargestSealLean();
+    report["seal_lean_convention"] = kSealLeanConvention;
     PutFigure(report, "chamber_displacement_formula", chambers.FormulaDisplacement(), Dimension::Volume, scale);
     PutFigure(report, "chamber_displacement_model", m.displacement, Dimension::Volume, scale);
     PutFigure(report, "min_chamber_volume", m.minVolume, Dimension::Volume, scale);
@@ -100,7 +138,11 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
     report["overlap_volume_ratio_definition"] =
         "at the overlap top dead centre (the smallest volume anywhere), where nothing is compressed: "
         "the largest volume before it over the volume at it";
-    PutEngineDisplacement(report, m.displacement, scale);
+    PutDisplacements(report, m.displacement, scale);
+    report["warnings"] = WarningsJson(DesignWarnings(trochoid.K(), trochoid.LargestSealLean(), CompressionRatio(d)));
+    report["warning_limits"] = WarningLimitsJson();
+    if (rpm)
+        report["at_speed"] = AtSpeedJson(R, e, *rpm, cycle.work, scale);
 
     QJsonObject dead;
     dead["top_firing"] = DeadCentreJson(d.firingTop, "at the spark plugs: compression ends, the charge fires", scale);
@@ -122,9 +164,11 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
     events["intake_closes"] = EventJson(m.ports.events.intakeCloses);
     events["exhaust_opens"] = EventJson(m.ports.events.exhaustOpens);
     events["exhaust_closes"] = EventJson(m.ports.events.exhaustCloses);
-    events["definition"] = "a port opens when the chamber's leading apex passes its far edge and closes when the "
-                           "trailing apex passes its near edge; shaft degrees of the curve's cycle";
+    events["definition"] = "the apices run towards smaller angles: a port opens when the chamber's leading apex "
+                           "crosses the edge it reaches first (the port's to_angle) and closes when the trailing apex "
+                           "crosses the edge it reaches last (its from_angle); shaft degrees of the curve's cycle";
     report["port_events"] = events;
+    report["breathing"] = BreathingJson(m);
 
     QJsonArray strokes;
     for (const StrokeSpan& s : StrokeSpans(d))

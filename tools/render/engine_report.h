@@ -5,6 +5,7 @@
 // choice; draws nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analysis/engine_measurement.h"
@@ -22,6 +23,6 @@ struct IgnitionWindow {
 };
 IgnitionWindow IgnitionWindowOf(const EngineMeasurement& m);
 
-// The report as one line of JSON, ending in a line break.
+// The report as one line of JSON, ending in a line break; with a shaft speed, the figures at it.
 std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& settings,
-                             const OptionalScale& scale);
+                             const OptionalScale& scale, const std::optional<double>& rpm = std::nullopt);

@@ -56,7 +56,7 @@ int RunDesign(const RenderOptions& options)
         return 2;
     }
     if (options.report)
-        std::fputs(DesignReportJson(*design, options.scale).c_str(), stdout);  // the caller flushes and checks it
+        std::fputs(DesignReportJson(*design, options.scale, options.rpm).c_str(), stdout);  // the caller flushes and checks it
     if (options.plot.empty())
         return 0;
     return WritePng(DrawDesignSheet(*design, options.scale), options.plot);
@@ -86,7 +86,7 @@ int RunMeasurements(const RenderOptions& options)
         return 2;
     }
     if (options.report)
-        std::fputs(EngineReportJson(*m, *cycle, settings, options.scale).c_str(), stdout);  // the caller flushes and checks it
+        std::fputs(EngineReportJson(*m, *cycle, settings, options.scale, options.rpm).c_str(), stdout);  // the caller flushes and checks it
     if (!options.plot.empty())
         if (const int status = WritePlot(*m, options); status != 0)
             return status;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/engine_speed.h"
 #include "analysis/ideal_cycle.h"
 #include "analysis/units.h"
 #include "engine/commands.h"
@@ -296,6 +297,13 @@ std::vector<RenderOptionRow> MakeTable()
          "millimetres per model unit: the report gives every length, volume and energy also in mm, cm3 and J "
          "(a volume times MM^3 / 1000), and the plots' figures show cm3 and J too; without it, model units only",
          nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); }},
+        {"--rpm", nullptr, A::Real, "N", kMinShaftRpm, kMaxShaftRpm, "", false, kMeasurement,
+         "with --report: the figures at N shaft revolutions a minute: the whole engine's indicated power and torque "
+         "from the ideal cycle's work (each rotor fires one chamber a shaft turn: P = W x 2 rotors x N / 60), the "
+         "rotor's speed (N / 3), the apex seal's smallest, largest and mean sliding speed along the running surface "
+         "and the rotor's tip speed (R times the rotor's angular speed); with --scale also in kW, N m and m/s. With "
+         "--design the speeds alone (a design has no ideal cycle)",
+         nullptr, [](O& o, const V& v) { o.rpm = v.real; return std::string(); }},
 
         {"--intake-pressure", nullptr, A::Real, "BAR", kMinIntakePressure, kMaxIntakePressure, "", false, kCycle,
          "the charge's pressure in bar until the intake port closes, and the exhaust's",

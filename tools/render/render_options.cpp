@@ -151,6 +151,8 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
                                         {"--heat", o->heatJoules.has_value()}})
         if (given && !measured && !o->help)
             return bad(option, "applies to the measurement only: use --report, --plot FILE.png or --plot-pv FILE.png");
+    if (o->rpm && !o->report && !o->help)
+        return bad("--rpm", "applies to --report only: its figures at a speed are the report's");
     if (o->heatJoules && !o->scale)
         return bad("--heat", "joules need the engine's size: give --scale MM too, or the heat as --pressure-rise R");
     if (o->heatJoules && o->setPressureRise)

@@ -32,6 +32,7 @@ struct RenderOptions {
     std::string plot;         // the chamber volume plot (PNG, 1280 x 720)
     std::string plotPv;       // the ideal cycle's pressure-volume plot (PNG, 1280 x 720)
     OptionalScale scale;      // millimetres per model unit: physical units beside the model's
+    std::optional<double> rpm;  // the shaft speed the report's figures at a speed are for
     CycleSettings cycle;      // the ideal cycle of the report and the p-V plot
     bool setIntakePressure = false, setExponent = false, setPressureRise = false;  // given on the command line
     std::optional<double> heatJoules;  // the heat per charge in joules (needs the scale; excludes --pressure-rise)
