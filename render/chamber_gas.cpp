@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include "assets/material.h"
+#include "render/drawn_engine.h"
 #include "render/effect_material.h"
 
 namespace {
@@ -17,21 +18,17 @@ const MaterialSet kSideMaterial{
     GL_FRONT_AND_BACK, {1.0f, 1.0f, 1.0f, 0.75f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
     true, {0.6f, 0.6f, 0.6f, 1.0f}, 15.0f};
 
-constexpr float kBankOuterX = 19.0f;   // times the bank sign
-constexpr float kBankInnerX = 4.0f;
-constexpr float kBankMiddleX = 11.5f;
 constexpr int kSegments = kChamberPoints - 1;
 
-// Per chamber: its bank sign, the offset added to the rotor angle for its chamber angle, and the
-// X of its two side faces, just inside the bank's side walls.
+// Per chamber: its bank sign and the offset added to the rotor angle for its chamber angle. The
+// X of its two side faces are the drawn engine's, times the bank sign.
 struct ChamberPlace {
     float bankSign;
     float angleOffset;
-    float faceX[2];
 };
 constexpr ChamberPlace kChambers[kChamberCount] = {
-    {1.0f, 0.0f, {18.9f, 4.1f}},     {1.0f, 240.0f, {18.9f, 4.1f}},   {1.0f, 120.0f, {18.9f, 4.1f}},
-    {-1.0f, 180.0f, {-18.9f, -4.1f}}, {-1.0f, 60.0f, {-18.9f, -4.1f}}, {-1.0f, 300.0f, {-18.9f, -4.1f}},
+    {1.0f, 0.0f},    {1.0f, 240.0f}, {1.0f, 120.0f},
+    {-1.0f, 180.0f}, {-1.0f, 60.0f}, {-1.0f, 300.0f},
 };
 
 // What a stroke puts on a surface: s at its outer edge, inner edge and (burning strokes) middle,
@@ -174,9 +171,10 @@ ChamberStroke StrokeOfChamberAngle(float chamberAngle)
 void DrawChamberWallStrip(const float housing[kChamberPoints][2], float bankSign, float chamberAngle)
 {
     const StrokeMapping m = MappingOf(chamberAngle);
-    const float outerX = kBankOuterX * bankSign;
-    const float innerX = kBankInnerX * bankSign;
-    const float middleX = kBankMiddleX * bankSign;
+    const GasDimensions& gas = DrawnEngine().strokes.gas;
+    const float outerX = gas.bankOuterX * bankSign;
+    const float innerX = gas.bankInnerX * bankSign;
+    const float middleX = gas.bankMiddleX * bankSign;
     for (int i = 0; i < kSegments; ++i) {
         float t0, t1;
         SegmentT(m, i, &t0, &t1);
@@ -224,9 +222,11 @@ void DrawChamberWalls(const ViewState& vs)
 
 void DrawChamberSides(const ViewState& vs)
 {
+    const GasDimensions& gas = DrawnEngine().strokes.gas;
     BeginGasBatch(kSideMaterial);
     for (int k = 0; k < kChamberCount; ++k)
-        for (float x : kChambers[k].faceX)
-            DrawChamberSideFace(vs.m_chamberFlankPts[k], vs.m_chamberHousingPts[k], x, ChamberAngle(vs, k));
+        for (float x : gas.faceX)
+            DrawChamberSideFace(vs.m_chamberFlankPts[k], vs.m_chamberHousingPts[k], x * kChambers[k].bankSign,
+                                ChamberAngle(vs, k));
     EndGasBatch();
 }

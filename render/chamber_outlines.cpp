@@ -1,21 +1,16 @@
-// Working-chamber outlines. The housing side lies on the epitrochoid of generating radius 27 and
-// kEccentricity, sampled from apex to apex; the flank side is a circular arc standing for the
-// rotor flank. The rear rotor is the front one turned by 180 degrees. No GL here.
+// Working-chamber outlines. The housing side lies on the epitrochoid of the drawn engine's outline
+// radius (27 on the built-in engine, whose housing mesh runs 0.4 further out) and eccentricity,
+// sampled from apex to apex; the flank side is a circular arc standing for the rotor flank. The
+// rear rotor is the front one turned by 180 degrees. No GL here.
 #include "render/chamber_outlines.h"
 
 #include <cmath>
 
-#include "render/engine_geometry.h"
+#include "render/drawn_engine.h"
 
 namespace {
-// Engine dimensions of the outline; the housing mesh runs 0.4 further out (radius 27.4).
 // The single-precision counterparts of base/angles.h and analysis/rotor_kinematics.h.
 constexpr float kDegToRad = 0.01745329f;
-constexpr float kOutlineRadius = 27.0f;        // rotor centre to apex
-constexpr float kFlankRadius = 53.2f;          // radius of the flank arc
-constexpr float kFlankCentreOffset = 34.887f;  // flank arc centre from the rotor centre
-constexpr float kFlankStart = 155.0f;          // first flank point, from the flank direction
-constexpr float kFlankStep = 4.21f;            // between flank points (12 steps: 50.52 degrees)
 constexpr float kHousingStep = 10.0f;          // housing parameter between housing points
 constexpr float kSmallCircleStep = 30.0f;      // the shaft term turns three times as fast
 
@@ -51,20 +46,22 @@ void ComputeAndStore(ViewState& vs, const OutlineInputs& in, int slot, int chamb
 {
     float flank[kChamberPoints][2];
     float housing[kChamberPoints][2];
+    const EngineDescription& engine = DrawnEngine();
+    const OutlineDimensions& o = engine.strokes.outline;
 
     const Vec2 d = Unit(in.flankDir);
-    const Vec2 arcCentre{in.rotorCentre.y + kFlankCentreOffset * d.y, in.rotorCentre.z + kFlankCentreOffset * d.z};
-    const float firstFlank = ReduceAbove360(in.flankDir + kFlankStart);
+    const Vec2 arcCentre{in.rotorCentre.y + o.flankCentreOffset * d.y, in.rotorCentre.z + o.flankCentreOffset * d.z};
+    const float firstFlank = ReduceAbove360(in.flankDir + o.flankStart);
     for (int i = 0; i < kChamberPoints; ++i) {
-        const Vec2 u = Unit(firstFlank + kFlankStep * static_cast<float>(i));
-        flank[i][0] = arcCentre.y + kFlankRadius * u.y;
-        flank[i][1] = arcCentre.z + kFlankRadius * u.z;
+        const Vec2 u = Unit(firstFlank + o.flankStep * static_cast<float>(i));
+        flank[i][0] = arcCentre.y + o.flankRadius * u.y;
+        flank[i][1] = arcCentre.z + o.flankRadius * u.z;
     }
     for (int j = 0; j < kChamberPoints; ++j) {
         const Vec2 a = Unit(ReduceAbove360(in.housingParam[j]));
         const Vec2 b = Unit(ReduceAbove360(in.smallCircle[j]));
-        housing[j][0] = kOutlineRadius * a.y + kEccentricity * b.y;
-        housing[j][1] = kOutlineRadius * a.z + kEccentricity * b.z;
+        housing[j][0] = o.outlineRadius * a.y + engine.eccentricity * b.y;
+        housing[j][1] = o.outlineRadius * a.z + engine.eccentricity * b.z;
     }
 
     if (slot < 1 || slot > 3)
@@ -81,7 +78,8 @@ void ComputeAndStore(ViewState& vs, const OutlineInputs& in, int slot, int chamb
 Vec2 FrontRotorCentre(float sigma)
 {
     const Vec2 e = Unit(-sigma);
-    return {kEccentricity * e.y, kEccentricity * e.z};
+    const float eccentricity = DrawnEngine().eccentricity;
+    return {eccentricity * e.y, eccentricity * e.z};
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <GL/gl.h>
 
 #include "render/effect_material.h"
-#include "assets/flow_tubes.h"
+#include "render/drawn_engine.h"
 
 MaterialSet IntakeSprayMaterial{
     GL_FRONT_AND_BACK, {0.8f, 0.8f, 0.9f, 0.9f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
@@ -101,7 +101,7 @@ void DrawIntakeSpray(const ViewState& vs, float phase)
         theta += 360.0f;
     const float t0 = Offset(theta);
     constexpr float kStep = 0.143f;
-    const FlowTube& tube = IntakeSprayTube();
+    const FlowTube& tube = *DrawnEngine().strokes.intakeSpray;
     float& alpha = IntakeSprayMaterial.diffuse[3];
 
     BeginTexturedEffect(IntakeSprayMaterial);
@@ -130,7 +130,7 @@ void DrawIntakeFlow(const ViewState& vs, float phase)
 {
     const float t0 = Offset(WrapAbove360(vs.m_shaftAngle - phase));
     BeginTexturedEffect(IntakeFlowMaterial);
-    DrawIntakeTube(IntakeFlowTube(), IntakeFlowColumns, t0, 0.111111f);
+    DrawIntakeTube(*DrawnEngine().strokes.intakeFlow, IntakeFlowColumns, t0, 0.111111f);
     EndTexturedEffect();
 }
 
@@ -138,7 +138,7 @@ void DrawExhaustFlowFront(const ViewState& vs)
 {
     const float t0 = Offset(WrapAbove360(vs.m_shaftAngle));
     BeginTexturedEffect(ExhaustFrontMaterial);
-    DrawExhaustTube(ExhaustFrontTube(), t0, 0.07f);
+    DrawExhaustTube(*DrawnEngine().strokes.exhaustFront, t0, 0.07f);
     EndTexturedEffect();
 }
 
@@ -146,6 +146,6 @@ void DrawExhaustFlowRear(const ViewState& vs)
 {
     const float t0 = Offset(WrapAbove360(vs.m_shaftAngle + 180.0f));
     BeginTexturedEffect(ExhaustRearMaterial);
-    DrawExhaustTube(ExhaustRearTube(), t0, 0.062f);
+    DrawExhaustTube(*DrawnEngine().strokes.exhaustRear, t0, 0.062f);
     EndTexturedEffect();
 }

@@ -14,7 +14,7 @@ extern const MaterialSet ExhaustFrontMaterial;
 extern const MaterialSet ExhaustRearMaterial;
 
 // The intake routines are written for the front bank: phase 0 there, 180 for the rear bank under
-// the caller's kRearBankOffset translation along X.
+// the caller's translation by the rear bank offset along X.
 void DrawIntakeSpray(const ViewState& vs, float phase);
 void DrawIntakeFlow(const ViewState& vs, float phase);
 // Each exhaust tube is given at its own bank; no translation.

@@ -1,5 +1,6 @@
 // Scene composition and the engine's kinematics: the shaft turns three times per rotor turn, each
-// rotor centre circles the shaft axis at kEccentricity, the rear rotor runs 180 degrees apart.
+// rotor centre circles the shaft axis at the drawn engine's eccentricity, the rear rotor runs 180
+// degrees apart.
 // Opaque parts first, then the stroke display's gas, then the housings and manifolds the user
 // can make translucent; nothing is sorted.
 #include "render/scene.h"
@@ -8,7 +9,7 @@
 
 #include <cmath>
 
-#include "render/engine_geometry.h"
+#include "render/drawn_engine.h"
 #include "render/gl_state.h"
 #include "render/port_flow.h"
 #include "render/stroke_display.h"
@@ -16,7 +17,12 @@
 namespace {
 constexpr float kThreePi = 9.424778f;      // single precision, as the eccentric has always used
 
-void Draw(PartId id, const FrameAlphas& alphas) { DrawPart(GetPart(id), alphas); }
+// The catalogue part's material with the drawn engine's mesh.
+void Draw(PartId id, const FrameAlphas& alphas)
+{
+    const MeshPart& part = GetPart(id);
+    DrawPart({DrawnEngine().Mesh(id), part.material, part.alphaSource}, alphas);
+}
 
 void DrawPlugs(const FrameAlphas& alphas)
 {
@@ -65,9 +71,10 @@ void DrawScene(ViewState& vs)
     const FrameAlphas alphas{vs.m_housingAlpha, vs.m_intakeAlpha, vs.m_exhaustAlpha};
     DeriveShaftAngle(vs);
 
+    const float rearBankOffset = DrawnEngine().rearBankOffset;
     DrawPlugs(alphas);
     glPushMatrix();
-    glTranslatef(kRearBankOffset, 0.0f, 0.0f);
+    glTranslatef(rearBankOffset, 0.0f, 0.0f);
     DrawPlugs(alphas);
     glPopMatrix();
 
@@ -90,7 +97,7 @@ void DrawScene(ViewState& vs)
     if (vs.m_showHousing != 0) {
         Draw(PartId::RotorHousing, alphas);
         glPushMatrix();
-        glTranslatef(kRearBankOffset, 0.0f, 0.0f);
+        glTranslatef(rearBankOffset, 0.0f, 0.0f);
         Draw(PartId::RotorHousing, alphas);
         glPopMatrix();
     }
@@ -116,8 +123,9 @@ void DrawRotors(float rho, const FrameAlphas& alphas)
     // The rotor centre of analysis/rotor_kinematics.h, e (cos 3 rho, -sin 3 rho), in the drawing's
     // own arithmetic: -3 rho degrees in radians with 3 pi in single precision, 1/180 in double.
     const double epsilon = static_cast<double>(rho * -kThreePi) * (1.0 / 180.0);
-    const float dz = static_cast<float>(kEccentricity * std::sin(epsilon));
-    const float dy = static_cast<float>(kEccentricity * std::cos(epsilon));
+    const float eccentricity = DrawnEngine().eccentricity;
+    const float dz = static_cast<float>(eccentricity * std::sin(epsilon));
+    const float dy = static_cast<float>(eccentricity * std::cos(epsilon));
 
     glPushMatrix();
     glTranslatef(0.0f, dy, dz);

@@ -23,4 +23,5 @@ void DrawFrame(ViewState& vs);
 // Also derives the shaft angle from the rotor angle before it draws anything.
 void DrawScene(ViewState& vs);
 // Both rotors at rotor angle rho (degrees), on the eccentric, the rear one 180 degrees apart.
+// Everything is the drawn engine's (render/drawn_engine.h): its meshes, eccentricity and banks.
 void DrawRotors(float rho, const FrameAlphas& alphas);

@@ -11,5 +11,5 @@
 constexpr float kSparkWindowOpen = 70.0f;
 constexpr float kSparkWindowClose = 105.0f;
 
-// phase: 0 for the front bank, 180 for the rear bank (drawn under the caller's kRearBankOffset translation).
+// phase: 0 for the front bank, 180 for the rear bank (drawn under the caller's rear bank translation).
 void DrawSparkFlash(const ViewState& vs, float phase);

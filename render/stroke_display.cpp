@@ -1,23 +1,25 @@
 // The stroke display pass: port flows (by their switches), chamber outlines, spark flashes, then
 // the chamber gas. All in the scene's model-view transform; the rear bank's intake and flash are
-// drawn under a pushed kRearBankOffset translation, the gas of both banks without one.
+// drawn under a pushed translation by the drawn engine's rear bank offset, the gas of both banks
+// without one.
 #include "render/stroke_display.h"
 
 #include <GL/gl.h>
 
 #include "render/chamber_gas.h"
 #include "render/chamber_outlines.h"
-#include "render/engine_geometry.h"
+#include "render/drawn_engine.h"
 #include "render/port_flow.h"
 #include "render/spark_flash.h"
 
 void DrawStrokeDisplay(ViewState& vs)
 {
+    const float rearBankOffset = DrawnEngine().rearBankOffset;
     if (vs.m_showIntakeFlow == 1) {
         DrawIntakeSpray(vs, 0.0f);
         DrawIntakeFlow(vs, 0.0f);
         glPushMatrix();
-        glTranslatef(kRearBankOffset, 0.0f, 0.0f);
+        glTranslatef(rearBankOffset, 0.0f, 0.0f);
         DrawIntakeSpray(vs, 180.0f);
         DrawIntakeFlow(vs, 180.0f);
         glPopMatrix();
@@ -36,7 +38,7 @@ void DrawStrokeDisplay(ViewState& vs)
 
     DrawSparkFlash(vs, 0.0f);
     glPushMatrix();
-    glTranslatef(kRearBankOffset, 0.0f, 0.0f);
+    glTranslatef(rearBankOffset, 0.0f, 0.0f);
     DrawSparkFlash(vs, 180.0f);
     glPopMatrix();
 

@@ -43,8 +43,9 @@ const std::vector<Vec3> kRearRoute = {
 // A round pipe along the bent route, closed at both ends inside the port flange and the box.
 // The sections face +Y, which no pipe ever runs along, so the pipe's outermost points towards
 // +Y and at its crown are section points.
-void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners)
+void AddPipe(Mesh& mesh, const EngineShape& shape, std::vector<Vec3> corners)
 {
+    for (Vec3& c : corners) c.x = shape.PortX(c.x);
     const auto path = PipeRoute(corners, BendsThrough(corners, 0.3, kMinBendRadius), 12.0);
     const auto frames = FramesFacing(path, kAxisY);
     const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
@@ -56,8 +57,9 @@ void AddPipe(Mesh& mesh, const std::vector<Vec3>& corners)
 // Outlet flange: a plate x -47.742..-46.5 over y -30.5..-22.1, z 62.7..70.8 with four bolt holes
 // and the opening (radius 2.9), standing 0.44 proud of the box; the opening ends in front of
 // the box face.
-void AddOutletFlange(Mesh& mesh)
+void AddOutletFlange(Mesh& mesh, const EngineShape& shape)
 {
+    const double faceX = shape.PortX(kOutletFace), backX = shape.PortX(kOutletBack);
     const Frame plane = CrossSection(0);
     const Vec2 c{kOutletY, kOutletZ};
     const auto outline = RoundedRectLoop(-30.5, -22.1, 62.7, 70.8, 1.2, 4);
@@ -68,12 +70,12 @@ void AddOutletFlange(Mesh& mesh)
     std::vector<std::vector<Vec2>> front = {outline, bore}, back = {outline};
     front.insert(front.end(), bolts.begin(), bolts.end());
     back.insert(back.end(), bolts.begin(), bolts.end());
-    FlatFace(mesh, plane, front, kOutletFace, false);
-    FlatFace(mesh, plane, back, kOutletBack, true);
-    LoopWall(mesh, plane, outline, kOutletFace, kOutletBack, true);
-    for (const auto& b : bolts) LoopWall(mesh, plane, b, kOutletFace, kOutletBack, false);
-    const double boreEnd = kBoxMin.x - 0.15;
-    LoopWall(mesh, plane, bore, kOutletFace, boreEnd, false);
+    FlatFace(mesh, plane, front, faceX, false);
+    FlatFace(mesh, plane, back, backX, true);
+    LoopWall(mesh, plane, outline, faceX, backX, true);
+    for (const auto& b : bolts) LoopWall(mesh, plane, b, faceX, backX, false);
+    const double boreEnd = shape.PortX(kBoxMin.x) - 0.15;
+    LoopWall(mesh, plane, bore, faceX, boreEnd, false);
     FlatFace(mesh, plane, {bore}, boreEnd, false);
 }
 
@@ -89,15 +91,16 @@ void AddOutletFlange(Mesh& mesh)
 //   holds both pipe ends, and the outlet flange x -47.742..-46.5, y -30.5..-22.1, z 62.7..70.8
 //   on its -X face, facing -X with its opening.
 // Flange rims sharp. Counter-clockwise seen from outside.
-Mesh BuildExhaustManifold()
+Mesh BuildExhaustManifold(const EngineShape& shape)
 {
     Mesh mesh;
-    for (double x : {kPortX, -kPortX}) AddPortFlange(mesh, x, kPortY0, kPortY1);
-    AddPipe(mesh, kFrontRoute);
-    AddPipe(mesh, kRearRoute);
-    const Vec3 centre = (kBoxMin + kBoxMax) * 0.5, half = (kBoxMax - kBoxMin) * 0.5;
+    for (double x : {shape.BankMiddle(), -shape.BankMiddle()}) AddPortFlange(mesh, shape, x, kPortY0, kPortY1);
+    AddPipe(mesh, shape, kFrontRoute);
+    AddPipe(mesh, shape, kRearRoute);
+    const Vec3 boxMin{shape.PortX(kBoxMin.x), kBoxMin.y, kBoxMin.z}, boxMax{shape.PortX(kBoxMax.x), kBoxMax.y, kBoxMax.z};
+    const Vec3 centre = (boxMin + boxMax) * 0.5, half = (boxMax - boxMin) * 0.5;
     RoundedBox(mesh, centre, half, kBoxRound, 3);
-    AddOutletFlange(mesh);
+    AddOutletFlange(mesh, shape);
     mesh.Compact();
     return mesh;
 }

@@ -13,7 +13,6 @@ namespace meshgen {
 namespace {
 
 constexpr double kBottom = -31.0;
-constexpr double kPlugYs[2] = {9.0, -9.0};
 // The bore's mouth is wide: the spark flash lies just beyond the running surface, below the
 // chamber's gas, and is seen from beyond the open face at X = 19 only along the thin layer
 // between gas and surface, which a line of sight must keep to until it reaches the mouth. A
@@ -73,15 +72,25 @@ void AddStripPiece(Mesh& mesh, const LowerSurface& surface, size_t k, const std:
     for (const auto& t : Triangulate({polygon})) mesh.Triangle(base + t[0], base + t[1], base + t[2]);
 }
 
+// Where plug k's bore stands on a shape: its axis's y and the seat's z, both moved with the plug.
+struct BorePlace {
+    double y, seatZ;
+};
+BorePlace PlugBore(const EngineShape& shape, int k)
+{
+    return {EngineShape::kBuiltinPlugY[k] + shape.plugShift[k].x, kSeatZ + shape.plugShift[k].y};
+}
+
 // The strips that a plug's mouth cuts (every strip from the one holding its lowest y to the one
 // holding its highest), built with the mouth cut out. The mouth's points lie on the strip lines
 // (two per line, where the circle crosses it) and at its lowest and highest y, so every piece is
 // flat on its facet and the bore wall meets the surface edge to edge. Returns the mouth loop
 // counter-clockwise in (x, y), each point with its strip.
-std::vector<std::pair<Vec2, size_t>> AddSurfaceAroundMouth(Mesh& mesh, const LowerSurface& surface, double yc,
+std::vector<std::pair<Vec2, size_t>> AddSurfaceAroundMouth(Mesh& mesh, const EngineShape& shape,
+                                                           const LowerSurface& surface, double yc,
                                                            std::vector<bool>& built)
 {
-    const double r = kMouthRadius, xc = kPortX;
+    const double r = kMouthRadius, xc = shape.BankMiddle(), near = shape.bankNear, far = shape.bankFar;
     const size_t first = surface.StripAt(yc - r), last = surface.StripAt(yc + r);
     if (first == last) throw std::runtime_error("a plug bore's mouth lies within one strip");
     auto halfWidth = [&](double y) { return std::sqrt(std::max(0.0, r * r - (y - yc) * (y - yc))); };
@@ -103,13 +112,13 @@ std::vector<std::pair<Vec2, size_t>> AddSurfaceAroundMouth(Mesh& mesh, const Low
         const double w0 = halfWidth(y0), w1 = halfWidth(y1);
         if (k == first) {
             AddStripPiece(mesh, surface, k,
-                          {{kBankNear, y0}, {kBankFar, y0}, {kBankFar, y1}, {xc + w1, y1}, {xc, yc - r}, {xc - w1, y1}, {kBankNear, y1}});
+                          {{near, y0}, {far, y0}, {far, y1}, {xc + w1, y1}, {xc, yc - r}, {xc - w1, y1}, {near, y1}});
         } else if (k == last) {
             AddStripPiece(mesh, surface, k,
-                          {{kBankNear, y0}, {xc - w0, y0}, {xc, yc + r}, {xc + w0, y0}, {kBankFar, y0}, {kBankFar, y1}, {kBankNear, y1}});
+                          {{near, y0}, {xc - w0, y0}, {xc, yc + r}, {xc + w0, y0}, {far, y0}, {far, y1}, {near, y1}});
         } else {
-            AddStripPiece(mesh, surface, k, {{kBankNear, y0}, {xc - w0, y0}, {xc - w1, y1}, {kBankNear, y1}});
-            AddStripPiece(mesh, surface, k, {{xc + w0, y0}, {kBankFar, y0}, {kBankFar, y1}, {xc + w1, y1}});
+            AddStripPiece(mesh, surface, k, {{near, y0}, {xc - w0, y0}, {xc - w1, y1}, {near, y1}});
+            AddStripPiece(mesh, surface, k, {{xc + w0, y0}, {far, y0}, {far, y1}, {xc + w1, y1}});
         }
         built[k] = true;
     }
@@ -118,16 +127,18 @@ std::vector<std::pair<Vec2, size_t>> AddSurfaceAroundMouth(Mesh& mesh, const Low
 
 // One plug's bore: the mouth's wall down to the seat, the seat around the thread bore, and the
 // thread bore down to the bottom face. Walls face the bore's axis, the seat faces the rotor.
-void AddPlugBore(Mesh& mesh, const LowerSurface& surface, double yc, std::vector<bool>& built)
+void AddPlugBore(Mesh& mesh, const EngineShape& shape, const LowerSurface& surface, int plug, std::vector<bool>& built)
 {
-    const auto mouth = AddSurfaceAroundMouth(mesh, surface, yc, built);
-    const Vec3 axis{kPortX, yc, 0};
+    const auto [yc, seatZ] = PlugBore(shape, plug);
+    const double xc = shape.BankMiddle();
+    const auto mouth = AddSurfaceAroundMouth(mesh, shape, surface, yc, built);
+    const Vec3 axis{xc, yc, 0};
     std::vector<std::pair<int, int>> columns;
     std::vector<Vec2> mouthLoop;
     for (const auto& [p, k] : mouth) {
         const Vec3 top = surface.Point(k, p.x, p.y);
         const Vec3 n = axis - Vec3{p.x, p.y, 0};
-        columns.push_back({mesh.Add(top, n), mesh.Add({p.x, p.y, kSeatZ}, n)});
+        columns.push_back({mesh.Add(top, n), mesh.Add({p.x, p.y, seatZ}, n)});
         mouthLoop.push_back(p);
     }
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -135,9 +146,9 @@ void AddPlugBore(Mesh& mesh, const LowerSurface& surface, double yc, std::vector
         mesh.Quad(a.first, b.first, b.second, a.second);
     }
     const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
-    const auto thread = CircleLoop({kPortX, yc}, kThreadBoreRadius, kThreadBoreSides);
-    FlatFace(mesh, plane, {mouthLoop, thread}, kSeatZ, true);
-    LoopWall(mesh, plane, thread, kBottom, kSeatZ, false);
+    const auto thread = CircleLoop({xc, yc}, kThreadBoreRadius, kThreadBoreSides);
+    FlatFace(mesh, plane, {mouthLoop, thread}, seatZ, true);
+    LoopWall(mesh, plane, thread, kBottom, seatZ, false);
 }
 
 }  // namespace
@@ -151,36 +162,37 @@ void AddPlugBore(Mesh& mesh, const LowerSurface& surface, double yc, std::vector
 // then radius 1.95 out through the bottom face at z = -31.
 // Faces at X = 4 (to -X) and X = 19 (to +X) are flat; all rims are sharp edges with split
 // normals. Corners run counter-clockwise seen from outside.
-Mesh BuildRotorHousing()
+Mesh BuildRotorHousing(const EngineShape& shape)
 {
     Mesh mesh;
+    const double near = shape.bankNear, far = shape.bankFar, xc = shape.BankMiddle();
     const Frame plane = CrossSection(0);
     const auto outline = HousingOutline(37.905, kBottom);
     // 240 samples: the chords stay within 0.006 of the curve, and no two samples lie more than
     // 1.9 degrees apart seen from the centre.
-    const auto surface = Trochoid(240);
+    const auto surface = Trochoid(shape, 240);
     std::vector<std::vector<Vec2>> loops = {outline, surface};
     for (Vec2 c : BoltCentres()) loops.push_back(CircleLoop(c, kBoltRadius, kBoltSides));
-    FlatFace(mesh, plane, loops, kBankNear, false);
-    FlatFace(mesh, plane, loops, kBankFar, true);
+    FlatFace(mesh, plane, loops, near, false);
+    FlatFace(mesh, plane, loops, far, true);
 
     // The outline's last edge is the flat bottom (from its lower left corner to the lower right
     // one): built below with the bores' exits in it.
     const size_t bottomEdge = outline.size() - 1;
-    LoopWall(mesh, plane, outline, kBankNear, kBankFar, true, 30, [&](size_t i) { return i == bottomEdge; });
+    LoopWall(mesh, plane, outline, near, far, true, 30, [&](size_t i) { return i == bottomEdge; });
     const Vec2 bottomFrom = outline[bottomEdge], bottomTo = outline[0];
     const Frame xy{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
     std::vector<std::vector<Vec2>> bottom = {
-        {{kBankNear, bottomFrom.x}, {kBankFar, bottomFrom.x}, {kBankFar, bottomTo.x}, {kBankNear, bottomTo.x}}};
-    for (double y : kPlugYs) bottom.push_back(CircleLoop({kPortX, y}, kThreadBoreRadius, kThreadBoreSides));
+        {{near, bottomFrom.x}, {far, bottomFrom.x}, {far, bottomTo.x}, {near, bottomTo.x}}};
+    for (int k = 0; k < 2; ++k) bottom.push_back(CircleLoop({xc, PlugBore(shape, k).y}, kThreadBoreRadius, kThreadBoreSides));
     FlatFace(mesh, xy, bottom, kBottom, false);
 
     const LowerSurface lower(surface);
     std::vector<bool> built(surface.size(), false);
-    for (double y : kPlugYs) AddPlugBore(mesh, lower, y, built);
-    LoopWall(mesh, plane, surface, kBankNear, kBankFar, false, 30, [&](size_t i) { return built[i]; });
+    for (int k = 0; k < 2; ++k) AddPlugBore(mesh, shape, lower, k, built);
+    LoopWall(mesh, plane, surface, near, far, false, 30, [&](size_t i) { return built[i]; });
 
-    for (size_t i = 2; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], kBankNear, kBankFar, false);
+    for (size_t i = 2; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], near, far, false);
     mesh.Compact();
     return mesh;
 }

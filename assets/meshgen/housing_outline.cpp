@@ -2,6 +2,8 @@
 // at least 6.5 thick around the running surface; the bolts sit on a line 3.2 inside it.
 #include "assets/meshgen/housing_outline.h"
 
+#include <algorithm>
+
 #include "analysis/rotor_kinematics.h"
 #include "assets/meshgen/parts.h"
 #include "assets/meshgen/shapes.h"
@@ -13,13 +15,16 @@ constexpr double kBoltInset = 3.2;
 constexpr double kHousingRight = 37.905, kHousingBottom = -31.0;
 }  // namespace
 
-std::vector<Vec2> Trochoid(int samples)
+Vec2 TrochoidAt(const EngineShape& shape, double a)
+{
+    const PlanePoint p = TrochoidPoint(shape.generatingRadius, shape.eccentricity, a);
+    return {p.y, p.z};
+}
+
+std::vector<Vec2> Trochoid(const EngineShape& shape, int samples)
 {
     std::vector<Vec2> loop;
-    for (int i = 0; i < samples; ++i) {
-        const PlanePoint p = TrochoidPoint(kGeneratingRadius, kEccentricity, 2 * kPi * i / samples);
-        loop.push_back({p.y, p.z});
-    }
+    for (int i = 0; i < samples; ++i) loop.push_back(TrochoidAt(shape, 2 * kPi * i / samples));
     return loop;
 }
 
@@ -42,12 +47,14 @@ std::vector<Vec2> BoltCentres()
     return c;
 }
 
-void AddPortFlange(Mesh& mesh, double xc, double y0, double y1)
+void AddPortFlange(Mesh& mesh, const EngineShape& shape, double xc, double y0, double y1)
 {
     const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
-    const auto outline = RoundedRectLoop(xc - 6.5, xc + 6.5, y0, y1, 1.5, 4);
+    const double narrower = std::min(0.0, shape.Width() - (EngineShape::kBuiltinBankFar - EngineShape::kBuiltinBankNear)) / 2;
+    const double half = 6.5 + narrower, bolt = 4.8 + narrower;
+    const auto outline = RoundedRectLoop(xc - half, xc + half, y0, y1, 1.5, 4);
     std::vector<std::vector<Vec2>> loops = {outline};
-    for (double dx : {-4.8, 4.8})
+    for (double dx : {-bolt, bolt})
         for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
     const double z0 = kHousingTop, z1 = kHousingTop + kPortFlangeThickness;
     FlatFace(mesh, plane, loops, z0, false);

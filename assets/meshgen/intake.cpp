@@ -8,7 +8,6 @@
 namespace meshgen {
 namespace {
 
-constexpr double kBankX[2] = {kPortX, -kPortX};
 constexpr double kInjectorY = 9.1, kInjectorTipZ = 49.886;
 
 constexpr double kRunnerRadius = 4.808;
@@ -63,10 +62,10 @@ void AddInjector(Mesh& mesh, double x)
 // IntakePlenum: the tank along the engine, a box x -18..18, y 35..51, z 28..52 with every edge
 // and corner rounded by 6 (the quarter round in eight smooth steps). The runners enter its flat
 // -Y wall. All normals smooth (outwards); counter-clockwise seen from outside.
-Mesh BuildIntakePlenum()
+Mesh BuildIntakePlenum(const EngineShape& shape)
 {
     Mesh mesh;
-    RoundedBox(mesh, {0, 43, 40}, {18, 8, 12}, 6.0, 4);
+    RoundedBox(mesh, {0, 43, 40}, {shape.PortX(18), 8, 12}, 6.0, 4);
     mesh.Compact();
     return mesh;
 }
@@ -77,12 +76,14 @@ Mesh BuildIntakePlenum()
 // parallel to Z at (+-11.5, 9.1): cup of radius 1.889 under the rail (the Y extent 7.211),
 // collar, body of radius 1, nozzle, and the tip exactly at (+-11.5, 9.1, 49.886) inside the
 // runner's bend, where the intake spray starts. Counter-clockwise seen from outside.
-Mesh BuildFuelRail()
+Mesh BuildFuelRail(const EngineShape& shape)
 {
     Mesh mesh;
-    RoundedBox(mesh, {-0.25, kInjectorY, 60.0}, {14.75, 1.75, 2.0}, 0.8, 2);
-    for (double x : kBankX) AddInjector(mesh, x);
-    const auto path = PipeRoute({{-14.2, kInjectorY, 60.0}, {-17.2, kInjectorY, 60.0}, {-17.2, 18.526, 60.0}}, {1.6}, 15.0);
+    const double x0 = shape.PortX(-15.0), x1 = shape.PortX(14.5);
+    RoundedBox(mesh, {(x0 + x1) / 2, kInjectorY, 60.0}, {(x1 - x0) / 2, 1.75, 2.0}, 0.8, 2);
+    for (double x : {shape.BankMiddle(), -shape.BankMiddle()}) AddInjector(mesh, x);
+    const double feed = shape.PortX(-14.2), bend = shape.PortX(-17.2);
+    const auto path = PipeRoute({{feed, kInjectorY, 60.0}, {bend, kInjectorY, 60.0}, {bend, 18.526, 60.0}}, {1.6}, 15.0);
     const auto frames = FramesAlong(path, kAxisZ);
     const auto section = CircleLoop({0, 0}, 0.8, 8);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);
@@ -97,11 +98,11 @@ Mesh BuildFuelRail()
 // ends inside the plenum's -Y wall, closed by a cap at y = 36.953. Pipe radius 4.808, 16 sides,
 // smooth; flange rims sharp. Counter-clockwise seen from outside (they are drawn with back faces
 // culled).
-Mesh BuildIntakeRunners()
+Mesh BuildIntakeRunners(const EngineShape& shape)
 {
     Mesh mesh;
-    for (double x : kBankX) {
-        AddPortFlange(mesh, x, kPortY0, kPortY1);
+    for (double x : {shape.BankMiddle(), -shape.BankMiddle()}) {
+        AddPortFlange(mesh, shape, x, kPortY0, kPortY1);
         AddRunner(mesh, x);
     }
     mesh.Compact();

@@ -1,34 +1,28 @@
 // The generators of the fifteen engine parts, one per catalogue row, each building its part in
-// the engine frame at its front-bank place (X engine axis, front bank X 4..19, Y major axis with
-// intake +Y, Z minor axis with manifolds +Z and plugs -Z). Contracts are at the definitions.
+// the engine frame at its front-bank place (X engine axis, front bank between the shape's bank
+// faces, Y major axis with intake +Y, Z minor axis with manifolds +Z and plugs -Z) for an engine
+// shape. Contracts are at the definitions, given with the built-in shape's figures.
 #pragma once
 
-#include "assets/engine_dimensions.h"
+#include "assets/meshgen/engine_shape.h"
 #include "assets/meshgen/mesh_builder.h"
 
 namespace meshgen {
 
-// The engine's shared dimensions, in model units (the generating radius, kGeneratingRadius, the
-// eccentricity, kEccentricity, and the housing's width, kHousingWidth, come from
-// assets/engine_dimensions.h, which the analysis and the drawing use too).
-constexpr double kBankNear = 4.0;                       // front bank inner face
-constexpr double kBankFar = kBankNear + kHousingWidth;  // front bank outer face: 19
-constexpr double kPortX = 11.5;                         // middle of the front bank: plugs, ports, injector
-
-Mesh BuildRotorMark();       // rotor.cpp
-Mesh BuildRotorBody();       // rotor.cpp
-Mesh BuildRotorSealRings();  // rotor.cpp
-Mesh BuildRotorHousing();    // housing.cpp
-Mesh BuildCenterHousing();   // center_plate.cpp
-Mesh BuildEccentricShaft();  // shaft.cpp
-Mesh BuildStationaryGear();  // gear.cpp
-Mesh BuildPlugShell();       // plugs.cpp
-Mesh BuildPlugInsulator();   // plugs.cpp
-Mesh BuildPlugTerminal();    // plugs.cpp
-Mesh BuildPlugElectrode();   // plugs.cpp
-Mesh BuildIntakePlenum();    // intake.cpp
-Mesh BuildFuelRail();        // intake.cpp
-Mesh BuildIntakeRunners();   // intake.cpp
-Mesh BuildExhaustManifold(); // exhaust.cpp
+Mesh BuildRotorMark(const EngineShape& shape);       // rotor.cpp
+Mesh BuildRotorBody(const EngineShape& shape);       // rotor.cpp
+Mesh BuildRotorSealRings(const EngineShape& shape);  // rotor.cpp
+Mesh BuildRotorHousing(const EngineShape& shape);    // housing.cpp
+Mesh BuildCenterHousing(const EngineShape& shape);   // center_plate.cpp
+Mesh BuildEccentricShaft(const EngineShape& shape);  // shaft.cpp
+Mesh BuildStationaryGear(const EngineShape& shape);  // gear.cpp
+Mesh BuildPlugShell(const EngineShape& shape);       // plugs.cpp
+Mesh BuildPlugInsulator(const EngineShape& shape);   // plugs.cpp
+Mesh BuildPlugTerminal(const EngineShape& shape);    // plugs.cpp
+Mesh BuildPlugElectrode(const EngineShape& shape);   // plugs.cpp
+Mesh BuildIntakePlenum(const EngineShape& shape);    // intake.cpp
+Mesh BuildFuelRail(const EngineShape& shape);        // intake.cpp
+Mesh BuildIntakeRunners(const EngineShape& shape);   // intake.cpp
+Mesh BuildExhaustManifold(const EngineShape& shape); // exhaust.cpp
 
 }  // namespace meshgen

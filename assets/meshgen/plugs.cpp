@@ -8,18 +8,33 @@
 namespace meshgen {
 namespace {
 
-constexpr double kPlugY[2] = {9.0, -9.0};
 // Every round piece has 12 sides, corners at +-X and +-Y: the plugs are a few pixels wide at the
 // default view, and smooth normals hide the facets even close up.
 constexpr int kPlugSides = 12;
 
 // The plug's axis: along = t (towards -Z), angle 0 at +X, 90 at +Y.
-Axis PlugAxis(double y) { return Axis{{kPortX, y, 0}, -kAxisZ, kAxisX, kAxisY}; }
+Axis PlugAxis(const EngineShape& shape, int k)
+{
+    return Axis{{shape.BankMiddle(), EngineShape::kBuiltinPlugY[k] + shape.plugShift[k].x, 0}, -kAxisZ, kAxisX, kAxisY};
+}
 
-Mesh BothPlugs(const std::vector<ProfilePoint>& profile)
+// The plug sits on the housing's bottom face (t = 31) whatever the shape; its tip follows the
+// running surface, so the part inside the housing wall (t below 31, tip at 24.5 on the built-in
+// engine) stretches or shrinks to reach it.
+constexpr double kSeatedT = 31.0, kBuiltinTipT = 24.5;
+std::vector<ProfilePoint> Reaching(const EngineShape& shape, int k, std::vector<ProfilePoint> profile)
+{
+    const double tip = kBuiltinTipT - shape.plugShift[k].y;
+    const double stretch = (kSeatedT - tip) / (kSeatedT - kBuiltinTipT);
+    for (ProfilePoint& p : profile)
+        if (p.along < kSeatedT) p.along = kSeatedT - (kSeatedT - p.along) * stretch;
+    return profile;
+}
+
+Mesh BothPlugs(const EngineShape& shape, const std::vector<ProfilePoint>& profile)
 {
     Mesh mesh;
-    for (double y : kPlugY) Lathe(mesh, PlugAxis(y), profile, kPlugSides);
+    for (int k = 0; k < 2; ++k) Lathe(mesh, PlugAxis(shape, k), Reaching(shape, k, profile), kPlugSides);
     mesh.Compact();
     return mesh;
 }
@@ -29,9 +44,9 @@ Mesh BothPlugs(const std::vector<ProfilePoint>& profile)
 // PlugElectrode: the centre electrode, radius 0.4 (12 sides, corners at +-X and +-Y), from
 // z = -24.5 (its tip, 0.73 outside the running surface, where the spark flash sits) to -28.7
 // inside the insulator. Flat ends, sharp rims; counter-clockwise seen from outside.
-Mesh BuildPlugElectrode()
+Mesh BuildPlugElectrode(const EngineShape& shape)
 {
-    return BothPlugs({{24.5, 0}, {24.5, 0.4}, {28.7, 0.4}, {28.7, 0}});
+    return BothPlugs(shape, {{24.5, 0}, {24.5, 0.4}, {28.7, 0.4}, {28.7, 0}});
 }
 
 // PlugShell: the threaded metal shell from z = -24.5 to -36.3: a bore of radius 1.05 at the tip
@@ -41,7 +56,7 @@ Mesh BuildPlugElectrode()
 // z = -32 to -35.2, and the crimped top narrowing to the insulator's 1.79 at -36.3.
 // Lathe pieces are smooth only along the round crimp; thread flanks, rims and hex corners are
 // sharp. Counter-clockwise seen from outside.
-Mesh BuildPlugShell()
+Mesh BuildPlugShell(const EngineShape& shape)
 {
     std::vector<ProfilePoint> profile = {{26.0, 0}, {26.0, 1.05}, {24.5, 1.05}, {24.5, 1.9}};
     const double threadStart = 24.8, pitch = 0.75;
@@ -53,11 +68,11 @@ Mesh BuildPlugShell()
                                              {31.5, 3.0},  {31.5, 2.6},  {35.2, 2.6},        {35.45, 2.35, false},
                                              {35.9, 2.15, false}, {36.3, 1.79}, {36.3, 0}};
     profile.insert(profile.end(), upper.begin(), upper.end());
-    Mesh mesh = BothPlugs(profile);
-    for (double y : kPlugY) {
+    Mesh mesh = BothPlugs(shape, profile);
+    for (int plug = 0; plug < 2; ++plug) {
         std::vector<Vec2> hex;
         for (int k = 0; k < 6; ++k) hex.push_back(Dir(90.0 + 60.0 * k) * 3.5);
-        const Frame plane{{kPortX, y, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
+        const Frame plane{{shape.BankMiddle(), PlugAxis(shape, plug).origin.y, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
         LoopWall(mesh, plane, hex, -35.2, -32.0, true);
         FlatFace(mesh, plane, {hex}, -32.0, true);
         FlatFace(mesh, plane, {hex}, -35.2, false);
@@ -70,7 +85,7 @@ Mesh BuildPlugShell()
 // ribs (valleys 1.45, crests 1.79: the X and Y extents) and a tapered top to radius 1.0 under
 // the terminal. Ribs are smooth; the ends are flat with sharp rims. Counter-clockwise seen from
 // outside.
-Mesh BuildPlugInsulator()
+Mesh BuildPlugInsulator(const EngineShape& shape)
 {
     std::vector<ProfilePoint> profile = {{36.3, 0}, {36.3, 1.55}, {36.8, 1.55, false}};
     for (int k = 0; k < 5; ++k) {
@@ -83,14 +98,14 @@ Mesh BuildPlugInsulator()
     profile.push_back({43.8, 1.05, false});
     profile.push_back({44.0, 1.0});
     profile.push_back({44.0, 0});
-    return BothPlugs(profile);
+    return BothPlugs(shape, profile);
 }
 
 // PlugTerminal: the terminal nut from z = -44 to -47: a stem of radius 0.7, then the nut of
 // radius 1.0 (corners at +-X and +-Y) with a rounded top. Counter-clockwise seen from outside.
-Mesh BuildPlugTerminal()
+Mesh BuildPlugTerminal(const EngineShape& shape)
 {
-    return BothPlugs({{44.0, 0},
+    return BothPlugs(shape, {{44.0, 0},
                       {44.0, 0.7},
                       {45.2, 0.7},
                       {45.2, 1.0},

@@ -14,19 +14,19 @@ constexpr double kCoreRadius = 3.0, kCoreEnd = 28.0, kShaftEnd = 34.5;
 constexpr double kJournalRadius = 5.0;
 constexpr int kRoundSides = 24;  // journal and core: smooth normals hide the facets
 
-void AddLobe(Mesh& mesh, double yCentre, double x0, double x1)
+void AddLobe(Mesh& mesh, const EngineShape& shape, double yCentre, double x0, double x1)
 {
-    const double r = kLobeRadius, c = kLobeChamfer;
+    const double r = kLobeRadius * shape.GearScale(), c = kLobeChamfer * shape.GearScale();
     Lathe(mesh, AxisAlongX(yCentre, 0),
           {{x0, 0}, {x0, r - c}, {x0 + c, r}, {x1 - c, r}, {x1, r - c}, {x1, 0}}, kLobeSides);
 }
 
 // Splined end from the core's step at |x| = 28 to the shaft end, with its flat end face.
-void AddSplinedEnd(Mesh& mesh, double sign)
+void AddSplinedEnd(Mesh& mesh, const EngineShape& shape, double sign)
 {
-    const auto splines = GearLoop(12, 2.15, 2.5, 0);
+    const auto splines = GearLoop(12, 2.15 * shape.GearScale(), 2.5 * shape.GearScale(), 0);
     const Frame plane = CrossSection(0);
-    const double x0 = sign * kCoreEnd, x1 = sign * kShaftEnd;
+    const double x0 = shape.BankX(sign * kCoreEnd), x1 = shape.BankX(sign * kShaftEnd);
     LoopWall(mesh, plane, splines, std::min(x0, x1), std::max(x0, x1), true, 35);
     FlatFace(mesh, plane, {splines}, x1, sign > 0);
 }
@@ -42,16 +42,19 @@ void AddSplinedEnd(Mesh& mesh, double sign)
 //   (roots 2.15) to the flat ends at +-34.5.
 // Solids of revolution overlap where the pieces meet; hidden faces stay inside. Sharp rims split
 // normals; round surfaces are smooth. Counter-clockwise seen from outside.
-Mesh BuildEccentricShaft()
+Mesh BuildEccentricShaft(const EngineShape& shape)
 {
     Mesh mesh;
-    AddLobe(mesh, kEccentricity, 4.0, 13.0);
-    AddLobe(mesh, -kEccentricity, -13.0, -4.0);
-    Lathe(mesh, AxisAlongX(), {{-4.5, 0}, {-4.5, kJournalRadius}, {4.5, kJournalRadius}, {4.5, 0}}, kRoundSides);
-    Lathe(mesh, AxisAlongX(), {{12.0, 0}, {12.0, kCoreRadius}, {kCoreEnd, kCoreRadius}, {kCoreEnd, 0}}, kRoundSides);
-    Lathe(mesh, AxisAlongX(), {{-kCoreEnd, 0}, {-kCoreEnd, kCoreRadius}, {-12.0, kCoreRadius}, {-12.0, 0}}, kRoundSides);
-    AddSplinedEnd(mesh, 1);
-    AddSplinedEnd(mesh, -1);
+    const double e = shape.eccentricity, g = shape.GearScale();
+    const double lobeEnd = shape.BankX(13.0), journalEnd = shape.BankX(4.5), core = shape.BankX(12.0);
+    const double coreEnd = shape.BankX(kCoreEnd), journal = kJournalRadius * g, coreRadius = kCoreRadius * g;
+    AddLobe(mesh, shape, e, shape.bankNear, lobeEnd);
+    AddLobe(mesh, shape, -e, -lobeEnd, -shape.bankNear);
+    Lathe(mesh, AxisAlongX(), {{-journalEnd, 0}, {-journalEnd, journal}, {journalEnd, journal}, {journalEnd, 0}}, kRoundSides);
+    Lathe(mesh, AxisAlongX(), {{core, 0}, {core, coreRadius}, {coreEnd, coreRadius}, {coreEnd, 0}}, kRoundSides);
+    Lathe(mesh, AxisAlongX(), {{-coreEnd, 0}, {-coreEnd, coreRadius}, {-core, coreRadius}, {-core, 0}}, kRoundSides);
+    AddSplinedEnd(mesh, shape, 1);
+    AddSplinedEnd(mesh, shape, -1);
     mesh.Compact();
     return mesh;
 }
