@@ -102,8 +102,12 @@ RotorDesign::RotorDesign(const DesignInput& input)
 {
 }
 
-std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::string* reason)
+std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::string* reason, DesignInputPart* at)
 {
+    DesignInputPart ignored;
+    if (!at)
+        at = &ignored;
+    *at = DesignInputPart::Figures;
     const double figures[] = {in.generatingRadius, in.eccentricity, in.width, in.flankInset, in.recessVolume};
     for (double v : figures) {
         if (!std::isfinite(v)) {
@@ -123,11 +127,13 @@ std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::strin
         return nullptr;
     }
     if (in.recessVolume < 0) {
+        *at = DesignInputPart::RecessVolume;
         *reason = "a recess cannot have a negative volume: " + Figure(in.recessVolume);
         return nullptr;
     }
     std::unique_ptr<RotorDesign> d(new RotorDesign(in));
     if (d->FlankMiddle() <= 0) {
+        *at = DesignInputPart::FlankInset;
         *reason = "a flank inset of " + Figure(in.flankInset) + " puts the flank's middle at or behind the rotor "
                   "centre (the inner envelope's middle lies " + Figure(d->EnvelopeMiddle()) + " from it)";
         return nullptr;
@@ -139,7 +145,7 @@ std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::strin
         d->m_flankCentre = (m * m - R * R) / (2 * m - R);
         d->m_flankRadius = m - d->m_flankCentre;
     }
-    if (const std::string fault = d->FlankFault(); !fault.empty()) {
+    if (const std::string fault = d->FlankFault(at); !fault.empty()) {
         *reason = fault;
         return nullptr;
     }
@@ -179,8 +185,9 @@ Vec2 RotorDesign::FlankPoint(Profile profile, double f) const
 
 // The flank must stay inside the inner envelope: compared along rays from the rotor centre, which
 // meet the envelope once where its polar angle grows along it.
-std::string RotorDesign::FlankFault() const
+std::string RotorDesign::FlankFault(DesignInputPart* at) const
 {
+    *at = DesignInputPart::FlankInset;
     if (m_input.flankInset < 0)
         return "a flank inset of " + Figure(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
                "envelope: it would cut the running surface";
@@ -189,9 +196,11 @@ std::string RotorDesign::FlankFault() const
     for (int i = 0; i <= n; ++i) {
         const Vec2 p = m_curve.InnerEnvelope(static_cast<double>(i) / n);
         polar[i] = std::atan2(p.z, p.y);
-        if (i > 0 && !(polar[i] > polar[i - 1]))
+        if (i > 0 && !(polar[i] > polar[i - 1])) {
+            *at = DesignInputPart::Figures;
             return "K = " + Figure(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
                    "no rotor fits";
+        }
     }
     const auto envelopeRadius = [&](double phi) {
         const int i = std::clamp(static_cast<int>(std::upper_bound(polar.begin(), polar.end(), phi) - polar.begin()), 1, n);

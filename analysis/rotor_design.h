@@ -44,12 +44,17 @@ struct DesignFigures {
     std::vector<double> sealLeanMaxAt;    // rotor angles (0 to 360) where apex 0 leans most
 };
 
+// Which of a design's inputs a refusal is about.
+enum class DesignInputPart { Figures, FlankInset, RecessVolume };
+
 class RotorDesign {
 public:
     // The design, or null with one line in *reason when it cannot exist: a figure not finite, a
     // size not positive, K = R / e not above 3, a flank that reaches outside the inner envelope or
     // whose middle lies at or behind the rotor centre, a negative recess, volumes out of range.
-    static std::unique_ptr<RotorDesign> Make(const DesignInput& input, std::string* reason);
+    // *at, where given, says which input the reason is about.
+    static std::unique_ptr<RotorDesign> Make(const DesignInput& input, std::string* reason,
+                                             DesignInputPart* at = nullptr);
 
     const DesignInput& Input() const { return m_input; }
     const trochoid::Trochoid& Curve() const { return m_curve; }
@@ -71,7 +76,7 @@ public:
 
 private:
     explicit RotorDesign(const DesignInput& input);
-    std::string FlankFault() const;
+    std::string FlankFault(DesignInputPart* at) const;
     double FlankArea(Profile profile) const;
     void ComputeFigures();
 

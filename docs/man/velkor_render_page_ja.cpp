@@ -39,6 +39,17 @@ std::string Sentences(const RenderOptionRow& row, const JapaneseOptionHelp& ja)
         text += (static_cast<unsigned char>(shown[0]) < 0x80 ? "既定値は " : "既定値は") + shown + "。";
     if (row.repeatable)
         text += "繰り返して指定できる。";
+    const OptionRule& rule = row.rule;
+    if (rule.appliesTo) {
+        const char* engine = rule.subjects == kBuiltinEngine    ? "（組み込みのエンジン）"
+                             : rule.subjects == kDesignedEngine ? "（--design の設計）"
+                                                                : "";
+        text += OutputOptionsText(rule.appliesTo, "、") + engine + " と一緒にだけ使う。";
+    }
+    for (const OptionRelation& need : rule.needs)
+        text += std::string(need.option) + " も指定する。";
+    for (const OptionRelation& other : rule.excludes)
+        text += std::string(other.option) + " とは一緒に使えない。";
     return text;
 }
 

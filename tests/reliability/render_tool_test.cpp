@@ -517,6 +517,10 @@ TEST_F(RenderTool, StandardOutputThatCannotBeWrittenIsAFailure)
         {"the soak's report with stdout closed, and a picture after it",
          {"--soak", "3", "--width", "32", "--height", "24", "--out", "out.png"}, ProgramSetup::Closed,
          "velkor-render: standard output: Bad file descriptor"},
+        {"the report with stdout closed, and a plot after it", {"--report", "--plot", "pp.png"}, ProgramSetup::Closed,
+         "velkor-render: standard output: Bad file descriptor"},
+        {"the report to a full device, and a plot after it", {"--report", "--plot", "pp.png"}, ProgramSetup::Full,
+         "velkor-render: standard output: No space left on device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -264,29 +264,40 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
     const struct {
         const char* name;
         std::vector<std::string> args;
-        const char* start;
-        const char* says;
+        const char* line;  // the whole of stderr
     } cases[] = {
-        {"K exactly 3", {"--design", "12,4,15"}, "velkor-render: --design 12,4,15: ", "not above 3"},
-        {"K below 3", {"--design", "10,4,15"}, "velkor-render: --design 10,4,15: ", "not above 3"},
-        {"no width", {"--design", "27.4,4,0"}, "velkor-render: --design 27.4,4,0: ", "must be positive"},
-        {"negative radius", {"--design", "-27.4,4,15"}, "velkor-render: --design -27.4,4,15: ", "must be positive"},
-        {"flank outside the envelope", {"--design", "27.4,4,15", "--flank-inset", "-0.05"}, "velkor-render: --design ",
-         "outside the rotor's inner envelope"},
-        {"flank behind the centre", {"--design", "27.4,4,15", "--flank-inset", "25"}, "velkor-render: --design ",
-         "behind the rotor centre"},
-        {"negative recess", {"--design", "27.4,4,15", "--recess-volume", "-3"}, "velkor-render: --design ", "negative"},
-        {"NaN", {"--design", "27.4,nan,15"}, "velkor-render: --design: ", "not a finite number: nan"},
-        {"infinity", {"--design", "inf,4,15"}, "velkor-render: --design: ", "not a finite number"},
-        {"infinite recess", {"--design", "27.4,4,15", "--recess-volume", "1e999"}, "velkor-render: --recess-volume: ",
-         "not a finite number"},
-        {"two figures", {"--design", "27.4,4"}, "velkor-render: --design: ", "three numbers"},
-        {"a flank without a design", {"--flank-inset", "0.4"}, "velkor-render: --flank-inset: ", "--design"},
-        {"a frame of a design", {"--design", "27.4,4,15", "--out", "frame.png"}, "velkor-render: --design: ", "--report and --plot"},
-        {"a design without an output", {"--design", "27.4,4,15"}, "velkor-render: --design: ", "no output"},
-        {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"}, "velkor-render: --plot-pv: ", "ports"},
-        {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"}, "velkor-render: --pressure-rise: ",
-         "ports"},
+        {"K exactly 3", {"--design", "12,4,15"},
+         "velkor-render: --design 12,4,15: K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
+        {"K below 3", {"--design", "10,4,15"},
+         "velkor-render: --design 10,4,15: K = R / e = 2.5 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
+        {"no width", {"--design", "27.4,4,0"},
+         "velkor-render: --design 27.4,4,0: the generating radius, eccentricity and width must be positive: 27.4, 4, 0"},
+        {"negative radius", {"--design", "-27.4,4,15"},
+         "velkor-render: --design -27.4,4,15: the generating radius, eccentricity and width must be positive: -27.4, 4, 15"},
+        {"flank outside the envelope", {"--design", "27.4,4,15", "--flank-inset", "-0.05"},
+         "velkor-render: --flank-inset -0.05: a flank inset of -0.05 puts the flank's middle outside the rotor's inner envelope: it would cut the running surface"},
+        {"flank behind the centre", {"--design", "27.4,4,15", "--flank-inset", "25"},
+         "velkor-render: --flank-inset 25: a flank inset of 25 puts the flank's middle at or behind the rotor centre (the inner envelope's middle lies 19.4 from it)"},
+        {"negative recess", {"--design", "27.4,4,15", "--recess-volume", "-3"},
+         "velkor-render: --recess-volume -3: a recess cannot have a negative volume: -3"},
+        {"NaN", {"--design", "27.4,nan,15"},
+         "velkor-render: --design: not a finite number: nan"},
+        {"infinity", {"--design", "inf,4,15"},
+         "velkor-render: --design: not a finite number: inf"},
+        {"infinite recess", {"--design", "27.4,4,15", "--recess-volume", "1e999"},
+         "velkor-render: --recess-volume: too large for a double: 1e999"},
+        {"two figures", {"--design", "27.4,4"},
+         "velkor-render: --design: needs three numbers R,E,B (generating radius, eccentricity, width), e.g. 27.4,4,15: 27.4,4"},
+        {"a flank without a design", {"--flank-inset", "0.4"},
+         "velkor-render: --flank-inset: applies only to --report or --plot of a --design"},
+        {"a frame of a design", {"--design", "27.4,4,15", "--out", "frame.png"},
+         "velkor-render: --design: not with --out: the frames drawn are the built-in engine's"},
+        {"a design without an output", {"--design", "27.4,4,15"},
+         "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png or --plot-pv FILE.png"},
+        {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
+         "velkor-render: --plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does not have"},
+        {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"},
+         "velkor-render: --pressure-rise: applies only to --report or --plot-pv of the built-in engine"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,10 +307,7 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         const ProgramResult r = Run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        const std::vector<std::string> lines = Lines(r.err);
-        ASSERT_EQ(lines.size(), 1u) << r.err;
-        EXPECT_EQ(lines[0].rfind(c.start, 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_EQ(r.err, std::string(c.line) + "\n");
     }
     EXPECT_TRUE(fs::is_empty(m_dir));
 }

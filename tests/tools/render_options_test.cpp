@@ -27,63 +27,116 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
 {
     const struct {
         std::vector<const char*> args;
-        const char* option;
+        const char* refusal;  // the whole line after "velkor-render: "
     } cases[] = {
-        {{"--width", "0", "--out", "a.png"}, "--width"},
-        {{"--width", "12x", "--out", "a.png"}, "--width"},
-        {{"--height", "-5", "--out", "a.png"}, "--height"},
-        {{"--height", "99999", "--out", "a.png"}, "--height"},
-        {{"--frames", "0", "--out", "a.png"}, "--frames"},
-        {{"--frames", "", "--out", "a.png"}, "--frames"},
-        {{"--frames"}, "--frames"},
-        {{"--rotor", "361", "--out", "a.png"}, "--rotor"},
-        {{"--rotor", "nan", "--out", "a.png"}, "--rotor"},
-        {{"--speed", "-1", "--out", "a.png"}, "--speed"},
-        {{"--speed", "74", "--out", "a.png"}, "--speed"},
-        {{"--yaw", "inf", "--out", "a.png"}, "--yaw"},
-        {{"--pitch", "91", "--out", "a.png"}, "--pitch"},
-        {{"--distance", "84", "--out", "a.png"}, "--distance"},
-        {{"--pan", "left", "--out", "a.png"}, "--pan"},
-        {{"--housing-alpha", "0.2", "--out", "a.png"}, "--housing-alpha"},
-        {{"--intake-alpha", "1.5", "--out", "a.png"}, "--intake-alpha"},
-        {{"--exhaust-alpha", "x", "--out", "a.png"}, "--exhaust-alpha"},
-        {{"--hide", "rotor", "--out", "a.png"}, "--hide"},
-        {{"--keys", "Up,Esc", "--out", "a.png"}, "--keys"},
-        {{"--keys", "a", "--out", "a.png"}, "--keys"},
-        {{"--keys", "", "--out", "a.png"}, "--keys"},
-        {{"--command", "ID_APP_EXIT", "--out", "a.png"}, "--command"},
-        {{"--command", "32773", "--out", "a.png"}, "--command"},
-        {{"--out-pattern", "f%s.png"}, "--out-pattern"},
-        {{"--out-pattern", "f%d%d.png"}, "--out-pattern"},
-        {{"--out-pattern", "plain.png"}, "--out-pattern"},
-        {{"--out-pattern", "f%n.png"}, "--out-pattern"},
-        {{"--out"}, "--out"},
-        {{"--atlas", "", "--out", "a.png"}, "--atlas"},
-        {{"--bogus", "--out", "a.png"}, "--bogus"},
-        {{"--speed", "5"}, "--out"},
-        {{"--reference"}, "--reference"},
-        {{"--reference", ""}, "--reference"},
-        {{"--diff", "mask.png", "--out", "a.png"}, "--diff"},
-        {{"--reference", "r.png", "--diff", ""}, "--diff"},
-        {{"--plot"}, "--plot"},
-        {{"--plot", ""}, "--plot"},
-        {{"--quality", "101", "--out", "a.webp"}, "--quality"},
-        {{"--quality", "-1", "--out", "a.webp"}, "--quality"},
-        {{"--quality", "50%", "--out", "a.webp"}, "--quality"},
-        {{"--quality"}, "--quality"},
-        {{"--quality", "50", "--out", "a.png"}, "--quality"},
-        {{"--quality", "50", "--report"}, "--quality"},
+        {{"--width", "0", "--out", "a.png"},
+         "--width: must be a whole number from 1 to 8192: 0"},
+        {{"--width", "12x", "--out", "a.png"},
+         "--width: must be a whole number from 1 to 8192: 12x"},
+        {{"--height", "-5", "--out", "a.png"},
+         "--height: must be a whole number from 1 to 8192: -5"},
+        {{"--height", "99999", "--out", "a.png"},
+         "--height: must be a whole number from 1 to 8192: 99999"},
+        {{"--frames", "0", "--out", "a.png"},
+         "--frames: must be a whole number from 1 to 1000000: 0"},
+        {{"--frames", "", "--out", "a.png"},
+         "--frames: needs a value (an empty one was given)"},
+        {{"--frames"},
+         "--frames: needs a value"},
+        {{"--rotor", "361", "--out", "a.png"},
+         "--rotor: must lie between 0 and 360: 361"},
+        {{"--rotor", "nan", "--out", "a.png"},
+         "--rotor: not a finite number: nan"},
+        {{"--speed", "-1", "--out", "a.png"},
+         "--speed: must lie between 0 and 73: -1"},
+        {{"--speed", "74", "--out", "a.png"},
+         "--speed: must lie between 0 and 73: 74"},
+        {{"--yaw", "inf", "--out", "a.png"},
+         "--yaw: not a finite number: inf"},
+        {{"--pitch", "91", "--out", "a.png"},
+         "--pitch: must lie between -90 and 90: 91"},
+        {{"--distance", "84", "--out", "a.png"},
+         "--distance: must lie between 85 and 285: 84"},
+        {{"--pan", "left", "--out", "a.png"},
+         "--pan: not a number: left"},
+        {{"--housing-alpha", "0.2", "--out", "a.png"},
+         "--housing-alpha: must lie between 0.3 and 1: 0.2"},
+        {{"--intake-alpha", "1.5", "--out", "a.png"},
+         "--intake-alpha: must lie between 0.3 and 1: 1.5"},
+        {{"--exhaust-alpha", "x", "--out", "a.png"},
+         "--exhaust-alpha: not a number: x"},
+        {{"--hide", "rotor", "--out", "a.png"},
+         "--hide: unknown part (housing, center, intake, exhaust): rotor"},
+        {{"--keys", "Up,Esc", "--out", "a.png"},
+         "--keys: unknown key (Up, Down, Left, Right, A-Z, 0-9): Esc"},
+        {{"--keys", "a", "--out", "a.png"},
+         "--keys: unknown key (Up, Down, Left, Right, A-Z, 0-9): a"},
+        {{"--keys", "", "--out", "a.png"},
+         "--keys: unknown key (Up, Down, Left, Right, A-Z, 0-9): "},
+        {{"--command", "ID_APP_EXIT", "--out", "a.png"},
+         "--command: unknown command: ID_APP_EXIT"},
+        {{"--command", "32773", "--out", "a.png"},
+         "--command: unknown command: 32773"},
+        {{"--out-pattern", "f%s.png"},
+         "--out-pattern: needs exactly one %d conversion, such as frame%04d.png: f%s.png"},
+        {{"--out-pattern", "f%d%d.png"},
+         "--out-pattern: needs exactly one %d conversion, such as frame%04d.png: f%d%d.png"},
+        {{"--out-pattern", "plain.png"},
+         "--out-pattern: needs exactly one %d conversion, such as frame%04d.png: plain.png"},
+        {{"--out-pattern", "f%n.png"},
+         "--out-pattern: needs exactly one %d conversion, such as frame%04d.png: f%n.png"},
+        {{"--out"},
+         "--out: needs a file name"},
+        {{"--atlas", "", "--out", "a.png"},
+         "--atlas: needs a file name"},
+        {{"--bogus", "--out", "a.png"},
+         "--bogus: unknown option (see --help)"},
+        {{"--speed", "5"},
+         "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png or --plot-pv FILE.png"},
+        {{"--reference"},
+         "--reference: needs a file name"},
+        {{"--reference", ""},
+         "--reference: needs a file name"},
+        {{"--diff", "mask.png", "--out", "a.png"},
+         "--diff: applies only to --reference"},
+        {{"--reference", "r.png", "--diff", ""},
+         "--diff: needs a file name"},
+        {{"--plot"},
+         "--plot: needs a file name"},
+        {{"--plot", ""},
+         "--plot: needs a file name"},
+        {{"--quality", "101", "--out", "a.webp"},
+         "--quality: must be a whole number from 0 to 100: 101"},
+        {{"--quality", "-1", "--out", "a.webp"},
+         "--quality: must be a whole number from 0 to 100: -1"},
+        {{"--quality", "50%", "--out", "a.webp"},
+         "--quality: must be a whole number from 0 to 100: 50%"},
+        {{"--quality"},
+         "--quality: needs a value"},
+        {{"--quality", "50", "--out", "a.png"},
+         "--quality: applies to an animation only: use --out NAME.webp"},
+        {{"--quality", "50", "--report"},
+         "--quality: applies only to --out or --out-pattern"},
         // One value each: a second would silently replace the first.
-        {{"--out", "a.png", "--out", "b.png"}, "--out"},
-        {{"--width", "10", "--width", "20", "--out", "a.png"}, "--width"},
-        {{"--reference", "r.png", "--reference", "s.png"}, "--reference"},
+        {{"--out", "a.png", "--out", "b.png"},
+         "--out: given more than once (it takes one value)"},
+        {{"--width", "10", "--width", "20", "--out", "a.png"},
+         "--width: given more than once (it takes one value)"},
+        {{"--reference", "r.png", "--reference", "s.png"},
+         "--reference: given more than once (it takes one value)"},
         // Every picture output is named for what it holds.
-        {{"--out", "x.jpg"}, "--out"},
-        {{"--out", "png"}, "--out"},
-        {{"--out-pattern", "f%d.webp"}, "--out-pattern"},
-        {{"--out-pattern", "f%d.png.txt"}, "--out-pattern"},
-        {{"--plot", "p.jpg"}, "--plot"},
-        {{"--reference", "r.png", "--diff", "d.jpg"}, "--diff"},
+        {{"--out", "x.jpg"},
+         "--out: the name must end in .png or .webp (in any letter case): x.jpg"},
+        {{"--out", "png"},
+         "--out: the name must end in .png or .webp (in any letter case): png"},
+        {{"--out-pattern", "f%d.webp"},
+         "--out-pattern: must name PNG files (ending in .png): f%d.webp"},
+        {{"--out-pattern", "f%d.png.txt"},
+         "--out-pattern: must name PNG files (ending in .png): f%d.png.txt"},
+        {{"--plot", "p.jpg"},
+         "--plot: the name must end in .png (in any letter case): p.jpg"},
+        {{"--reference", "r.png", "--diff", "d.jpg"},
+         "--diff: the name must end in .png (in any letter case): d.jpg"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -93,8 +146,109 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
         RenderOptions o;
         std::string error;
         EXPECT_FALSE(Parse(c.args, &o, &error));
-        EXPECT_EQ(error.rfind(std::string("velkor-render: ") + c.option + ":", 0), 0u) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_EQ(error, std::string("velkor-render: ") + c.refusal);
+    }
+}
+
+// Every option applies to some outputs, needs some options and excludes others, as its row says; in
+// a run it does not apply to it is refused, never silently ignored.
+TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* refusal;  // the whole line after "velkor-render: "
+    } cases[] = {
+        {{"--seed", "3", "--out", "a.png"}, "--seed: applies only to --soak"},
+        {{"--strokes", "--design", "27.4,4,15", "--report"},
+         "--strokes: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--width", "9", "--design", "27.4,4,15", "--plot", "p.png"},
+         "--width: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--keys", "Up", "--design", "27.4,4,15", "--report"},
+         "--keys: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--rotor", "5", "--design", "27.4,4,15", "--report"},
+         "--rotor: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--hide", "housing", "--design", "27.4,4,15", "--report"},
+         "--hide: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--no-overlay", "--design", "27.4,4,15", "--report"},
+         "--no-overlay: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--atlas", "a.dat", "--design", "27.4,4,15", "--plot", "p.png"},
+         "--atlas: applies only to --out, --out-pattern, --reference, --plot or --soak of the built-in engine"},
+        {{"--atlas", "a.dat", "--report"},
+         "--atlas: applies only to --out, --out-pattern, --reference, --plot or --soak of the built-in engine"},
+        {{"--width", "9", "--plot-pv", "p.png"},
+         "--width: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+        {{"--frames", "2", "--report"}, "--frames: applies only to --out, --out-pattern or --reference of the built-in engine"},
+        {{"--scale", "2", "--out", "a.png"}, "--scale: applies only to --report, --plot or --plot-pv"},
+        {{"--pressure-rise", "2", "--plot", "p.png"},
+         "--pressure-rise: applies only to --report or --plot-pv of the built-in engine"},
+        {{"--heat", "2", "--scale", "1", "--design", "27.4,4,15", "--report"},
+         "--heat: applies only to --report or --plot-pv of the built-in engine"},
+        {{"--recess-volume", "5", "--report"}, "--recess-volume: applies only to --report or --plot of a --design"},
+        {{"--flank-inset", "0.4", "--plot", "p.png"}, "--flank-inset: applies only to --report or --plot of a --design"},
+        {{"--diff", "mask.png", "--out", "a.png"}, "--diff: applies only to --reference"},
+        {{"--quality", "5", "--out-pattern", "f%d.png"}, "--quality: applies to an animation only: use --out NAME.webp"},
+        {{"--report", "--soak", "3"},
+         "--report: not with --soak: both write to standard output, which holds the report's one JSON object"},
+        {{"--design", "27.4,4,15", "--plot-pv", "p.png"},
+         "--plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does "
+         "not have"},
+        {{"--design", "27.4,4,15", "--report", "--out", "a.png"},
+         "--design: not with --out: the frames drawn are the built-in engine's"},
+        {{"--design", "27.4,4,15", "--soak", "5"}, "--design: not with --soak: the frames drawn are the built-in engine's"},
+        {{"--design", "27.4,4,15", "--reference", "a.png"},
+         "--design: not with --reference: the frames drawn are the built-in engine's"},
+        {{"--heat", "1600", "--report"},
+         "--heat: needs --scale MM too: joules need the engine's size (or give the heat as --pressure-rise R)"},
+        {{"--heat", "1600", "--scale", "4", "--pressure-rise", "3", "--report"},
+         "--heat: not with --pressure-rise: both give the heat added"},
+        {{"--design", "27.4,4,15"},
+         "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, "
+         "--plot FILE.png or --plot-pv FILE.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        RenderOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &o, &error));
+        EXPECT_EQ(error, std::string("velkor-render: ") + c.refusal);
+    }
+}
+
+// Numbers follow one rule: no spaces around them, an optional sign; a value too small for its type
+// reads as the nearest one it holds, a value too large is refused as too large.
+TEST(RenderOptions, NumbersAreReadByOneRule)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* refusal;  // the whole line after "velkor-render: ", or nullptr: accepted
+    } cases[] = {
+        {{"--width", " 5", "--out", "a.png"}, "--width: a number is written without spaces around it: \" 5\""},
+        {{"--width", "5 ", "--out", "a.png"}, "--width: a number is written without spaces around it: \"5 \""},
+        {{"--width", "+5", "--out", "a.png"}, nullptr},
+        {{"--scale", " 5", "--report"}, "--scale: a number is written without spaces around it: \" 5\""},
+        {{"--scale", "+5", "--report"}, nullptr},
+        {{"--pan", "\t1", "--out", "a.png"}, "--pan: a number is written without spaces around it: \"\t1\""},
+        {{"--design", "27.4, 4,15", "--report"}, "--design: a number is written without spaces around it: \" 4\""},
+        {{"--design", "27.4,+4,15", "--report"}, nullptr},
+        {{"--rotor", "1e-50", "--out", "a.png"}, nullptr},
+        {{"--pan", "-1e-50", "--out", "a.png"}, nullptr},
+        {{"--yaw", "1e39", "--out", "a.png"}, "--yaw: too large for a single-precision number: 1e39"},
+        {{"--rotor", "1e39", "--out", "a.png"}, "--rotor: too large for a single-precision number: 1e39"},
+        {{"--scale", "1e309", "--report"}, "--scale: too large for a double: 1e309"},
+        {{"--scale", "nan", "--report"}, "--scale: not a finite number: nan"},
+        {{"--heat", "5e-324", "--scale", "1", "--report"}, nullptr},  // the cycle judges it, not the reading
+        {{"--out-pattern", "f%100d.png"}, "--out-pattern: a %d conversion's width is at most 99: f%100d.png"},
+        {{"--out-pattern", "f%99d.png"}, nullptr},
+        {{"--frames", "", "--out", "a.png"}, "--frames: needs a value (an empty one was given)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        RenderOptions o;
+        std::string error;
+        EXPECT_EQ(Parse(c.args, &o, &error), c.refusal == nullptr) << error;
+        if (c.refusal) {
+            EXPECT_EQ(error, std::string("velkor-render: ") + c.refusal);
+        }
     }
 }
 
@@ -260,19 +414,52 @@ TEST(RenderOptions, DesignFiguresAreReadWholeAndOnlyForADesign)
         std::vector<const char*> args;
         const char* refused;
     } cases[] = {
-        {{"--design", "27.4,4,15,1", "--report"}, "velkor-render: --design: needs three numbers"},
-        {{"--design", "27.4,,15", "--report"}, "velkor-render: --design: not a finite number"},
-        {{"--design", "27.4,4,15x", "--report"}, "velkor-render: --design: not a finite number"},
-        {{"--flank-inset", "nan", "--design", "27.4,4,15", "--report"}, "velkor-render: --flank-inset: not a finite"},
-        {{"--recess-volume", "5", "--report"}, "velkor-render: --recess-volume: describes a designed rotor"},
-        {{"--design", "27.4,4,15", "--soak", "5"}, "velkor-render: --design: answers --report and --plot only"},
-        {{"--design", "27.4,4,15", "--reference", "a.png"}, "velkor-render: --design: answers --report and --plot only"},
+        {{"--design", "27.4,4,15,1", "--report"},
+         "velkor-render: --design: needs three numbers R,E,B (generating radius, eccentricity, width), e.g. 27.4,4,15: "
+         "27.4,4,15,1"},
+        {{"--design", "27.4,,15", "--report"}, "velkor-render: --design: not a number: "},
+        {{"--design", "27.4,4,15x", "--report"}, "velkor-render: --design: not a number: 15x"},
+        {{"--flank-inset", "nan", "--design", "27.4,4,15", "--report"}, "velkor-render: --flank-inset: not a finite number: nan"},
     };
     for (const auto& c : cases) {
         RenderOptions bad;
         EXPECT_FALSE(Parse(c.args, &bad, &error)) << c.refused;
-        EXPECT_EQ(error.rfind(c.refused, 0), 0u) << error;
+        EXPECT_EQ(error, c.refused);
     }
+}
+
+// Options beside a row that make a run it applies to: an output it applies to, the design it
+// describes, what it needs. Read from the row's rule, so every row is tried in a run of its own kind.
+std::vector<const char*> Context(const RenderOptionRow& row)
+{
+    const struct {
+        const char* option;
+        std::vector<const char*> args;
+    } samples[] = {
+        {"--out", {"--out", "a.webp"}}, {"--reference", {"--reference", "r.png"}}, {"--soak", {"--soak", "1"}},
+        {"--report", {"--report"}},     {"--plot", {"--plot", "p.png"}},            {"--scale", {"--scale", "1"}},
+    };
+    std::vector<const char*> args;
+    const auto add = [&](const char* option) {
+        for (const auto& s : samples)
+            if (option == std::string(s.option))
+                args.insert(args.end(), s.args.begin(), s.args.end());
+    };
+    if (row.rule.appliesTo) {
+        for (const RenderOptionRow& output : RenderOptionTable())
+            if (output.rule.produces & row.rule.appliesTo) {
+                add(output.name);
+                if (!args.empty())
+                    break;
+            }
+    } else if (!row.rule.produces) {
+        add("--report");
+    }
+    if (row.rule.subjects == kDesignedEngine)
+        args.insert(args.end(), {"--design", "27.4,4,15"});
+    for (const OptionRelation& need : row.rule.needs)
+        add(need.option);
+    return args;
 }
 
 // Each row of the table is held to its own range, needs its value, and refuses a second one;
@@ -308,7 +495,10 @@ TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)
                                          ? std::to_string(static_cast<long long>(outside))
                                          : std::to_string(outside);
             RenderOptions bad;
-            EXPECT_FALSE(Parse({row.name, text.c_str(), "--report"}, &bad, &error)) << text;
+            std::vector<const char*> args = {row.name, text.c_str()};
+            const std::vector<const char*> context = Context(row);
+            args.insert(args.end(), context.begin(), context.end());
+            EXPECT_FALSE(Parse(args, &bad, &error)) << text;
             EXPECT_NE(error.find(row.argument == OptionArgument::Whole ? RangeText(row.low, row.high)
                                                                         : RangeText(row.low, row.high, " and ")),
                       std::string::npos)
@@ -319,13 +509,14 @@ TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)
                                          ? std::to_string(static_cast<long long>(inside))
                                          : RangeText(inside, inside).substr(0, RangeText(inside, inside).find(' '));
             RenderOptions good;
-            const bool animation = name == "--quality";
-            // The report beside the picture: the measurement's own settings need one of its outputs.
-            EXPECT_TRUE(Parse({row.name, text.c_str(), "--out", animation ? "a.webp" : "a.png", "--report"}, &good, &error))
-                << text << ": " << error;
+            std::vector<const char*> args = {row.name, text.c_str()};
+            const std::vector<const char*> context = Context(row);
+            args.insert(args.end(), context.begin(), context.end());
+            EXPECT_TRUE(Parse(args, &good, &error)) << text << ": " << error;
             if (!row.repeatable) {
-                EXPECT_FALSE(Parse({row.name, text.c_str(), row.name, text.c_str(), "--report"}, &good, &error));
-                EXPECT_NE(error.find("more than once"), std::string::npos) << error;
+                args.insert(args.begin(), {row.name, text.c_str()});
+                EXPECT_FALSE(Parse(args, &good, &error));
+                EXPECT_EQ(error, "velkor-render: " + name + ": given more than once (it takes one value)");
             }
         }
     }
@@ -362,22 +553,48 @@ TEST_F(RenderOutputNames, AnOutputNamingAnInputIsRefused)
     std::filesystem::create_directory(m_dir / "sub");
     std::filesystem::create_symlink(m_dir / "golden.png", m_dir / "link.png");
     std::filesystem::create_hard_link(m_dir / "golden.png", m_dir / "hard.png");
+    std::filesystem::create_symlink(m_dir / "golden.png", m_dir / "sub" / "g7.png");
     const auto p = [&](const char* name) { return (m_dir / name).string(); };
     const struct {
         const char* name;
         std::vector<std::string> args;
-        const char* refused;  // the option named, or nullptr when the names are apart
+        std::string refused;  // the whole line, or empty when the names are apart
     } cases[] = {
-        {"mask over its reference", {"--reference", p("golden.png"), "--diff", p("golden.png")}, "--diff"},
-        {"through a link", {"--reference", p("golden.png"), "--diff", p("link.png")}, "--diff"},
-        {"a second name of the file", {"--reference", p("golden.png"), "--diff", p("hard.png")}, "--diff"},
-        {"through ..", {"--reference", p("golden.png"), "--diff", p("sub/../golden.png")}, "--diff"},
-        {"frame over the reference", {"--reference", p("golden.png"), "--out", p("golden.png")}, "--out"},
+        {"mask over its reference", {"--reference", p("golden.png"), "--diff", p("golden.png")},
+         "--diff: " + p("golden.png") + " is the same file as --reference " + p("golden.png")},
+        {"through a link", {"--reference", p("golden.png"), "--diff", p("link.png")},
+         "--diff: " + p("link.png") + " is the same file as --reference " + p("golden.png")},
+        {"a second name of the file", {"--reference", p("golden.png"), "--diff", p("hard.png")},
+         "--diff: " + p("hard.png") + " is the same file as --reference " + p("golden.png")},
+        {"through ..", {"--reference", p("golden.png"), "--diff", p("sub/../golden.png")},
+         "--diff: " + p("sub/../golden.png") + " is the same file as --reference " + p("golden.png")},
+        {"frame over the reference", {"--reference", p("golden.png"), "--out", p("golden.png")},
+         "--out: " + p("golden.png") + " is the same file as --reference " + p("golden.png")},
         {"a frame of the sequence over the atlas",
-         {"--atlas", p("atlas1.png"), "--out-pattern", p("atlas%d.png"), "--frames", "2"}, "--out-pattern"},
-        {"the sequence ending before it", {"--atlas", p("atlas1.png"), "--out-pattern", p("atlas%d.png")}, nullptr},
-        {"two outputs, one file not there yet", {"--out", p("new.png"), "--plot", p("sub/../new.png")}, "--plot"},
-        {"apart", {"--reference", p("golden.png"), "--diff", p("mask.png"), "--out", p("frame.png")}, nullptr},
+         {"--atlas", p("atlas1.png"), "--out-pattern", p("atlas%d.png"), "--frames", "2"},
+         "--out-pattern: frame " + p("atlas1.png") + " is the same file as --atlas " + p("atlas1.png")},
+        {"the sequence ending before it", {"--atlas", p("atlas1.png"), "--out-pattern", p("atlas%d.png")}, ""},
+        {"two outputs, one file not there yet", {"--out", p("new.png"), "--plot", p("sub/../new.png"), "--report"},
+         "--plot: " + p("sub/../new.png") + " is the same file as --out " + p("new.png")},
+        {"a frame not there yet over the plot",
+         {"--report", "--plot", p("f0.png"), "--out-pattern", p("f%d.png"), "--frames", "2"},
+         "--out-pattern: frame " + p("f0.png") + " is the same file as --plot " + p("f0.png")},
+        {"the third frame over the p-V plot", {"--plot-pv", p("f2.png"), "--out-pattern", p("f%d.png"), "--frames", "3"},
+         "--out-pattern: frame " + p("f2.png") + " is the same file as --plot-pv " + p("f2.png")},
+        {"a padded frame over the still", {"--out", p("sub/f007.png"), "--out-pattern", p("sub/f%03d.png"), "--frames", "8"},
+         "--out-pattern: frame " + p("sub/f007.png") + " is the same file as --out " + p("sub/f007.png")},
+        {"a frame over the mask through ..",
+         {"--reference", p("golden.png"), "--diff", p("sub/../m1.png"), "--out-pattern", p("m%d.png"), "--frames", "2"},
+         "--out-pattern: frame " + p("m1.png") + " is the same file as --diff " + p("sub/../m1.png")},
+        {"a frame that is a link to the reference",
+         {"--reference", p("golden.png"), "--out-pattern", p("sub/g%d.png"), "--frames", "8"},
+         "--out-pattern: frame " + p("sub/g7.png") + " is the same file as --reference " + p("golden.png")},
+        {"the link past the last frame", {"--reference", p("golden.png"), "--out-pattern", p("sub/g%d.png"), "--frames", "7"},
+         ""},
+        {"a pattern in a folder's name", {"--out", p("sub/x.png"), "--out-pattern", p("s%dub/x.png"), "--frames", "2"}, ""},
+        {"a frame in a numbered folder", {"--out", p("d1/x.png"), "--out-pattern", p("d%d/x.png"), "--frames", "2"},
+         "--out-pattern: frame " + p("d1/x.png") + " is the same file as --out " + p("d1/x.png")},
+        {"apart", {"--reference", p("golden.png"), "--diff", p("mask.png"), "--out", p("frame.png")}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,9 +604,9 @@ TEST_F(RenderOutputNames, AnOutputNamingAnInputIsRefused)
         RenderOptions o;
         std::string error;
         ASSERT_TRUE(Parse(argv, &o, &error)) << error;
-        EXPECT_EQ(!OutputsApartFromInputs(o, &error), c.refused != nullptr) << error;
-        if (c.refused) {
-            EXPECT_EQ(error.rfind(std::string("velkor-render: ") + c.refused + ":", 0), 0u) << error;
+        EXPECT_EQ(!OutputsApartFromInputs(o, &error), !c.refused.empty()) << error;
+        if (!c.refused.empty()) {
+            EXPECT_EQ(error, "velkor-render: " + c.refused);
         }
     }
     EXPECT_EQ(ReadBytes(m_dir / "golden.png"), "reference");

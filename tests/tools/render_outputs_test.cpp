@@ -34,10 +34,13 @@ class RenderOutputs : public ScratchFolderTest {
 protected:
     RenderOutputs() : ScratchFolderTest("velkor-out") {}
 
-    // With the default atlas unless the case names its own (an option is given once).
+    // With the default atlas where the run reads one, unless the case names its own (an option is
+    // given once, and only where it applies).
     ProgramResult Run(std::vector<std::string> args)
     {
-        if (std::find(args.begin(), args.end(), "--atlas") == args.end())
+        const auto has = [&args](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+        const bool readsAtlas = has("--out") || has("--out-pattern") || has("--reference") || has("--plot");
+        if (readsAtlas && !has("--atlas"))
             args.insert(args.begin(), {"--atlas", VELKOR_ATLAS});
         return RunProgram(VELKOR_RENDER, args, {}, m_dir.string());
     }
@@ -87,13 +90,6 @@ bool ReadAnimation(const std::string& bytes, Animation* a)
         a->last = QImage(canvas, a->width, a->height, a->width * 4, QImage::Format_RGBA8888).copy();
     WebPAnimDecoderDelete(decoder);
     return true;
-}
-
-void ExpectOneLine(const ProgramResult& r, const std::string& start)
-{
-    const auto lines = Lines(r.err);
-    ASSERT_EQ(lines.size(), 1u) << r.err;
-    EXPECT_EQ(lines[0].rfind(start, 0), 0u) << lines[0];
 }
 
 double Num(const QJsonObject& o, const char* key)
@@ -326,8 +322,8 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
         }
     std::ofstream(Path("bands.dat"), std::ios::binary) << atlas;
 
-    const ProgramResult r = RunProgram(VELKOR_RENDER, {"--atlas", Path("bands.dat"), "--plot", Path("plot.png"),
-                                                       "--width", "64", "--height", "48"}, {}, m_dir.string());
+    const ProgramResult r = RunProgram(VELKOR_RENDER, {"--atlas", Path("bands.dat"), "--plot", Path("plot.png")}, {},
+                                       m_dir.string());
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage plot = QImage(QString::fromStdString(Path("plot.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(plot.size(), QSize(kPlotWidth, kPlotHeight));
@@ -515,40 +511,72 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         const char* name;
         std::vector<std::string> args;
         int status;
-        std::string start;
+        std::string line;  // the whole of stderr's one line
         const char* file;  // must not exist afterwards
     } cases[] = {
-        {"quality above 100", {"--quality", "101", "--out", "a.webp"}, 2, "velkor-render: --quality:", "a.webp"},
-        {"quality for a still", {"--quality", "20", "--out", "a.png"}, 2, "velkor-render: --quality:", "a.png"},
-        {"plot without a name", {"--plot"}, 2, "velkor-render: --plot:", nullptr},
-        {"plot into a missing folder", {"--plot", "missing/p.png"}, 1, "velkor-render: missing/p.png:", "missing"},
+        {"quality above 100", {"--quality", "101", "--out", "a.webp"}, 2,
+         "velkor-render: --quality: must be a whole number from 0 to 100: 101", "a.webp"},
+        {"quality for a still", {"--quality", "20", "--out", "a.png"}, 2,
+         "velkor-render: --quality: applies to an animation only: use --out NAME.webp", "a.png"},
+        {"plot without a name", {"--plot"}, 2, "velkor-render: --plot: needs a file name", nullptr},
+        {"plot into a missing folder", {"--plot", "missing/p.png"}, 1,
+         "velkor-render: missing/p.png: No such file or directory", "missing"},
         {"animation into a missing folder", {"--frames", "2", "--width", "16", "--height", "16", "--out", "missing/a.webp"},
-         1, "velkor-render: missing/a.webp:", "missing"},
-        {"plot with a missing atlas", {"--plot", "p.png", "--atlas", "none.dat"}, 1, "velkor-render: none.dat:", "p.png"},
-        {"p-V plot into a missing folder", {"--plot-pv", "missing/pv.png"}, 1, "velkor-render: missing/pv.png:", "missing"},
-        {"p-V plot not a PNG", {"--plot-pv", "pv.jpg"}, 2, "velkor-render: --plot-pv:", "pv.jpg"},
-        {"scale 0", {"--report", "--scale", "0"}, 2, "velkor-render: --scale:", nullptr},
-        {"scale NaN", {"--plot-pv", "pv.png", "--scale", "nan"}, 2, "velkor-render: --scale:", "pv.png"},
-        {"negative scale", {"--report", "--scale", "-2"}, 2, "velkor-render: --scale:", nullptr},
-        {"scale without a measurement", {"--scale", "2", "--out", "a.png"}, 2, "velkor-render: --scale:", "a.png"},
+         1, "velkor-render: missing/a.webp: No such file or directory", "missing"},
+        {"plot with a missing atlas", {"--plot", "p.png", "--atlas", "none.dat"}, 1,
+         "velkor-render: none.dat: No such file or directory", "p.png"},
+        {"p-V plot into a missing folder", {"--plot-pv", "missing/pv.png"}, 1,
+         "velkor-render: missing/pv.png: No such file or directory", "missing"},
+        {"p-V plot not a PNG", {"--plot-pv", "pv.jpg"}, 2,
+         "velkor-render: --plot-pv: the name must end in .png (in any letter case): pv.jpg", "pv.jpg"},
+        {"scale 0", {"--report", "--scale", "0"}, 2, "velkor-render: --scale: must lie between 1e-06 and 1000000: 0",
+         nullptr},
+        {"scale NaN", {"--plot-pv", "pv.png", "--scale", "nan"}, 2, "velkor-render: --scale: not a finite number: nan",
+         "pv.png"},
+        {"negative scale", {"--report", "--scale", "-2"}, 2,
+         "velkor-render: --scale: must lie between 1e-06 and 1000000: -2", nullptr},
+        {"scale without a measurement", {"--scale", "2", "--out", "a.png"}, 2,
+         "velkor-render: --scale: applies only to --report, --plot or --plot-pv", "a.png"},
         {"negative exponent", {"--plot-pv", "pv.png", "--polytropic-exponent", "-1.35"}, 2,
-         "velkor-render: --polytropic-exponent:", "pv.png"},
-        {"intake pressure 0", {"--report", "--intake-pressure", "0"}, 2, "velkor-render: --intake-pressure:", nullptr},
-        {"pressure rise of 1", {"--report", "--pressure-rise", "1"}, 2, "velkor-render: --pressure-rise:", nullptr},
+         "velkor-render: --polytropic-exponent: must lie between 1 and 2: -1.35", "pv.png"},
+        {"intake pressure 0", {"--report", "--intake-pressure", "0"}, 2,
+         "velkor-render: --intake-pressure: must lie between 0.01 and 100: 0", nullptr},
+        {"pressure rise of 1", {"--report", "--pressure-rise", "1"}, 2, "velkor-render: --pressure-rise: must be above 1: 1",
+         nullptr},
         {"a pressure rise past a double", {"--plot-pv", "pv.png", "--report", "--pressure-rise", "1e308"}, 2,
          "velkor-render: --pressure-rise: the heat drives the pressure past what a double holds", "pv.png"},
         {"a heat past a double", {"--plot-pv", "pv.png", "--scale", "1e-6", "--heat", "1e300"}, 2,
          "velkor-render: --heat: the heat drives the pressure past what a double holds", "pv.png"},
-        {"a heat beyond a double", {"--report", "--scale", "1", "--heat", "1e309"}, 2, "velkor-render: --heat:", nullptr},
-        {"heat without a scale", {"--report", "--heat", "1600"}, 2, "velkor-render: --heat:", nullptr},
+        {"a heat beyond a double", {"--report", "--scale", "1", "--heat", "1e309"}, 2,
+         "velkor-render: --heat: too large for a double: 1e309", nullptr},
+        // The measurement reads joules only with a size: without this refusal it would have none.
+        {"heat without a scale", {"--report", "--heat", "1600"}, 2,
+         "velkor-render: --heat: needs --scale MM too: joules need the engine's size (or give the heat as "
+         "--pressure-rise R)",
+         nullptr},
         {"heat given twice over", {"--report", "--scale", "4", "--heat", "1600", "--pressure-rise", "3"}, 2,
-         "velkor-render: --heat:", nullptr},
+         "velkor-render: --heat: not with --pressure-rise: both give the heat added", nullptr},
+        // Names are printed escaped: a newline in one does not break the line.
+        {"a newline in an output's name", {"--out", "a\nb.jpg"}, 2,
+         "velkor-render: --out: the name must end in .png or .webp (in any letter case): a\\nb.jpg", nullptr},
+        {"a newline in an unknown option", {"--re\nport"}, 2, "velkor-render: --re\\nport: unknown option (see --help)",
+         nullptr},
+        {"a newline in a missing atlas", {"--out", "a.png", "--atlas", "no\nne.dat"}, 1,
+         "velkor-render: no\\nne.dat: No such file or directory", "a.png"},
+        {"a newline in a missing reference", {"--reference", "r\n.png"}, 1,
+         "velkor-render: r\\n.png: No such file or directory", nullptr},
+        {"a newline in a part", {"--hide", "hou\nsing", "--out", "a.png"}, 2,
+         "velkor-render: --hide: unknown part (housing, center, intake, exhaust): hou\\nsing", "a.png"},
+        {"a newline in a design", {"--design", "27.4,4\n,15", "--report"}, 2, "velkor-render: --design: a number is written without spaces around it: \"4\\n\"",
+         nullptr},
+        {"an escape in a plot's folder", {"--plot", "mi\x1bssing/p.png"}, 1,
+         "velkor-render: mi\\x1bssing/p.png: No such file or directory", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramResult r = Run(c.args);
         EXPECT_EQ(r.status, c.status);
-        ExpectOneLine(r, c.start);
+        EXPECT_EQ(r.err, c.line + "\n");
         EXPECT_EQ(r.out, "");  // a report is not printed when its cycle is refused
         if (c.file) {
             EXPECT_FALSE(fs::exists(m_dir / c.file));

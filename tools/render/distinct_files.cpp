@@ -1,70 +1,160 @@
-// Outputs never overwrite inputs: a mask written over its reference, or a frame over the atlas,
-// would destroy what the run reads. Names are compared as the files they reach (links followed),
-// or, for files not there yet, as their absolute, normalised paths.
+// Outputs never overwrite inputs or each other: a mask written over its reference, a frame over the
+// atlas or over the plot would destroy what the run reads or has just written. Names are compared
+// as the files they reach (links and .. followed, device and inode for files that exist), or, for
+// files not there yet, as their absolute, normalised paths. A pattern's frames are all compared,
+// those not written yet too. Looks at the file system; never writes.
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "tools/render/render_options.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 struct Named {
     const char* option;
     std::string name;
+    std::string path;              // absolute, normalised, links followed as far as they exist
+    std::optional<ino_t> inode;    // with the device, for a file that exists
+    dev_t device = 0;
 };
 
-// The file a name reaches: its device and inode when it exists, else its normalised path.
-std::string Identity(const std::string& name)
+std::string NormalPath(const std::string& name)
 {
-    struct stat st {};
-    if (stat(name.c_str(), &st) == 0)
-        return "inode " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(name, ec), ec);
-    return "path " + (ec ? name : path.string());
+    const fs::path path = fs::weakly_canonical(fs::absolute(name, ec), ec);
+    return ec ? name : path.string();
+}
+
+Named Identify(const char* option, const std::string& name)
+{
+    Named n{option, name, NormalPath(name), std::nullopt};
+    struct stat st {};
+    if (stat(name.c_str(), &st) == 0) {
+        n.inode = st.st_ino;
+        n.device = st.st_dev;
+    }
+    return n;
+}
+
+bool Same(const Named& a, const Named& b)
+{
+    if (a.inode && b.inode)
+        return *a.inode == *b.inode && a.device == b.device;
+    return a.path == b.path;
+}
+
+// The pattern's fixed text before and after its conversion, as the frames' names hold it.
+struct SplitPattern {
+    std::string before, after;
+};
+SplitPattern Split(const std::string& pattern)
+{
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%')
+            continue;
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const size_t d = pattern.find('d', i);
+        return {FrameFileName(pattern.substr(0, i), 0), FrameFileName(pattern.substr(d + 1), 0)};
+    }
+    return {pattern, ""};
+}
+
+// The frame index a name is written under by the pattern, if it is one of the first `frames`.
+std::optional<int> FrameIndex(const std::string& pattern, const SplitPattern& split, const std::string& name,
+                              int frames)
+{
+    const size_t fixed = split.before.size() + split.after.size();
+    if (name.size() <= fixed || name.compare(0, split.before.size(), split.before) != 0 ||
+        name.compare(name.size() - split.after.size(), split.after.size(), split.after) != 0)
+        return std::nullopt;
+    std::string digits = name.substr(split.before.size(), name.size() - fixed);
+    digits.erase(0, std::min(digits.find_first_not_of(' '), digits.size()));  // padding: spaces or zeros
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.empty() || digits.size() > 7 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int index = std::stoi(digits);
+    if (index >= frames || FrameFileName(pattern, index) != name)
+        return std::nullopt;
+    return index;
+}
+
+bool Refuse(const Named& out, const std::string& frame, const Named& other, std::string* error)
+{
+    *error = std::string("velkor-render: ") + out.option + ": " + (frame.empty() ? out.name : "frame " + frame) +
+             " is the same file as " + other.option + " " + other.name;
+    return false;
+}
+
+// Every frame of the sequence against the other names. Where the conversion lies in the file's own
+// name, the folder is fixed: the other names are matched against the pattern, and the frames that
+// exist already are found by listing the folder once. A conversion in a folder's name makes every
+// frame a name of its own to look at.
+bool FramesApart(const RenderOptions& o, const std::vector<Named>& others, std::string* error)
+{
+    const std::string& pattern = o.outPattern;
+    const size_t slash = pattern.rfind('/');
+    const std::string folderPattern = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
+    if (folderPattern.find('%') != std::string::npos && FrameFileName(folderPattern, 0) != FrameFileName(folderPattern, 1)) {
+        for (int frame = 0; frame < o.frames; ++frame) {
+            const Named n = Identify("--out-pattern", FrameFileName(pattern, frame));
+            for (const Named& other : others)
+                if (Same(n, other))
+                    return Refuse(n, n.name, other, error);
+        }
+        return true;
+    }
+    const std::string folder = FrameFileName(folderPattern, 0);
+    const std::string filePattern = pattern.substr(folderPattern.size());
+    const SplitPattern split = Split(filePattern);
+    const std::string folderName = folder.empty() ? "." : folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+    const std::string folderPath = NormalPath(folderName);
+    // A name of another option that the pattern writes.
+    for (const Named& other : others) {
+        const fs::path path(other.path);
+        if (path.parent_path().string() == folderPath && FrameIndex(filePattern, split, path.filename().string(), o.frames))
+            return Refuse({"--out-pattern", pattern, "", std::nullopt}, folder + path.filename().string(), other, error);
+    }
+    // A frame there already that is another name's file (a link or a second name of it).
+    if (DIR* dir = opendir(folderName.c_str())) {
+        bool apart = true;
+        while (const dirent* entry = readdir(dir)) {
+            if (!FrameIndex(filePattern, split, entry->d_name, o.frames))
+                continue;
+            const Named n = Identify("--out-pattern", folder + entry->d_name);
+            for (const Named& other : others)
+                if (apart && n.inode && Same(n, other))
+                    apart = Refuse(n, n.name, other, error);
+        }
+        closedir(dir);
+        return apart;
+    }
+    return true;
 }
 }  // namespace
 
 bool OutputsApartFromInputs(const RenderOptions& o, std::string* error)
 {
-    std::vector<Named> inputs, outputs;
-    if (!o.reference.empty()) inputs.push_back({"--reference", o.reference});
-    if (!o.atlas.empty()) inputs.push_back({"--atlas", o.atlas});
-    if (!o.out.empty()) outputs.push_back({"--out", o.out});
-    if (!o.diff.empty()) outputs.push_back({"--diff", o.diff});
-    if (!o.plot.empty()) outputs.push_back({"--plot", o.plot});
-    if (!o.plotPv.empty()) outputs.push_back({"--plot-pv", o.plotPv});
+    std::vector<Named> names;
+    if (!o.reference.empty()) names.push_back(Identify("--reference", o.reference));
+    if (!o.atlas.empty()) names.push_back(Identify("--atlas", o.atlas));
+    const size_t inputs = names.size();
+    if (!o.out.empty()) names.push_back(Identify("--out", o.out));
+    if (!o.diff.empty()) names.push_back(Identify("--diff", o.diff));
+    if (!o.plot.empty()) names.push_back(Identify("--plot", o.plot));
+    if (!o.plotPv.empty()) names.push_back(Identify("--plot-pv", o.plotPv));
 
-    std::vector<std::pair<const Named*, std::string>> seen;
-    for (const Named& in : inputs)
-        seen.push_back({&in, Identity(in.name)});
-    for (const Named& out : outputs) {
-        const std::string id = Identity(out.name);
-        for (const auto& [other, otherId] : seen)
-            if (id == otherId) {
-                *error = std::string("velkor-render: ") + out.option + ": " + out.name + " is the same file as " +
-                         other->option + " " + other->name;
-                return false;
-            }
-        seen.push_back({&out, id});
-    }
-    // A frame of the sequence over an input; only names that exist can be one.
-    if (!o.outPattern.empty()) {
-        for (int frame = 0; frame < o.frames; ++frame) {
-            const std::string name = FrameFileName(o.outPattern, frame);
-            struct stat st {};
-            if (stat(name.c_str(), &st) != 0)
-                continue;
-            const std::string id = Identity(name);
-            for (size_t i = 0; i < inputs.size(); ++i)
-                if (id == seen[i].second) {
-                    *error = "velkor-render: --out-pattern: frame " + name + " is the same file as " +
-                             inputs[i].option + " " + inputs[i].name;
-                    return false;
-                }
-        }
-    }
-    return true;
+    for (size_t i = inputs; i < names.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (Same(names[i], names[j]))
+                return Refuse(names[i], "", names[j], error);
+    return o.outPattern.empty() || FramesApart(o, names, error);
 }

@@ -2,7 +2,10 @@
 // exists, so a plot needs none; the plot is written whole through the file writer.
 #include "tools/render/render_measurements.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <QImage>
@@ -11,6 +14,7 @@
 #include "assets/texture_atlas.h"
 #include "tools/render/design_report.h"
 #include "tools/render/design_sheet.h"
+#include "tools/io/one_line.h"
 #include "tools/io/png_encode.h"
 #include "tools/io/save_file.h"
 #include "tools/render/engine_report.h"
@@ -18,11 +22,28 @@
 #include "tools/render/volume_plot.h"
 
 namespace {
+// A figure as given: the shortest text that reads back as the same double.
+std::string Shortest(double v)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
 // Prints the failure line and gives the exit status of a failed run.
 int ExitWith(const std::string& what)
 {
-    std::fprintf(stderr, "velkor-render: %s\n", what.c_str());
+    PrintOneLine(stderr, "velkor-render: " + what);
     return 1;
+}
+
+// The report on standard output, flushed at once: a closed or full stdout fails here, before any
+// plot is written, with the reason of this write and not of a later one.
+int PutReport(const std::string& json)
+{
+    errno = 0;
+    if (std::fputs(json.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return ExitWith(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
 int WritePng(const QImage& image, const std::string& name)
@@ -48,15 +69,20 @@ int RunDesign(const RenderOptions& options)
 {
     const DesignInput& in = options.designInput;
     std::string reason;
-    const std::unique_ptr<RotorDesign> design = RotorDesign::Make(in, &reason);
+    DesignInputPart at = DesignInputPart::Figures;
+    const std::unique_ptr<RotorDesign> design = RotorDesign::Make(in, &reason, &at);
     if (!design) {
-        char given[128];
-        std::snprintf(given, sizeof given, "--design %.10g,%.10g,%.10g", in.generatingRadius, in.eccentricity, in.width);
-        ExitWith(std::string(given) + ": " + reason);
+        const std::string given =
+            at == DesignInputPart::FlankInset     ? "--flank-inset " + Shortest(in.flankInset)
+            : at == DesignInputPart::RecessVolume ? "--recess-volume " + Shortest(in.recessVolume)
+                                                  : "--design " + Shortest(in.generatingRadius) + "," +
+                                                        Shortest(in.eccentricity) + "," + Shortest(in.width);
+        ExitWith(given + ": " + reason);
         return 2;
     }
     if (options.report)
-        std::fputs(DesignReportJson(*design, options.scale, options.rpm).c_str(), stdout);  // the caller flushes and checks it
+        if (const int status = PutReport(DesignReportJson(*design, options.scale, options.rpm)); status != 0)
+            return status;
     if (options.plot.empty())
         return 0;
     return WritePng(DrawDesignSheet(*design, options.scale), options.plot);
@@ -76,17 +102,23 @@ int RunMeasurements(const RenderOptions& options)
 
     // The cycle before any output, so that settings it cannot take leave nothing written.
     CycleSettings settings = options.cycle;
-    if (options.heatJoules)
+    if (options.heatJoules) {
+        if (!options.scale) {  // the command line refuses this; joules cannot be read without a size
+            ExitWith("--heat: joules need the engine's size, and no --scale is given");
+            return 2;
+        }
         settings.heat = options.scale->EnergyInModelUnits(*options.heatJoules);
+    }
     const std::optional<IdealCycle> cycle =
         RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings,
                       m->displacement, &error);
     if (!cycle) {
-        std::fprintf(stderr, "velkor-render: %s: %s\n", options.heatJoules ? "--heat" : "--pressure-rise", error.c_str());
+        PrintOneLine(stderr, std::string("velkor-render: ") + (options.heatJoules ? "--heat" : "--pressure-rise") + ": " + error);
         return 2;
     }
     if (options.report)
-        std::fputs(EngineReportJson(*m, *cycle, settings, options.scale, options.rpm).c_str(), stdout);  // the caller flushes and checks it
+        if (const int status = PutReport(EngineReportJson(*m, *cycle, settings, options.scale, options.rpm)); status != 0)
+            return status;
     if (!options.plot.empty())
         if (const int status = WritePlot(*m, options); status != 0)
             return status;

@@ -2,6 +2,7 @@
 // value already read and range-checked by its argument kind; it checks only what is its own.
 #include "tools/render/render_option_table.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -58,9 +59,12 @@ bool ParseCommand(std::string_view text, UINT* id)
     return true;
 }
 
-// Exactly one conversion of the form %[0-][width]d, with %% allowed elsewhere.
-bool ValidPattern(std::string_view p)
+constexpr int kMaxPatternWidth = 99;  // two digits of width in a pattern's %d
+
+// Exactly one conversion of the form %[0][width]d, with %% allowed elsewhere. Returns why not, or "".
+std::string PatternFault(std::string_view p)
 {
+    const std::string text(p);
     int conversions = 0;
     for (size_t i = 0; i < p.size(); ++i) {
         if (p[i] != '%')
@@ -73,16 +77,18 @@ bool ValidPattern(std::string_view p)
         if (j < p.size() && p[j] == '0')
             ++j;
         size_t digits = 0;
-        while (j < p.size() && p[j] >= '0' && p[j] <= '9' && digits < 2) {
+        while (j < p.size() && p[j] >= '0' && p[j] <= '9') {
             ++j;
             ++digits;
         }
         if (j >= p.size() || p[j] != 'd')
-            return false;
+            return "needs exactly one %d conversion, such as frame%04d.png: " + text;
+        if (digits > 2)
+            return "a %d conversion's width is at most " + std::to_string(kMaxPatternWidth) + ": " + text;
         ++conversions;
         i = j;
     }
-    return conversions == 1;
+    return conversions == 1 ? "" : "needs exactly one %d conversion, such as frame%04d.png: " + text;
 }
 
 std::vector<std::string_view> Split(std::string_view list)
@@ -99,20 +105,6 @@ std::vector<std::string_view> Split(std::string_view list)
     return parts;
 }
 
-// A design's figure: a finite number in full double precision. Returns why not, or "".
-std::string ParseFigure(std::string_view text, double* out)
-{
-    const std::string s(text);
-    char* end = nullptr;
-    errno = 0;
-    const double v = s.empty() ? 0 : std::strtod(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v) || (errno != 0 && std::fabs(v) > 1))
-        return "not a finite number: " + s;
-    if (errno != 0)
-        return "too near zero for a double: " + s;
-    *out = v;
-    return "";
-}
 
 // The built-in design's figures as --design takes them.
 std::string BuiltinDesignText()
@@ -142,6 +134,20 @@ const char kDesign[] =
 const char kSoak[] = "Soak (no output needed; --out writes the frame after it)";
 const char kOther[] = "Other";
 
+// The rules rows share: the view and input options change only drawn frames of the built-in engine,
+// the cycle's settings only its report and p-V plot, the flank's figures only a design's outputs.
+constexpr unsigned kDrawn = kFramesOutput | kComparisonOutput | kSoakOutput;
+constexpr unsigned kCycleOutputs = kReportOutput | kPvPlotOutput;
+const char kBuiltinFrames[] = "the frames drawn are the built-in engine's";
+OptionRule Drawing() { return {.appliesTo = kDrawn, .subjects = kBuiltinEngine}; }
+OptionRule Cycle() { return {.appliesTo = kCycleOutputs, .subjects = kBuiltinEngine}; }
+OptionRule Designed() { return {.appliesTo = kReportOutput | kPlotOutput, .subjects = kDesignedEngine}; }
+
+std::string AnimationOnly(const RenderOptions& o)
+{
+    return IsAnimationName(o.out) ? std::string() : std::string("applies to an animation only: use --out NAME.webp");
+}
+
 std::vector<RenderOptionRow> MakeTable()
 {
     using A = OptionArgument;
@@ -151,71 +157,71 @@ std::vector<RenderOptionRow> MakeTable()
         {"--out", nullptr, A::FileName, "FILE.png|FILE.webp", 0, 0, ".png .webp", false, kOutput,
          "write the last frame as a PNG, or every frame as one looping animated WebP, 50 ms a frame (20 a second); "
          "the name ends in .png or .webp, in any letter case",
-         nullptr, [](O& o, const V& v) { o.out = v.text; return std::string(); }},
+         nullptr, [](O& o, const V& v) { o.out = v.text; return std::string(); }, {.produces = kFramesOutput}},
         {"--quality", nullptr, A::Whole, "Q", 0, kMaxQuality, "", false, kOutput,
          "the animation lossy at quality Q",
          [] { return std::string("lossless"); },
-         [](O& o, const V& v) { o.quality = static_cast<int>(v.whole); return std::string(); }},
+         [](O& o, const V& v) { o.quality = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
         {"--out-pattern", nullptr, A::Text, "PATTERN", 0, 0, "", false, kOutput,
          "write every frame as a PNG under a name with one %d conversion, e.g. frames/%04d.png (the name ends in "
          ".png, in any letter case)",
          nullptr,
          [](O& o, const V& v) {
-             if (!ValidPattern(v.text))
-                 return "needs exactly one %d conversion, such as frame%04d.png: " + std::string(v.text);
+             if (std::string why = PatternFault(v.text); !why.empty())
+                 return why;
              if (!HasSuffix(v.text, ".png"))
                  return "must name PNG files (ending in .png): " + std::string(v.text);
              o.outPattern = v.text;
              return std::string();
-         }},
+         }, {.produces = kFramesOutput}},
         {"--width", nullptr, A::Whole, "N", 1, kMaxImageSide, "", false, kOutput, "image width in pixels",
          [] { return std::to_string(RenderOptions{}.width); },
-         [](O& o, const V& v) { o.width = static_cast<int>(v.whole); return std::string(); }},
+         [](O& o, const V& v) { o.width = static_cast<int>(v.whole); return std::string(); }, Drawing()},
         {"--height", nullptr, A::Whole, "N", 1, kMaxImageSide, "", false, kOutput, "image height in pixels",
          [] { return std::to_string(RenderOptions{}.height); },
-         [](O& o, const V& v) { o.height = static_cast<int>(v.whole); return std::string(); }},
+         [](O& o, const V& v) { o.height = static_cast<int>(v.whole); return std::string(); }, Drawing()},
         {"--frames", nullptr, A::Whole, "N", 1, kMaxFrames, "", false, kOutput,
          "paints to run, each ending with the frame advance",
          [] { return std::to_string(RenderOptions{}.frames); },
-         [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }},
+         [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput | kComparisonOutput, .subjects = kBuiltinEngine}},
         {"--atlas", nullptr, A::FileName, "PATH", 0, 0, "", false, kOutput, "the texture atlas",
          [] {
              return std::string(kAtlasFileName) + " in the working directory, else the installed one, " +
                     kInstalledAtlasFromProgram + " from the program's folder";
          },
-         [](O& o, const V& v) { o.atlas = v.text; return std::string(); }},
+         [](O& o, const V& v) { o.atlas = v.text; return std::string(); }, {.appliesTo = kDrawn | kPlotOutput, .subjects = kBuiltinEngine}},
         {"--no-overlay", nullptr, A::None, nullptr, 0, 0, "", false, kOutput,
          "the scene alone: no speed text or tachometer", nullptr,
-         [](O& o, const V&) { o.noOverlay = true; return std::string(); }},
+         [](O& o, const V&) { o.noOverlay = true; return std::string(); }, Drawing()},
         {"--reference", nullptr, A::FileName, "FILE.png", 0, 0, "", false, kOutput,
          "compare the last frame with FILE.png at the image tests' tolerance: a channel may differ by up to " +
              std::to_string(kPictureMaxDifference) + ", the mean over all channels by up to " +
              Shortest(kPictureMeanDifference),
-         nullptr, [](O& o, const V& v) { o.reference = v.text; return std::string(); }},
+         nullptr, [](O& o, const V& v) { o.reference = v.text; return std::string(); }, {.produces = kComparisonOutput}},
         {"--diff", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kOutput,
-         "with --reference, write the difference mask (grey where pixels differ)", nullptr,
-         [](O& o, const V& v) { o.diff = v.text; return std::string(); }},
+         "write the difference mask of the comparison (grey where pixels differ)", nullptr,
+         [](O& o, const V& v) { o.diff = v.text; return std::string(); }, {.appliesTo = kComparisonOutput}},
 
         {"--rotor", nullptr, A::Number, "DEG", 0, kFullTurn, "", false, kView, "rotor angle",
          [] { return Shortest(NewView().m_rotorAngle); },
-         [](O& o, const V& v) { o.setRotor = true; o.rotor = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setRotor = true; o.rotor = v.number; return std::string(); }, Drawing()},
         {"--speed", nullptr, A::Number, "V", kMinSpeed, kAccelSpeedCap, "", false, kView,
          "rotor degrees per frame (rpm = 10 x V)", [] { return Shortest(NewView().m_speed); },
-         [](O& o, const V& v) { o.setSpeed = true; o.speed = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setSpeed = true; o.speed = v.number; return std::string(); }, Drawing()},
         {"--accel", nullptr, A::None, nullptr, 0, 0, "", false, kView, "accelerator mode (tachometer)", nullptr,
-         [](O& o, const V&) { o.accel = true; return std::string(); }},
+         [](O& o, const V&) { o.accel = true; return std::string(); }, Drawing()},
         {"--yaw", nullptr, A::Number, "DEG", kAny, kNone, "", false, kView, "camera yaw, any finite angle",
          [] { return Shortest(NewView().m_viewYaw); },
-         [](O& o, const V& v) { o.setYaw = true; o.yaw = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setYaw = true; o.yaw = v.number; return std::string(); }, Drawing()},
         {"--pitch", nullptr, A::Number, "DEG", kMinViewPitch, kMaxViewPitch, "", false, kView, "camera pitch",
          [] { return Shortest(NewView().m_viewPitch); },
-         [](O& o, const V& v) { o.setPitch = true; o.pitch = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setPitch = true; o.pitch = v.number; return std::string(); }, Drawing()},
         {"--distance", nullptr, A::Number, "D", kMinViewDistance, kMaxViewDistance, "", false, kView,
          "camera distance", [] { return Shortest(NewView().m_viewDistance); },
-         [](O& o, const V& v) { o.setDistance = true; o.distance = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setDistance = true; o.distance = v.number; return std::string(); }, Drawing()},
         {"--pan", nullptr, A::Number, "X", kAny, kNone, "", false, kView, "camera's sideways offset, any finite value",
          [] { return Shortest(NewView().m_viewPanX); },
-         [](O& o, const V& v) { o.setPan = true; o.pan = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setPan = true; o.pan = v.number; return std::string(); }, Drawing()},
         {"--hide", nullptr, A::Text, "LIST", 0, 0, "", true, kView,
          "hide parts: housing, center, intake, exhaust (comma-separated)", nullptr,
          [](O& o, const V& v) {
@@ -227,18 +233,18 @@ std::vector<RenderOptionRow> MakeTable()
                  else return "unknown part (housing, center, intake, exhaust): " + std::string(part);
              }
              return std::string();
-         }},
+         }, Drawing()},
         {"--housing-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView, "the housings' opacity",
          [] { return Shortest(NewView().m_housingAlpha); },
-         [](O& o, const V& v) { o.setHousingAlpha = true; o.housingAlpha = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setHousingAlpha = true; o.housingAlpha = v.number; return std::string(); }, Drawing()},
         {"--intake-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
          "the intake manifold's opacity", [] { return Shortest(NewView().m_intakeAlpha); },
-         [](O& o, const V& v) { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return std::string(); }, Drawing()},
         {"--exhaust-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
          "the exhaust manifold's opacity", [] { return Shortest(NewView().m_exhaustAlpha); },
-         [](O& o, const V& v) { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return std::string(); }},
+         [](O& o, const V& v) { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return std::string(); }, Drawing()},
         {"--strokes", nullptr, A::None, nullptr, 0, 0, "", false, kView, "stroke display on", nullptr,
-         [](O& o, const V&) { o.strokes = true; return std::string(); }},
+         [](O& o, const V&) { o.strokes = true; return std::string(); }, Drawing()},
 
         {"--keys", nullptr, A::Text, "SEQ", 0, 0, "", true, kInput,
          "key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)", nullptr,
@@ -250,7 +256,7 @@ std::vector<RenderOptionRow> MakeTable()
                  o.actions.push_back({RenderAction::Key, vk});
              }
              return std::string();
-         }},
+         }, Drawing()},
         {"--command", nullptr, A::Text, "ID", 0, 0, "", true, kInput,
          "a command by number or name, e.g. ID_STROKE_SHOW; one the window would disable then is not carried out "
          "(a note says so)",
@@ -261,7 +267,7 @@ std::vector<RenderOptionRow> MakeTable()
                  return "unknown command: " + std::string(v.text);
              o.actions.push_back({RenderAction::Command, id});
              return std::string();
-         }},
+         }, Drawing()},
 
         {"--report", nullptr, A::None, nullptr, 0, 0, "", false, kMeasurement,
          "one JSON object on stdout: generating radius, eccentricity, k, width; a chamber's displacement from "
@@ -278,41 +284,42 @@ std::vector<RenderOptionRow> MakeTable()
          "every shaft degree of a cycle (0 to 1080). Model units (energies in bar x model units cubed, pressures "
          "in bar); with --scale also mm, cm3 and J. With --design, the design's figures, under the same names where the "
          "quantity is the same",
-         nullptr, [](O& o, const V&) { o.report = true; return std::string(); }},
+         nullptr, [](O& o, const V&) { o.report = true; return std::string(); }, {.produces = kReportOutput, .excludes = {{"--soak", "both write to standard output, which holds the report's one JSON object"}}}},
         {"--plot", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the three front chambers' volumes against the shaft angle, shaded behind them in the first chamber's "
          "stroke-display bands (the mean colour of each atlas band), with the first chamber's strokes above, its "
          "dead centres, port events and spark window marked, and its smallest and largest volume and compression "
-         "ratio beside them; 1280 x 720 whatever the size. With --design, the design sheet (1600 x 1000)",
-         nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }},
+         "ratio beside them; 1280 x 720. With --design, the design sheet (1600 x 1000)",
+         nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }, {.produces = kPlotOutput}},
         {"--plot-pv", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the first chamber's ideal air-standard cycle as a pressure-volume loop, on linear and on log-log axes, "
-         "with its figures; 1280 x 720 whatever the size. The cycle: cold air at intake pressure until the intake "
+         "with its figures; 1280 x 720. The cycle: cold air at intake pressure until the intake "
          "port closes, compression on p V^n = const to the firing dead centre, heat added there at constant volume, "
          "expansion until the exhaust port opens, blow-down to intake pressure; the indicated work is the loop "
          "integral of p dV, the IMEP the work over the displacement, the efficiency the work over all the heat "
          "taken in (with n below 1.4 the expansion takes heat in through the walls)",
-         nullptr, [](O& o, const V& v) { o.plotPv = v.text; return std::string(); }},
+         nullptr, [](O& o, const V& v) { o.plotPv = v.text; return std::string(); }, {.produces = kPvPlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
         {"--scale", nullptr, A::Real, "MM", kMinScale, kMaxScale, "", false, kMeasurement,
          "millimetres per model unit: the report gives every length, volume and energy also in mm, cm3 and J "
          "(a volume times MM^3 / 1000), and the plots' figures show cm3 and J too; without it, model units only",
-         nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); }},
+         nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); },
+         {.appliesTo = kReportOutput | kPlotOutput | kPvPlotOutput}},
         {"--rpm", nullptr, A::Real, "N", kMinShaftRpm, kMaxShaftRpm, "", false, kMeasurement,
-         "with --report: the figures at N shaft revolutions a minute: the whole engine's indicated power and torque "
+         "the report's figures at N shaft revolutions a minute: the whole engine's indicated power and torque "
          "from the ideal cycle's work (each rotor fires one chamber a shaft turn: P = W x 2 rotors x N / 60), the "
          "rotor's speed (N / 3), the apex seal's smallest, largest and mean sliding speed along the running surface "
          "and the rotor's tip speed (R times the rotor's angular speed); with --scale also in kW, N m and m/s. With "
          "--design the speeds alone (a design has no ideal cycle)",
-         nullptr, [](O& o, const V& v) { o.rpm = v.real; return std::string(); }},
+         nullptr, [](O& o, const V& v) { o.rpm = v.real; return std::string(); }, {.appliesTo = kReportOutput}},
 
         {"--intake-pressure", nullptr, A::Real, "BAR", kMinIntakePressure, kMaxIntakePressure, "", false, kCycle,
          "the charge's pressure in bar until the intake port closes, and the exhaust's",
          [] { return Shortest(CycleSettings{}.intakePressure); },
-         [](O& o, const V& v) { o.setIntakePressure = true; o.cycle.intakePressure = v.real; return std::string(); }},
+         [](O& o, const V& v) { o.setIntakePressure = true; o.cycle.intakePressure = v.real; return std::string(); }, Cycle()},
         {"--polytropic-exponent", nullptr, A::Real, "N", kMinPolytropicExponent, kMaxPolytropicExponent, "", false,
          kCycle, "n of p V^n = const in the compression and the expansion; at 1.4 (cold air's gamma) they are adiabatic",
          [] { return Shortest(CycleSettings{}.exponent); },
-         [](O& o, const V& v) { o.setExponent = true; o.cycle.exponent = v.real; return std::string(); }},
+         [](O& o, const V& v) { o.setExponent = true; o.cycle.exponent = v.real; return std::string(); }, Cycle()},
         {"--pressure-rise", nullptr, A::Real, "R", kAny, kNone, "", false, kCycle,
          "the heat added at the firing dead centre, as the pressure after it over the pressure before it; above 1",
          [] { return Shortest(CycleSettings{}.pressureRise); },
@@ -322,16 +329,19 @@ std::vector<RenderOptionRow> MakeTable()
              o.setPressureRise = true;
              o.cycle.pressureRise = v.real;
              return std::string();
-         }},
+         }, Cycle()},
         {"--heat", nullptr, A::Real, "J", kAny, kNone, "", false, kCycle,
-         "the heat added at the firing dead centre in joules per charge instead, above 0; needs --scale",
+         "the heat added at the firing dead centre in joules per charge instead, above 0",
          nullptr,
          [](O& o, const V& v) {
              if (!(v.real > 0))
                  return "must be above 0: " + std::string(v.text);
              o.heatJoules = v.real;
              return std::string();
-         }},
+         }, {.appliesTo = kCycleOutputs,
+          .subjects = kBuiltinEngine,
+          .needs = {{"--scale", "joules need the engine's size (or give the heat as --pressure-rise R)"}},
+          .excludes = {{"--pressure-rise", "both give the heat added"}}}},
 
         {"--design", nullptr, A::Text, "R,E,B", 0, 0, "", false, kDesign,
          "design mode: --report and --plot answer for an engine of generating radius R, eccentricity E and width B "
@@ -351,13 +361,16 @@ std::vector<RenderOptionRow> MakeTable()
                         BuiltinDesignText() + ": " + std::string(v.text);
              double* figures[] = {&o.designInput.generatingRadius, &o.designInput.eccentricity, &o.designInput.width};
              for (int i = 0; i < 3; ++i)
-                 if (std::string why = ParseFigure(parts[i], figures[i]); !why.empty())
+                 if (std::string why = ReadReal(parts[i], figures[i]); !why.empty())
                      return why;
              o.design = true;
              return std::string();
-         }},
+         }, {.appliesTo = kReportOutput | kPlotOutput,
+          .subjects = kDesignedEngine,
+          .excludes = {{"--out", kBuiltinFrames}, {"--out-pattern", kBuiltinFrames}, {"--reference", kBuiltinFrames},
+                       {"--soak", kBuiltinFrames}}}},
         {"--flank-inset", nullptr, A::Real, "D", kAny, kNone, "", false, kDesign,
-         "with --design: how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
+         "how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
          "(the largest flank that clears the housing at every angle); the flank is the circular arc through both "
          "apices and that middle, and must stay inside the envelope",
          [] { return Shortest(kBuiltinDesign.flankInset) + ", the built-in rotor's"; },
@@ -365,26 +378,26 @@ std::vector<RenderOptionRow> MakeTable()
              o.setFlankInset = true;
              o.designInput.flankInset = v.real;
              return std::string();
-         }},
+         }, Designed()},
         {"--recess-volume", nullptr, A::Real, "V", kAny, kNone, "", false, kDesign,
-         "with --design: the volume of the recess in each flank, in model units cubed, added to its chamber",
+         "the volume of the recess in each flank, in model units cubed, added to its chamber",
          [] { return Shortest(kBuiltinDesign.recessVolume) + ", the built-in rotor's"; },
          [](O& o, const V& v) {
              o.setRecessVolume = true;
              o.designInput.recessVolume = v.real;
              return std::string();
-         }},
+         }, Designed()},
 
         {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,
          "N frames, a command or key before each in a seeded order, checking the GL error state and every "
          "view-state range after each frame",
-         nullptr, [](O& o, const V& v) { o.soak = static_cast<int>(v.whole); return std::string(); }},
+         nullptr, [](O& o, const V& v) { o.soak = static_cast<int>(v.whole); return std::string(); }, {.produces = kSoakOutput}},
         {"--seed", nullptr, A::Whole, "S", 0, kMaxSeed, "", false, kSoak, "the order's seed (printed)",
          [] { return std::to_string(RenderOptions{}.soakSeed); },
-         [](O& o, const V& v) { o.soakSeed = static_cast<unsigned>(v.whole); return std::string(); }},
+         [](O& o, const V& v) { o.soakSeed = static_cast<unsigned>(v.whole); return std::string(); }, {.appliesTo = kSoakOutput}},
 
         {"--help", "-h", A::None, nullptr, 0, 0, "", false, kOther, "this text", nullptr,
-         [](O& o, const V&) { o.help = true; return std::string(); }},
+         [](O& o, const V&) { o.help = true; return std::string(); }, {}},
     };
 }
 }  // namespace
@@ -401,6 +414,82 @@ const RenderOptionRow* FindRenderOption(std::string_view name)
         if (name == row.name || (row.shortName && name == row.shortName))
             return &row;
     return nullptr;
+}
+
+bool PlainNumberText(std::string_view text)
+{
+    return !text.empty() && !std::isspace(static_cast<unsigned char>(text.front())) &&
+           !std::isspace(static_cast<unsigned char>(text.back()));
+}
+
+std::string SpacedNumber(std::string_view text)
+{
+    return "a number is written without spaces around it: \"" + std::string(text) + "\"";
+}
+
+namespace {
+// strtof or strtod over the whole text; why it is refused, or "".
+template <typename T>
+std::string ReadFloating(std::string_view text, T (*convert)(const char*, char**), const char* type, T* out)
+{
+    const std::string s(text);
+    char* end = nullptr;
+    errno = 0;
+    if (!text.empty() && !PlainNumberText(text))
+        return SpacedNumber(text);
+    const T v = text.empty() ? 0 : convert(s.c_str(), &end);
+    if (text.empty() || end != s.c_str() + s.size())
+        return "not a number: " + s;
+    if (std::isnan(v) || (std::isinf(v) && errno == 0))
+        return "not a finite number: " + s;
+    if (errno == ERANGE && std::isinf(v))
+        return std::string("too large for a ") + type + ": " + s;
+    *out = v;  // an underflow reads as the nearest value the type holds
+    return "";
+}
+}  // namespace
+
+std::string ReadNumber(std::string_view text, float* out)
+{
+    return ReadFloating<float>(text, std::strtof, "single-precision number", out);
+}
+
+std::string ReadReal(std::string_view text, double* out) { return ReadFloating<double>(text, std::strtod, "double", out); }
+
+std::string OutputOptionsText(unsigned outputs, const char* joint)
+{
+    std::vector<std::string> names;
+    for (const RenderOptionRow& row : RenderOptionTable())
+        if (row.rule.produces & outputs)
+            names.push_back(row.name);
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? joint : ", ") + names[i];
+    return text;
+}
+
+std::string AppliesToText(const OptionRule& rule)
+{
+    const char* engine = rule.subjects == kBuiltinEngine    ? " of the built-in engine"
+                         : rule.subjects == kDesignedEngine ? " of a --design"
+                                                            : "";
+    return OutputOptionsText(rule.appliesTo) + engine;
+}
+
+std::string RuleText(const OptionRule& rule)
+{
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
+    if (rule.appliesTo)
+        add("only with " + AppliesToText(rule));
+    for (const OptionRelation& need : rule.needs)
+        add(std::string("needs ") + need.option);
+    std::string excluded;
+    for (const OptionRelation& other : rule.excludes)
+        excluded += (excluded.empty() ? "" : ", ") + std::string(other.option);
+    if (!excluded.empty())
+        add("not with " + excluded);
+    return text;
 }
 
 std::string RangeText(double low, double high, const char* joint) { return Shortest(low) + joint + Shortest(high); }

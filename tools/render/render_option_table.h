@@ -1,11 +1,13 @@
 // velkor-render's options as one table: each row is an option's name, its argument, the range it
-// accepts, its help line and what it sets. The parser, --help (and so the manual page) and the
-// fuzz dictionary's check all read it; nothing else lists the options.
+// accepts, its help line, what it sets and its rule (what it asks for, applies to, needs and
+// excludes). The parser, --help (and so the manual pages) and the fuzz dictionary's check all read
+// it; nothing else lists the options or the rules between them.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct RenderOptions;
 
@@ -34,6 +36,39 @@ struct OptionValue {
     double real = 0;
 };
 
+// What a run writes. An option that writes nothing of its own applies to some of these, and is
+// refused in a run that asks for none of them.
+enum RenderOutput : unsigned {
+    kFramesOutput = 1,       // pictures of drawn frames (a still, an animation, a sequence)
+    kComparisonOutput = 2,   // a drawn frame against a reference picture
+    kSoakOutput = 4,         // the soak run
+    kReportOutput = 8,       // the report on stdout
+    kPlotOutput = 16,        // the volume plot, or a design's sheet
+    kPvPlotOutput = 32,      // the ideal cycle's p-V plot
+};
+// Which engine the outputs describe: the built-in one, or a design given by its figures.
+enum RenderSubject : unsigned {
+    kBuiltinEngine = 1,
+    kDesignedEngine = 2,
+    kEitherEngine = kBuiltinEngine | kDesignedEngine,
+};
+
+// Another option this one needs or excludes, and why, in a phrase.
+struct OptionRelation {
+    const char* option;
+    const char* why;
+};
+
+struct OptionRule {
+    unsigned produces = 0;                // the outputs the option asks for (RenderOutput bits)
+    unsigned appliesTo = 0;               // for one that asks for none: the outputs it changes; 0: any run
+    unsigned subjects = kEitherEngine;    // the engines it applies to
+    std::vector<OptionRelation> needs = {};     // options that must be given with it
+    std::vector<OptionRelation> excludes = {};  // options that must not
+    // A rule on the values of others, checked once all are read: why it is refused, or "".
+    std::string (*check)(const RenderOptions&) = nullptr;
+};
+
 struct RenderOptionRow {
     const char* name;               // "--width"
     const char* shortName;          // "-h", or nullptr
@@ -48,12 +83,29 @@ struct RenderOptionRow {
     std::string (*shownDefault)();
     // Sets the option; returns why the value is refused, or an empty string.
     std::string (*set)(RenderOptions&, const OptionValue&);
+    OptionRule rule;
 };
 
 std::span<const RenderOptionRow> RenderOptionTable();
 
 // The row of a name or short name, or nullptr.
 const RenderOptionRow* FindRenderOption(std::string_view name);
+
+// The options whose rows ask for any of `outputs`, in the table's order: "--report or --plot-pv".
+std::string OutputOptionsText(unsigned outputs, const char* joint = " or ");
+
+// The outputs a rule applies to, in words: "--report or --plot-pv of the built-in engine".
+std::string AppliesToText(const OptionRule& rule);
+// The rule of a row in words for --help: "applies to --soak only; needs --scale; not with ...", or "".
+std::string RuleText(const OptionRule& rule);
+
+// Numbers on the command line: no spaces around them, an optional sign. Each returns why the text is
+// refused ("not a number: x"), or "" with the value. A value too small for the type reads as the
+// nearest it holds (a float's 1e-50 is 0); one too large is refused.
+bool PlainNumberText(std::string_view text);
+std::string SpacedNumber(std::string_view text);  // why a number with spaces around it is refused
+std::string ReadNumber(std::string_view text, float* out);  // single precision
+std::string ReadReal(std::string_view text, double* out);   // double precision
 
 // "1 to 8192", "0.3 to 1": a range in the shortest decimal form, joined by `joint`.
 std::string RangeText(double low, double high, const char* joint = " to ");

@@ -7,42 +7,17 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <set>
+#include <algorithm>
 
 #include "engine/commands.h"
 #include "engine/input.h"
 #include "tools/render/render_option_table.h"
 
 namespace {
-bool ParseNumber(const std::string& s, float* out)
-{
-    if (s.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const float v = std::strtof(s.c_str(), &end);
-    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v))
-        return false;
-    *out = v;
-    return true;
-}
-
-bool ParseReal(const std::string& s, double* out)
-{
-    if (s.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v))
-        return false;
-    *out = v;
-    return true;
-}
-
+// A whole number: digits with an optional sign, no spaces.
 bool ParseWhole(const std::string& s, double lo, double hi, long* out)
 {
-    if (s.empty())
+    if (!PlainNumberText(s))
         return false;
     char* end = nullptr;
     errno = 0;
@@ -58,6 +33,11 @@ std::string ReadValue(const RenderOptionRow& row, std::string_view text, OptionV
 {
     const std::string s(text);
     value->text = text;
+    if (s.empty() && row.argument != OptionArgument::None && row.argument != OptionArgument::Text)
+        return row.argument == OptionArgument::FileName ? "needs a file name" : "needs a value (an empty one was given)";
+    if ((row.argument == OptionArgument::Whole || row.argument == OptionArgument::Number ||
+         row.argument == OptionArgument::Real) && !PlainNumberText(text))
+        return SpacedNumber(text);
     switch (row.argument) {
     case OptionArgument::None:
     case OptionArgument::Text:
@@ -67,20 +47,18 @@ std::string ReadValue(const RenderOptionRow& row, std::string_view text, OptionV
             return "must be a whole number from " + RangeText(row.low, row.high) + ": " + s;
         return {};
     case OptionArgument::Number:
-        if (!ParseNumber(s, &value->number))
-            return "not a number: " + s;
+        if (std::string why = ReadNumber(text, &value->number); !why.empty())
+            return why;
         if (row.low <= row.high && (value->number < row.low || value->number > row.high))
             return "must lie between " + RangeText(row.low, row.high, " and ") + ": " + s;
         return {};
     case OptionArgument::Real:
-        if (!ParseReal(s, &value->real))
-            return "not a finite number: " + s;
+        if (std::string why = ReadReal(text, &value->real); !why.empty())
+            return why;
         if (row.low <= row.high && (value->real < row.low || value->real > row.high))
             return "must lie between " + RangeText(row.low, row.high, " and ") + ": " + s;
         return {};
     case OptionArgument::FileName: {
-        if (s.empty())
-            return "needs a file name";
         const std::string_view suffixes = row.suffixes;
         if (suffixes.empty())
             return {};
@@ -106,14 +84,17 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         *error = "velkor-render: " + option + ": " + what;
         return false;
     };
-    std::set<const RenderOptionRow*> given;
+    std::vector<const RenderOptionRow*> given;  // in the order first given
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i] ? argv[i] : "";
         const RenderOptionRow* row = FindRenderOption(opt);
         if (!row)
             return bad(opt.empty() ? std::string("\"\"") : opt, "unknown option (see --help)");
-        if (!given.insert(row).second && !row->repeatable && row->argument != OptionArgument::None)
+        const bool again = std::find(given.begin(), given.end(), row) != given.end();
+        if (again && !row->repeatable && row->argument != OptionArgument::None)
             return bad(row->name, "given more than once (it takes one value)");
+        if (!again)
+            given.push_back(row);
         OptionValue value;
         if (row->argument != OptionArgument::None) {
             if (i + 1 >= argc || !argv[i + 1])
@@ -124,43 +105,39 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         if (std::string why = row->set(*o, value); !why.empty())
             return bad(opt, why);
     }
-    if ((o->setFlankInset || o->setRecessVolume) && !o->design)
-        return bad(o->setFlankInset ? "--flank-inset" : "--recess-volume", "describes a designed rotor: give --design R,E,B too");
-    if (o->design && (o->soak > 0 || !o->out.empty() || !o->outPattern.empty() || !o->reference.empty()))
-        return bad("--design", "answers --report and --plot only: the frames drawn are the built-in engine's");
-    if (!o->help && o->design && !o->report && o->plot.empty())
-        return bad("--design", "no output given: use --report or --plot FILE.png");
-    // The ideal cycle needs the built-in engine's ports; a design has none.
-    for (const auto& [option, given] : {std::pair{"--plot-pv", !o->plotPv.empty()},
-                                        {"--intake-pressure", o->setIntakePressure},
-                                        {"--polytropic-exponent", o->setExponent},
-                                        {"--pressure-rise", o->setPressureRise},
-                                        {"--heat", o->heatJoules.has_value()}})
-        if (given && o->design)
-            return bad(option, "the ideal cycle runs between the built-in engine's ports, which a design does not have");
-    if (!o->help && o->soak == 0 && o->out.empty() && o->outPattern.empty() && o->reference.empty() && !o->report &&
-        o->plot.empty() && o->plotPv.empty())
-        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --report, "
-                            "--plot FILE.png or --plot-pv FILE.png");
-    // The cycle's settings and the scale change only the measurement's outputs.
-    const bool measured = o->report || !o->plot.empty() || !o->plotPv.empty();
-    for (const auto& [option, given] : {std::pair{"--scale", o->scale.has_value()},
-                                        {"--intake-pressure", o->setIntakePressure},
-                                        {"--polytropic-exponent", o->setExponent},
-                                        {"--pressure-rise", o->setPressureRise},
-                                        {"--heat", o->heatJoules.has_value()}})
-        if (given && !measured && !o->help)
-            return bad(option, "applies to the measurement only: use --report, --plot FILE.png or --plot-pv FILE.png");
-    if (o->rpm && !o->report && !o->help)
-        return bad("--rpm", "applies to --report only: its figures at a speed are the report's");
-    if (o->heatJoules && !o->scale)
-        return bad("--heat", "joules need the engine's size: give --scale MM too, or the heat as --pressure-rise R");
-    if (o->heatJoules && o->setPressureRise)
-        return bad("--heat", "gives the heat a second time beside --pressure-rise: give one of them");
-    if (!o->help && !o->diff.empty() && o->reference.empty())
-        return bad("--diff", "compares nothing without --reference FILE.png");
-    if (o->quality >= 0 && !IsAnimationName(o->out))
-        return bad("--quality", "applies to an animation only: use --out NAME.webp");
+    if (o->help)
+        return true;  // --help answers alone, whatever else is given
+
+    // The rows' rules: what each excludes and needs, then what each applies to.
+    const auto isGiven = [&given](const char* name) {
+        return std::any_of(given.begin(), given.end(), [name](const RenderOptionRow* r) { return r->name == std::string_view(name); });
+    };
+    unsigned asked = 0;
+    for (const RenderOptionRow* row : given) {
+        asked |= row->rule.produces;
+        for (const OptionRelation& other : row->rule.excludes)
+            if (isGiven(other.option))
+                return bad(row->name, std::string("not with ") + other.option + ": " + other.why);
+        for (const OptionRelation& need : row->rule.needs)
+            if (!isGiven(need.option)) {
+                const RenderOptionRow* needed = FindRenderOption(need.option);
+                return bad(row->name, std::string("needs ") + need.option +
+                                          (needed && needed->metavariable ? std::string(" ") + needed->metavariable : "") +
+                                          " too: " + need.why);
+            }
+    }
+    if (asked == 0)
+        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, "
+                            "--report, --plot FILE.png or --plot-pv FILE.png");
+    const unsigned subject = o->design ? kDesignedEngine : kBuiltinEngine;
+    for (const RenderOptionRow* row : given) {
+        const OptionRule& rule = row->rule;
+        if (rule.appliesTo && (!(rule.appliesTo & asked) || !(rule.subjects & subject)))
+            return bad(row->name, "applies only to " + AppliesToText(rule));
+        if (rule.check)
+            if (std::string why = rule.check(*o); !why.empty())
+                return bad(row->name, why);
+    }
     return true;
 }
 

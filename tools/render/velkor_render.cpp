@@ -20,6 +20,7 @@
 #include "tools/render/drawing_memory.h"
 #include "tools/render/image_difference.h"
 #include "tools/render/image_target.h"
+#include "tools/io/one_line.h"
 #include "tools/io/png_decode.h"
 #include "tools/io/png_encode.h"
 #include "tools/render/render_measurements.h"
@@ -35,7 +36,7 @@ namespace {
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg)
-        std::fprintf(stderr, "velkor-render: %s\n", qPrintable(QString(message).replace('\n', ' ')));
+        PrintOneLine(stderr, "velkor-render: " + message.toStdString());
 }
 
 // A closed standard stream would hand its number to the next file opened, and text meant for it
@@ -138,7 +139,7 @@ bool MatchesReference(const QImage& frame, const QImage& reference, const Render
 
 int Failed(const std::string& failure)
 {
-    std::fprintf(stderr, "velkor-render: %s\n", failure.c_str());
+    PrintOneLine(stderr, "velkor-render: " + failure);
     return 1;
 }
 
@@ -178,7 +179,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
 
     const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
     for (const std::string& note : ApplyRenderOptions(options, *vs))
-        std::fprintf(stderr, "%s\n", note.c_str());
+        PrintOneLine(stderr, note);
 
     OffscreenView view;
     if (!view.Create(*vs, options.width, options.height, options.atlas.c_str(), &error))
@@ -247,7 +248,7 @@ int main(int argc, char** argv)
     RenderOptions options;
     std::string error;
     if (!ParseRenderOptions(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        PrintOneLine(stderr, error);
         return 2;
     }
     // The default atlas is looked for before the outputs are checked, so that none is written over
@@ -257,7 +258,7 @@ int main(int argc, char** argv)
     if (!options.help && options.atlas.empty() && (Draws(options) || (!options.plot.empty() && !options.design)))
         FindDefaultAtlas(&options.atlas, &noAtlas);
     if (!OutputsApartFromInputs(options, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        PrintOneLine(stderr, error);
         return 2;
     }
     if (!noAtlas.empty())
