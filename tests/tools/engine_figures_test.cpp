@@ -180,10 +180,10 @@ TEST(EngineFigures, ASpeedIsForTheReportAndWithinItsRange)
         const char* line;
     } cases[] = {
         {{"--rpm", "7000", "--plot", "v.png"},
-         "velkor-render: --rpm: applies to --report only: its figures at a speed are the report's"},
+         "velkor-render: --rpm: applies only to --report"},
         {{"--rpm", "0", "--report"}, "velkor-render: --rpm: must lie between 1 and 100000: 0"},
         {{"--rpm", "1e6", "--report"}, "velkor-render: --rpm: must lie between 1 and 100000: 1e6"},
-        {{"--rpm", "fast", "--report"}, "velkor-render: --rpm: not a finite number: fast"},
+        {{"--rpm", "fast", "--report"}, "velkor-render: --rpm: not a number: fast"},
     };
     for (const auto& c : cases) {
         const ProgramResult r = RunProgram(VELKOR_RENDER, c.args, {}, "");
