@@ -1,12 +1,14 @@
 // The dependency rule, checked on the sources: which folder may include which (the architecture's
 // arrows, kept here as data and drawn by docs/ARCHITECTURE.md, whose diagram is checked against
-// them), and which may include a toolkit, GL or window-system header. Nothing points back up.
+// them), and which may include a toolkit, GL or window-system header. Every include is resolved to
+// the file the compiler would read, relative and angle-bracket ones too. Nothing points back up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -151,9 +153,87 @@ std::vector<std::string> Sources()
     return files;
 }
 
-const std::regex kProjectInclude(R"re(^\s*#\s*include\s*"([a-z_]+/[^"]+)")re");
-const std::regex kQtInclude(R"re(^\s*#\s*include\s*<(Q[A-Za-z]*|qt)[>/])re");
-const std::regex kGLInclude(R"re(^\s*#\s*include\s*<(GL|EGL)/)re");
+// Where an include can lead: a file of the tree (by its path inside it), a Qt header, a GL, GLU or
+// EGL header, any other header outside the tree, or nothing.
+enum class Kind { Tree, Qt, GL, System, Unresolved };
+struct Target {
+    Kind kind;
+    std::string path;  // inside the tree for Kind::Tree, else the name as written
+};
+
+// An include line's name and its delimiters ('"' or '<'), or nothing when the line is no include;
+// an include of anything else (a macro) gives the delimiter '?'.
+const std::regex kInclude(R"re(^\s*#\s*include\s*(?:"([^"]*)"|<([^>]*)>|(.*)))re");
+
+// What an existing file is: a file of the tree, a Qt header (under Qt's headers), a GL, GLU, GLES or
+// EGL header (or the platform types they share), or another header of the system.
+Target Classify(const fs::path& existing, const std::string& name)
+{
+    const fs::path file = fs::weakly_canonical(existing);
+    const auto under = [&file](const fs::path& folder) {
+        const fs::path relative = file.lexically_relative(fs::weakly_canonical(folder));
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    if (under(VELKOR_SOURCE_DIR))
+        return {Kind::Tree, file.lexically_relative(fs::weakly_canonical(VELKOR_SOURCE_DIR)).string()};
+    if (under(VELKOR_QT_HEADERS))
+        return {Kind::Qt, name};
+    for (const char* gl : {"GL", "GLES", "GLES2", "GLES3", "EGL", "KHR"})
+        if (under(fs::path("/usr/include") / gl) || under(fs::path("/usr/include") / VELKOR_MULTIARCH / gl))
+            return {Kind::GL, name};
+    return {Kind::System, name};
+}
+
+// The file an include names, looked for as the compiler does: for "name" in the including file's
+// own folder first, then in the tree's root (every target's include path), Qt's headers' root and
+// each Qt module's folder (<QtCore/QString>, <QString>, <qglobal.h>) and the system's folders; for
+// <name> the same without the file's folder. A name found nowhere is a system header when it is
+// in angle brackets (the compiler's own), and names no file when it is in quotes.
+Target Resolve(const std::string& file, const std::string& name, bool quoted)
+{
+    const fs::path root = VELKOR_SOURCE_DIR, qt = VELKOR_QT_HEADERS, asWritten(name);
+    std::vector<fs::path> candidates;
+    if (asWritten.is_absolute()) {
+        candidates.push_back(asWritten);
+    } else {
+        if (quoted)
+            candidates.push_back(root / fs::path(file).parent_path() / asWritten);
+        candidates.push_back(root / asWritten);
+        candidates.push_back(qt / asWritten);
+        for (const auto& module : fs::directory_iterator(qt))
+            if (module.is_directory())
+                candidates.push_back(module.path() / asWritten);
+        candidates.push_back(fs::path("/usr/include") / VELKOR_MULTIARCH / asWritten);
+        candidates.push_back(fs::path("/usr/include") / asWritten);
+    }
+    for (const fs::path& candidate : candidates)
+        if (fs::is_regular_file(candidate))
+            return Classify(candidate, name);
+    return {quoted ? Kind::Unresolved : Kind::System, name};
+}
+
+// Every include of a file with its line number; an include of something that is not a name in
+// quotes or angle brackets comes back with kind Unresolved and the line as its path.
+struct Include {
+    int line;
+    Target target;
+};
+std::vector<Include> IncludesOf(const std::string& file)
+{
+    std::vector<Include> found;
+    std::ifstream in(fs::path(VELKOR_SOURCE_DIR) / file);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        std::smatch m;
+        if (!std::regex_search(line, m, kInclude))
+            continue;
+        if (m[3].matched)
+            found.push_back({n, {Kind::Unresolved, line}});
+        else
+            found.push_back({n, Resolve(file, m[1].matched ? m[1].str() : m[2].str(), m[1].matched)});
+    }
+    return found;
+}
 }  // namespace
 
 TEST(Layering, EveryProjectIncludeFollowsAnArrow)
@@ -162,12 +242,14 @@ TEST(Layering, EveryProjectIncludeFollowsAnArrow)
     ASSERT_GT(files.size(), 100u);
     for (const std::string& file : files) {
         ASSERT_FALSE(FolderOf(file).empty()) << file << " lies in no folder of the layering table";
-        std::ifstream in(fs::path(VELKOR_SOURCE_DIR) / file);
-        std::string line, why;
-        for (int n = 1; std::getline(in, line); ++n)
-            if (std::smatch m; std::regex_search(line, m, kProjectInclude)) {
-                EXPECT_TRUE(MayInclude(file, m[1], &why)) << file << ":" << n << ": " << why;
+        std::string why;
+        for (const Include& i : IncludesOf(file)) {
+            EXPECT_NE(i.target.kind, Kind::Unresolved) << file << ":" << i.line << ": includes " << i.target.path
+                                                       << ", which names no file";
+            if (i.target.kind == Kind::Tree) {
+                EXPECT_TRUE(MayInclude(file, i.target.path, &why)) << file << ":" << i.line << ": " << why;
             }
+        }
     }
 }
 
@@ -176,11 +258,47 @@ TEST(Layering, OnlyTheirFoldersIncludeQtAndGL)
     for (const std::string& file : Sources()) {
         const Folder& rule = FolderRule(FolderOf(file));
         const bool qt = rule.qt || rule.qtFiles.count(fs::path(file).filename().string());
-        std::ifstream in(fs::path(VELKOR_SOURCE_DIR) / file);
-        std::string line;
-        for (int n = 1; std::getline(in, line); ++n) {
-            EXPECT_FALSE(!qt && std::regex_search(line, kQtInclude)) << file << ":" << n << ": " << line;
-            EXPECT_FALSE(!rule.gl && std::regex_search(line, kGLInclude)) << file << ":" << n << ": " << line;
+        for (const Include& i : IncludesOf(file)) {
+            EXPECT_FALSE(!qt && i.target.kind == Kind::Qt) << file << ":" << i.line << ": Qt's " << i.target.path;
+            EXPECT_FALSE(!rule.gl && i.target.kind == Kind::GL) << file << ":" << i.line << ": " << i.target.path;
+        }
+    }
+}
+
+// Includes in every spelling resolve to what the compiler would read.
+TEST(Layering, IncludesResolveToTheFilesTheyName)
+{
+    const struct {
+        const char* file;
+        const char* name;
+        bool quoted;
+        Kind kind;
+        const char* path;  // for a file of the tree
+    } cases[] = {
+        {"engine/input.cpp", "../render/scene.h", true, Kind::Tree, "render/scene.h"},
+        {"engine/input.cpp", "input.h", true, Kind::Tree, "engine/input.h"},
+        {"engine/input.cpp", "render/scene.h", true, Kind::Tree, "render/scene.h"},
+        {"engine/input.cpp", "render/scene.h", false, Kind::Tree, "render/scene.h"},
+        {"engine/input.cpp", "./../engine/../render/./scene.h", true, Kind::Tree, "render/scene.h"},
+        {"platform/qt/qt_backend.cpp", "../wnd.h", true, Kind::Tree, "platform/wnd.h"},
+        {"engine/input.cpp", "QString", false, Kind::Qt, ""},
+        {"engine/input.cpp", "QtCore/QString", false, Kind::Qt, ""},
+        {"engine/input.cpp", "qglobal.h", false, Kind::Qt, ""},
+        {"engine/input.cpp", "QtGui", false, Kind::Qt, ""},
+        {"engine/input.cpp", "QPainter", true, Kind::Qt, ""},
+        {"engine/input.cpp", "GL/gl.h", false, Kind::GL, ""},
+        {"engine/input.cpp", "GL/glu.h", true, Kind::GL, ""},
+        {"engine/input.cpp", "EGL/egl.h", false, Kind::GL, ""},
+        {"engine/input.cpp", "/usr/include/GL/gl.h", false, Kind::GL, ""},
+        {"engine/input.cpp", "vector", false, Kind::System, ""},
+        {"engine/input.cpp", "png.h", false, Kind::System, ""},
+        {"engine/input.cpp", "no_such_header.h", true, Kind::Unresolved, ""},
+    };
+    for (const auto& c : cases) {
+        const Target t = Resolve(c.file, c.name, c.quoted);
+        EXPECT_EQ(t.kind, c.kind) << c.file << " includes " << c.name;
+        if (c.kind == Kind::Tree) {
+            EXPECT_EQ(t.path, c.path) << c.file << " includes " << c.name;
         }
     }
 }
