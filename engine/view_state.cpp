@@ -7,6 +7,17 @@
 
 #include "engine/view_limits.h"
 
+// The fields keep the model's types and order, checked where the struct is compiled: the sizes of
+// the text, texel and outline buffers, and the order of the groups that follow one another.
+static_assert(sizeof(ViewState::m_speedText) == 40);
+static_assert(sizeof(ViewState::m_texture) == 512 * 512 * 4);
+static_assert(sizeof(ViewState::m_chamberHousingPts) == 6 * 13 * 2 * sizeof(float));
+static_assert(offsetof(ViewState, m_hGLRC) < offsetof(ViewState, m_speedText));
+static_assert(offsetof(ViewState, m_viewPanX) < offsetof(ViewState, m_lastMouseX));
+static_assert(offsetof(ViewState, m_showExhaustFlow) < offsetof(ViewState, m_texture));
+static_assert(offsetof(ViewState, m_texture) < offsetof(ViewState, m_showHousing));
+static_assert(offsetof(ViewState, m_chamberHousingPts) < offsetof(ViewState, m_chamberFlankPts));
+
 std::unique_ptr<ViewState> NewViewState()
 {
     auto vs = std::make_unique<ViewState>();

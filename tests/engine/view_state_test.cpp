@@ -31,19 +31,6 @@ TEST(ViewState, DefaultsOfANewView)
     EXPECT_EQ(vs->m_gaugeHighlight, 0);
 }
 
-TEST(ViewState, FieldsHaveTheModelsTypesAndOrder)
-{
-    static_assert(sizeof(ViewState::m_speedText) == 40);
-    static_assert(sizeof(ViewState::m_texture) == 512 * 512 * 4);
-    static_assert(sizeof(ViewState::m_chamberHousingPts) == 6 * 13 * 2 * sizeof(float));
-    static_assert(offsetof(ViewState, m_hGLRC) < offsetof(ViewState, m_speedText));
-    static_assert(offsetof(ViewState, m_viewPanX) < offsetof(ViewState, m_lastMouseX));
-    static_assert(offsetof(ViewState, m_showExhaustFlow) < offsetof(ViewState, m_texture));
-    static_assert(offsetof(ViewState, m_texture) < offsetof(ViewState, m_showHousing));
-    static_assert(offsetof(ViewState, m_chamberHousingPts) < offsetof(ViewState, m_chamberFlankPts));
-    SUCCEED();
-}
-
 TEST(ViewState, ClampCamera)
 {
     const struct {

@@ -1,6 +1,7 @@
 // The spark flash with the housings opaque, on llvmpipe: seen through the plug bore from beyond
 // the open face of the front bank, the frame drawn with the flash differs from the same frame
-// with the flash's fans dropped on their way to libGL. Also the frame's golden picture.
+// with the flash's fans dropped on their way to libGL. Its golden picture is the golden list's
+// (tests/render/golden_pictures_gl_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "tests/support/fan_filter.h"
-#include "tests/support/golden_frame.h"
 #include "tests/support/golden_states.h"
 #include "tests/support/shared_view.h"
 
@@ -58,15 +58,6 @@ TEST(SparkFlashGLTest, ShowsThroughThePlugBoresWithTheHousingsOpaque)
         if (d >= 64) ++strong;
     }
     EXPECT_GE(strong, 40) << "pixels where the flash changes a channel by 64 levels or more";
-}
-
-TEST(SparkFlashGLTest, GoldenPicture)
-{
-    OffscreenView* view = View();
-    ASSERT_NE(view, nullptr);
-    auto vs = FlashView();
-    ASSERT_NE(vs, nullptr);
-    EXPECT_TRUE(FrameMatchesGolden(*view, *vs, "strokes_flash_bore.png"));
 }
 
 }  // namespace

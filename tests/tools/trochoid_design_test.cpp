@@ -164,11 +164,16 @@ TEST(TrochoidDesign, VolumesDisplacementAndSealLeanAgreeWithTheClosedForms)
         EXPECT_NEAR(f.sealLeanMax, literature, 0.01);
         EXPECT_NEAR(f.sealLeanMax, literature, 1e-6);
         ASSERT_EQ(f.sealLeanMaxAt.size(), 4u);
+        // The lean's sign: from the major axis (rotor angle 0) to the minor (90) the apex, running
+        // towards smaller housing parameters, meets a surface that turns ever further from the seal's
+        // line, so the normal leans ahead of the seal, towards the apex's travel (positive); from the
+        // minor axis back to the major it leans behind. Four maxima, alternating in sign.
         const double half = 0.5 * Degrees(std::acos(-3 * e / R));
         const double expected[4] = {half, 180 - half, 180 + half, 360 - half};
+        const double sign[4] = {1, -1, 1, -1};
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(f.sealLeanMaxAt[i], expected[i], 1e-4) << i;
-            EXPECT_NEAR(std::fabs(d->Curve().SealLean(f.sealLeanMaxAt[i])), literature, 1e-9);
+            EXPECT_NEAR(d->Curve().SealLean(f.sealLeanMaxAt[i]), sign[i] * literature, 1e-9) << i;
         }
         EXPECT_NEAR(d->Curve().SealLean(0), 0, 1e-12);   // on the major axis the normal is radial
         EXPECT_NEAR(d->Curve().SealLean(90), 0, 1e-12);  // and on the minor axis
