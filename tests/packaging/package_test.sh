@@ -25,7 +25,9 @@ fail() { echo "FAIL [package]: $*  (files in $work)"; [ -n "$pid" ] && kill "$pi
 deb=$(ls "$work"/cpack/velkor_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "cpack wrote no .deb"
 if [ -n "$lint" ]; then
-  lintian --display-info --fail-on error,warning "$deb" > "$work/lintian.txt" 2>&1 || fail "lintian: $(grep -E '^[EW]:' "$work/lintian.txt" | head -5 | tr '\n' ' ')"
+  # lintian leaves a temporary file of its own behind on every run: it gets a folder of the test's.
+  mkdir -p "$work/lintian-tmp"
+  TMPDIR=$work/lintian-tmp lintian --display-info --fail-on error,warning "$deb" > "$work/lintian.txt" 2>&1 || fail "lintian: $(grep -E '^[EW]:' "$work/lintian.txt" | head -5 | tr '\n' ' ')"
   grep -E '^[EW]:' "$work/lintian.txt" && fail "lintian reported an error or a warning"
   grep -E 'hardening-' "$work/lintian.txt" && fail "lintian found a program built without a hardening flag"
 fi
