@@ -1,99 +1,116 @@
-// PNG encoding through libpng into a growing string. libpng reports errors by a long jump: the
-// function that sets the jump point holds no object with a destructor, and the write callback
-// turns a failed allocation into a libpng error instead of letting an exception cross C frames.
+// PNG encoding in memory: the rows filtered with the "sub" filter and compressed in one piece by
+// libdeflate at level 6, which gives about the bytes zlib's default gives in a third of its time,
+// then the chunks laid out around them. Throws nothing: a failed allocation is the reason.
 #include "tools/io/png_encode.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <vector>
 
 namespace {
-struct Output {
-    std::string* bytes;
-    char error[160];  // the first message libpng gave, or the writer's own
-};
+constexpr int kDeflateLevel = 6;
+constexpr size_t kIdatChunk = 1 << 20;  // bytes of compressed data a chunk carries at most
 
-void OnError(png_structp png, png_const_charp message)
+void PutU32(std::string* out, uint32_t v)
 {
-    Output* out = static_cast<Output*>(png_get_error_ptr(png));
-    if (out->error[0] == '\0')
-        std::strncpy(out->error, message, sizeof out->error - 1);
-    png_longjmp(png, 1);
+    const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    out->append(bytes, 4);
 }
 
-void OnWarning(png_structp, png_const_charp) {}  // nothing a user needs to see
-
-void OnWrite(png_structp png, png_bytep data, png_size_t length)
+// A chunk: its length, its type and data, and the CRC of type and data.
+void PutChunk(std::string* out, const char type[4], const uint8_t* data, size_t size)
 {
-    Output* out = static_cast<Output*>(png_get_io_ptr(png));
-    bool grown = true;
+    PutU32(out, static_cast<uint32_t>(size));
+    const size_t start = out->size();
+    out->append(type, 4);
+    out->append(reinterpret_cast<const char*>(data), size);
+    PutU32(out, libdeflate_crc32(0, out->data() + start, size + 4));
+}
+
+// The image's rows as the file's bytes (red, green, blue and, with alpha, alpha), each after its
+// filter type byte, the sub filter applied: every byte less the same channel of the pixel to its left.
+void FilterRows(const QImage& image, bool alpha, std::vector<uint8_t>* filtered)
+{
+    const int width = image.width(), channels = alpha ? 4 : 3;
+    const size_t stride = static_cast<size_t>(width) * channels + 1;
+    filtered->resize(stride * static_cast<size_t>(image.height()));
+    std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &row[static_cast<size_t>(x) * channels];
+            p[0] = static_cast<uint8_t>(qRed(pixels[x]));
+            p[1] = static_cast<uint8_t>(qGreen(pixels[x]));
+            p[2] = static_cast<uint8_t>(qBlue(pixels[x]));
+            if (alpha)
+                p[3] = static_cast<uint8_t>(qAlpha(pixels[x]));
+        }
+        uint8_t* out = filtered->data() + stride * static_cast<size_t>(y);
+        out[0] = 1;  // sub
+        for (size_t i = 0; i < row.size(); ++i)
+            out[1 + i] = static_cast<uint8_t>(row[i] - (i >= static_cast<size_t>(channels) ? row[i - channels] : 0));
+    }
+}
+
+bool Encode(const QImage& image, bool alpha, std::string* png)
+{
+    std::vector<uint8_t> filtered;
+    FilterRows(image, alpha, &filtered);
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
+    if (!compressor)
+        return false;
+    std::vector<uint8_t> compressed;
+    size_t size = 0;
     try {
-        out->bytes->append(reinterpret_cast<const char*>(data), length);
+        compressed.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed.data(), compressed.size());
     } catch (const std::bad_alloc&) {
-        grown = false;
+        size = 0;
     }
-    if (!grown) {
-        std::strncpy(out->error, "out of memory", sizeof out->error - 1);
-        png_error(png, "out of memory");
-    }
-}
-
-void OnFlush(png_structp) {}
-
-// Rows of 32-bit pixels as QImage keeps them (0xAARRGGBB in native order) into the file's bytes.
-bool Encode(const QImage& image, bool alpha, Output* out)
-{
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, out, OnError, OnWarning);
-    if (!png) {
-        std::strncpy(out->error, "out of memory", sizeof out->error - 1);
+    libdeflate_free_compressor(compressor);
+    if (size == 0)
         return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        if (out->error[0] == '\0')
-            std::strncpy(out->error, "out of memory", sizeof out->error - 1);
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
-    }
-    png_set_write_fn(png, out, OnWrite, OnFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    png_set_bgr(png);  // in memory: blue, green, red, alpha
-    if (!alpha)
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-#else
-    if (alpha)
-        png_set_swap_alpha(png);  // in memory: alpha, red, green, blue
-    else
-        png_set_filler(png, 0, PNG_FILLER_BEFORE);
-#endif
-    for (int y = 0; y < image.height(); ++y)
-        png_write_row(png, image.constScanLine(y));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    std::vector<uint8_t>().swap(filtered);
+
+    static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    png->reserve(size + size / kIdatChunk * 12 + 64);
+    png->assign(kSignature, sizeof kSignature);
+    std::string header;
+    PutU32(&header, static_cast<uint32_t>(image.width()));
+    PutU32(&header, static_cast<uint32_t>(image.height()));
+    // 8 bits a channel, RGB or RGBA, deflate, adaptive filtering, no interlace.
+    header.append({'\x08', alpha ? '\x06' : '\x02', '\0', '\0', '\0'});
+    PutChunk(png, "IHDR", reinterpret_cast<const uint8_t*>(header.data()), header.size());
+    for (size_t at = 0; at < size; at += kIdatChunk)
+        PutChunk(png, "IDAT", compressed.data() + at, std::min(kIdatChunk, size - at));
+    PutChunk(png, "IEND", nullptr, 0);
     return true;
 }
 }  // namespace
 
 bool EncodePng(const QImage& image, std::string* png, std::string* reason)
 {
-    const bool alpha = image.hasAlphaChannel();
-    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    const QImage rows = image.format() == format ? image : image.convertToFormat(format);
-    if (rows.isNull() && !image.isNull()) {
-        *reason = "out of memory";
-        return false;
-    }
     png->clear();
-    Output out{png, {}};
-    if (!Encode(rows, alpha, &out)) {
-        png->clear();
-        *reason = out.error;
+    if (image.isNull()) {
+        *reason = "the picture is empty";
         return false;
     }
-    return true;
+    bool encoded = false;
+    try {
+        const bool alpha = image.hasAlphaChannel();
+        const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        const QImage rows = image.format() == format ? image : image.convertToFormat(format);
+        encoded = !rows.isNull() && Encode(rows, alpha, png);
+    } catch (const std::bad_alloc&) {
+        encoded = false;
+    }
+    if (!encoded) {
+        png->clear();
+        *reason = "out of memory";
+    }
+    return encoded;
 }

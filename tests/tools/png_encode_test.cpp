@@ -1,0 +1,65 @@
+// The PNG encoder against libpng's reader: every picture comes back pixel for pixel, with alpha
+// where it had alpha, whatever its size, format and content.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+#include "tools/io/png_decode.h"
+#include "tools/io/png_encode.h"
+
+namespace {
+// Noise: every channel runs through every byte value, and neighbours differ by any amount, so the
+// filter's differences wrap round both ways (and the bytes hardly compress).
+QImage Pattern(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t v = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+            v ^= v >> 13;
+            v *= 0x5bd1e995u;
+            v ^= v >> 15;
+            image.setPixel(x, y, qRgba(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff, format == QImage::Format_RGB32 ? 255 : v >> 24));
+        }
+    return image;
+}
+}  // namespace
+
+TEST(PngEncode, EveryPictureDecodesToItsOwnPixels)
+{
+    const struct {
+        const char* name;
+        QImage image;
+        bool alpha;  // as the file must say
+    } cases[] = {
+        {"one pixel", Pattern(1, 1, QImage::Format_RGB32), false},
+        {"a frame's format", Pattern(37, 23, QImage::Format_RGB32), false},
+        {"alpha", Pattern(29, 31, QImage::Format_ARGB32), true},
+        {"premultiplied alpha", Pattern(16, 9, QImage::Format_ARGB32_Premultiplied), true},
+        {"a byte format", Pattern(13, 7, QImage::Format_RGB32).convertToFormat(QImage::Format_RGB888), false},
+        {"a flat picture", [] { QImage i(64, 48, QImage::Format_RGB32); i.fill(qRgb(200, 10, 90)); return i; }(), false},
+        // Compressed data past one IDAT chunk: 700 x 600 of noise stays above 1 MiB.
+        {"two chunks", Pattern(700, 600, QImage::Format_RGB32), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string png, reason;
+        ASSERT_TRUE(EncodePng(c.image, &png, &reason)) << reason;
+        QImage decoded;
+        ASSERT_TRUE(DecodePng(png, c.image.size(), &decoded, &reason)) << reason;
+        const QImage::Format format = c.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(decoded.convertToFormat(format), c.image.convertToFormat(format));
+        EXPECT_EQ(png[25], c.alpha ? 6 : 2) << "the colour type in the header";
+    }
+}
+
+TEST(PngEncode, AnEmptyPictureIsRefused)
+{
+    std::string png = "earlier", reason;
+    EXPECT_FALSE(EncodePng(QImage(), &png, &reason));
+    EXPECT_EQ(reason, "the picture is empty");
+    EXPECT_TRUE(png.empty());
+}
