@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
@@ -107,4 +109,59 @@ TEST_F(SaveFile, ADeviceIsWrittenInto)
     std::string reason;
     EXPECT_TRUE(Save("/dev/null", "bytes", &reason)) << reason;
     EXPECT_TRUE(fs::is_character_file("/dev/null")) << "the device was replaced";
+}
+
+TEST_F(SaveFile, AFileWrittenInPiecesAppearsWholeAtTheCommitOrNotAtAll)
+{
+    const fs::path name = m_dir / "a.webp";
+    const struct {
+        const char* name;
+        bool commit;
+        const char* after;  // at the name afterwards
+    } cases[] = {
+        {"committed", true, "HEAD, body, tail"},
+        {"abandoned", false, "earlier"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(name) << "earlier";
+        std::string reason;
+        {
+            WholeFile file;
+            ASSERT_TRUE(file.Open(name.native(), &reason)) << reason;
+            for (const std::string piece : {"head", ", body"})
+                ASSERT_TRUE(file.Write(piece.data(), piece.size(), &reason)) << reason;
+            ASSERT_TRUE(file.WriteAt(0, "HEAD", 4, &reason)) << reason;
+            ASSERT_TRUE(file.Write(", tail", 6, &reason)) << reason;  // on at the end again
+            EXPECT_EQ(ReadBytes(name), "earlier") << "the name changed before the commit";
+            EXPECT_EQ(Names(m_dir).size(), 2u) << "the pieces go to a file beside the name";
+            if (c.commit) {
+                ASSERT_TRUE(file.Commit(&reason)) << reason;
+            }
+        }
+        EXPECT_EQ(ReadBytes(name), c.after);
+        EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.webp"});
+    }
+}
+
+TEST_F(SaveFile, FilesWrittenFromSeveralThreadsAtOnceAreEachWhole)
+{
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 50; ++i) {
+                const std::string bytes(1000 + t * 100 + i, static_cast<char>('a' + t));
+                std::string reason;
+                if (!Save(m_dir / (std::to_string(t) + "-" + std::to_string(i % 5)), bytes, &reason)) {
+                    ++failures;
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Names(m_dir).size(), 20u) << "a temporary file was left";
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(ReadBytes(m_dir / (std::to_string(t) + "-4")), std::string(1000 + t * 100 + 49, static_cast<char>('a' + t)));
 }

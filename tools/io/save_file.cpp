@@ -1,7 +1,8 @@
 // The whole-or-nothing file writer: a temporary file beside the name (created exclusively, so runs
 // at once never share one), every write, the flush to disk and the close checked, then one rename.
-// The signal handler only removes the temporary file and lets the signal end the process; it
-// relies on nothing but unlink, which is safe there.
+// The signal handler only removes the temporary files and lets the signal end the process; it
+// relies on nothing but unlink, which is safe there. Files may be written from several threads,
+// a few at once: each temporary name has a slot of its own for the handler.
 #include "tools/io/save_file.h"
 
 #include <fcntl.h>
@@ -16,20 +17,43 @@
 #include <cstring>
 
 namespace {
-// The temporary file that exists now, for the signal handler. Set before the file is created and
-// cleared after it is renamed or removed; removing a name that is already gone does no harm.
-char g_temporary[PATH_MAX];
-volatile sig_atomic_t g_haveTemporary = 0;
+// The temporary files that exist now, for the signal handler: a slot each, its name set before the
+// file is created and the slot cleared after the file is renamed or removed; removing a name that
+// is already gone does no harm. A file created on another thread while the handler runs is removed
+// by its writer, which sees g_dying once the file exists.
+constexpr int kTemporarySlots = 4;
+char g_temporary[kTemporarySlots][PATH_MAX];
+volatile sig_atomic_t g_haveTemporary[kTemporarySlots] = {};
+std::atomic<bool> g_slotTaken[kTemporarySlots] = {};
+std::atomic<bool> g_dying{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler sets g_dying");
 
 constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void RemoveTemporaryAndDie(int number)
 {
-    if (g_haveTemporary)
-        unlink(g_temporary);
+    g_dying = true;
+    for (int slot = 0; slot < kTemporarySlots; ++slot)
+        if (g_haveTemporary[slot])
+            unlink(g_temporary[slot]);
     // The handler was reset on entry (SA_RESETHAND) and the signal is blocked while it runs: raised
     // again, it ends the process as soon as the handler returns, with the status the signal gives.
     raise(number);
+}
+
+// A slot for one temporary name, or -1 when every slot is in use.
+int TakeSlot()
+{
+    for (int slot = 0; slot < kTemporarySlots; ++slot)
+        if (!g_slotTaken[slot].exchange(true))
+            return slot;
+    return -1;
+}
+
+void ReleaseSlot(int slot)
+{
+    g_haveTemporary[slot] = 0;
+    g_slotTaken[slot] = false;
 }
 
 // Once per process: the cleanup on the signals that would end it (left alone where they are
@@ -84,28 +108,36 @@ std::string Folder(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a fresh temporary file in `folder` with `mode` (the umask applies) and records its name.
-int CreateTemporary(const std::string& folder, mode_t mode)
+// Creates a fresh temporary file in `folder` with `mode` (the umask applies) and records its name
+// in `slot`.
+int CreateTemporary(const std::string& folder, mode_t mode, int slot)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = folder + "/.velkor-" + std::to_string(getpid()) + "-" +
                                  std::to_string(counter.fetch_add(1)) + ".tmp";
-        if (name.size() >= sizeof g_temporary) {
+        if (name.size() >= sizeof g_temporary[slot]) {
             errno = ENAMETOOLONG;
             return -1;
         }
-        g_haveTemporary = 0;
-        std::memcpy(g_temporary, name.c_str(), name.size() + 1);
-        g_haveTemporary = 1;
-        const int fd = open(g_temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        g_haveTemporary[slot] = 0;
+        std::memcpy(g_temporary[slot], name.c_str(), name.size() + 1);
+        g_haveTemporary[slot] = 1;
+        const int fd = open(g_temporary[slot], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 && g_dying) {
+            // A signal is ending the process, and its handler may have run before the file existed.
+            unlink(g_temporary[slot]);
+            close(fd);
+            errno = EINTR;
+            return -1;
+        }
         if (fd >= 0 || errno != EEXIST) {
             if (fd < 0)
-                g_haveTemporary = 0;
+                g_haveTemporary[slot] = 0;
             return fd;
         }
     }
-    g_haveTemporary = 0;
+    g_haveTemporary[slot] = 0;
     errno = EEXIST;
     return -1;
 }
@@ -146,41 +178,94 @@ bool WriteAll(int fd, const char* data, size_t size)
 }
 }  // namespace
 
-bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason)
+WholeFile::~WholeFile()
+{
+    if (m_fd >= 0) {
+        close(m_fd);
+        unlink(g_temporary[m_slot]);
+    }
+    if (m_slot >= 0)
+        ReleaseSlot(m_slot);
+}
+
+bool WholeFile::Open(const std::string& path, std::string* reason)
 {
     InstallSignalHandlers();
-    const std::string destination = Destination(path);
+    m_destination = Destination(path);
 
     // A folder under the name would only fail at the rename; an existing file keeps its permissions.
-    mode_t mode = 0666;
     struct stat st {};
-    if (stat(destination.c_str(), &st) == 0) {
+    if (stat(m_destination.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return Fail(EISDIR, reason);
-        if (!S_ISREG(st.st_mode))
-            return WriteStream(destination, bytes, size, reason);
-        mode = st.st_mode & 0777;
+        if (!S_ISREG(st.st_mode)) {
+            m_stream = true;
+            return true;
+        }
+        m_mode = st.st_mode & 0777;
     }
+    m_slot = TakeSlot();
+    if (m_slot < 0)
+        return Fail(EMFILE, reason);
+    m_fd = CreateTemporary(Folder(m_destination), m_mode, m_slot);
+    if (m_fd < 0) {
+        const int error = errno;
+        ReleaseSlot(m_slot);
+        m_slot = -1;
+        return Fail(error, reason);
+    }
+    return true;
+}
 
-    const int fd = CreateTemporary(Folder(destination), mode);
-    if (fd < 0)
-        return Fail(errno, reason);
-    bool ok = WriteAll(fd, static_cast<const char*>(bytes), size);
-    if (ok && mode != 0666)
-        ok = fchmod(fd, mode) == 0;  // the umask may have narrowed what the earlier file had
+bool WholeFile::Write(const void* bytes, size_t size, std::string* reason)
+{
+    if (m_stream) {
+        m_held.append(static_cast<const char*>(bytes), size);
+        return true;
+    }
+    return WriteAll(m_fd, static_cast<const char*>(bytes), size) ? true : Fail(errno, reason);
+}
+
+bool WholeFile::WriteAt(size_t offset, const void* bytes, size_t size, std::string* reason)
+{
+    if (m_stream) {
+        m_held.replace(offset, size, static_cast<const char*>(bytes), size);
+        return true;
+    }
+    const bool ok = lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) >= 0 &&
+                    WriteAll(m_fd, static_cast<const char*>(bytes), size) &&
+                    lseek(m_fd, 0, SEEK_END) >= 0;
+    return ok ? true : Fail(errno, reason);
+}
+
+bool WholeFile::Commit(std::string* reason)
+{
+    if (m_stream)
+        return WriteStream(m_destination, m_held.data(), m_held.size(), reason);
+    bool ok = true;
+    if (m_mode != 0666)
+        ok = fchmod(m_fd, m_mode) == 0;  // the umask may have narrowed what the earlier file had
     if (ok)
-        ok = fsync(fd) == 0;
+        ok = fsync(m_fd) == 0;
     int error = ok ? 0 : errno;
-    if (close(fd) != 0 && ok) {
+    if (close(m_fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && rename(g_temporary, destination.c_str()) != 0) {
+    m_fd = -1;
+    if (ok && rename(g_temporary[m_slot], m_destination.c_str()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok)
-        unlink(g_temporary);
-    g_haveTemporary = 0;
+        unlink(g_temporary[m_slot]);
+    ReleaseSlot(m_slot);
+    m_slot = -1;
     return ok ? true : Fail(error, reason);
+}
+
+bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason)
+{
+    WholeFile file;
+    return file.Open(path, reason) && file.Write(bytes, size, reason) && file.Commit(reason);
 }

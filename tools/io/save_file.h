@@ -14,3 +14,30 @@
 // (/dev/null, a pipe) holds no file to keep: the bytes are written straight into it, and a FIFO
 // without a reader is refused at once ("No such device or address") instead of waiting for one.
 bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason);
+
+// The same for a file written piece by piece (an animation as its frames come): Open, Write and
+// WriteAt as often as needed, then Commit, each false with the reason on failure. A file not
+// committed is removed when the object goes; until the commit the name keeps what it had. To a
+// device or FIFO the bytes are held and written at the commit. At most four such files, and the
+// writes of SaveFileWhole, at once.
+class WholeFile {
+public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    bool Open(const std::string& path, std::string* reason);
+    bool Write(const void* bytes, size_t size, std::string* reason);
+    // Writes over bytes already written, at `offset` from the start (a header's sizes, once known).
+    bool WriteAt(size_t offset, const void* bytes, size_t size, std::string* reason);
+    bool Commit(std::string* reason);
+
+private:
+    std::string m_destination;
+    std::string m_held;  // for a device or FIFO
+    bool m_stream = false;
+    unsigned m_mode = 0666;
+    int m_fd = -1;
+    int m_slot = -1;
+};
