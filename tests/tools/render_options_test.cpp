@@ -117,6 +117,10 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
          "--quality: applies to an animation only: use --out NAME.webp"},
         {{"--quality", "50", "--report"},
          "--quality: applies only to --out or --out-pattern"},
+        {{"--effort", "7", "--out", "a.webp"},
+         "--effort: must be a whole number from 0 to 6: 7"},
+        {{"--effort", "3", "--out", "a.png"},
+         "--effort: applies to an animation only: use --out NAME.webp"},
         // One value each: a second would silently replace the first.
         {{"--out", "a.png", "--out", "b.png"},
          "--out: given more than once (it takes one value)"},

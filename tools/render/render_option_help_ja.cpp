@@ -32,6 +32,8 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "（1フレーム50 ms、毎秒20フレーム）。名前は .png か .webp で終わる（大文字でも小文字でもよい）",
          nullptr},
         {"--quality", "アニメーションを品質 Q の非可逆圧縮にする", [] { return std::string("可逆圧縮"); }},
+        {"--effort", "アニメーションの圧縮の手間。0 がいちばん速く（ファイルはいちばん大きい）、6 でファイルがいちばん小さい",
+         nullptr},
         {"--out-pattern",
          "すべてのフレームを PNG に書く。名前には %d の変換をひとつ含める（例 frames/%04d.png）。"
          "名前は .png で終わる（大文字でも小文字でもよい）",

@@ -162,6 +162,10 @@ std::vector<RenderOptionRow> MakeTable()
          "the animation lossy at quality Q",
          [] { return std::string("lossless"); },
          [](O& o, const V& v) { o.quality = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
+        {"--effort", nullptr, A::Whole, "E", 0, kMaxEffort, "", false, kOutput,
+         "the animation's encoding effort, from the fastest (0, the largest file) to the smallest file (6)",
+         [] { return std::to_string(kDefaultEffort); },
+         [](O& o, const V& v) { o.effort = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
         {"--out-pattern", nullptr, A::Text, "PATTERN", 0, 0, "", false, kOutput,
          "write every frame as a PNG under a name with one %d conversion, e.g. frames/%04d.png (the name ends in "
          ".png, in any letter case)",

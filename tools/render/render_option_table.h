@@ -17,6 +17,8 @@ constexpr int kMaxFrames = 1000000;          // --frames
 constexpr int kMaxSoakFrames = 100000000;    // --soak
 constexpr int kMaxSeed = 2147483647;         // --seed, a signed 32-bit number
 constexpr int kMaxQuality = 100;             // --quality, libwebp's scale
+constexpr int kMaxEffort = 6;                // --effort, libwebp's methods 0 to 6
+constexpr int kDefaultEffort = 2;            // 1.7 times as fast as libwebp's default of 4, for 1 to 4 % more bytes
 
 // How an option's argument is read before its row sets it.
 enum class OptionArgument {

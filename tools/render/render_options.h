@@ -37,6 +37,7 @@ struct RenderOptions {
     bool setIntakePressure = false, setExponent = false, setPressureRise = false;  // given on the command line
     std::optional<double> heatJoules;  // the heat per charge in joules (needs the scale; excludes --pressure-rise)
     int quality = -1;         // an animation's lossy quality, 0 to 100; -1 lossless
+    int effort = -1;          // an animation's encoding effort, 0 to 6; -1 the default
     // Design mode: --report and --plot answer for an engine of these figures, computed from its
     // trochoid; the flank's figures only with a design.
     bool design = false;

@@ -5,17 +5,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include "offscreen/offscreen_view.h"
+#include "tools/render/frame_queue.h"
 #include "tools/render/default_atlas.h"
 #include "tools/render/drawing_memory.h"
 #include "tools/render/image_difference.h"
@@ -24,6 +28,7 @@
 #include "tools/io/png_decode.h"
 #include "tools/io/png_encode.h"
 #include "tools/render/render_measurements.h"
+#include "tools/render/render_option_table.h"
 #include "tools/render/render_options.h"
 #include "tools/io/save_file.h"
 #include "tools/render/soak.h"
@@ -88,6 +93,65 @@ private:
     bool m_wanted;
     bool m_open = false;
 };
+
+// Frames in flight in the queue: enough to keep every worker busy, within a budget of memory
+// (however large a frame, one is always allowed).
+int FramesInFlight(int width, int height, int workers)
+{
+    constexpr double kBudgetBytes = 64.0 * 1024 * 1024;
+    const double frameBytes = 4.0 * width * height;
+    return std::clamp(static_cast<int>(kBudgetBytes / frameBytes), 1, 2 * workers + 2);
+}
+
+// One of a frame's outputs, for the queue: what it is, its encoding and its writing.
+struct FrameOutput {
+    std::string what;
+    FrameQueue::Step encode, write;
+};
+
+// A picture: encoded on a worker, written in its turn.
+FrameOutput PictureOutput(const QImage& image, const std::string& name)
+{
+    auto png = std::make_shared<std::string>();
+    return {name,
+            [image, png, name](std::string* failure) {
+                std::string reason;
+                if (EncodePng(image, png.get(), &reason))
+                    return true;
+                *failure = name + ": " + reason;
+                return false;
+            },
+            [png, name](std::string* failure) {
+                std::string reason;
+                if (SaveFileWhole(name, png->data(), png->size(), &reason))
+                    return true;
+                *failure = name + ": " + reason;
+                return false;
+            }};
+}
+
+// The animation's next frame: encoded against the frame before on a worker, added to the file in
+// its turn.
+FrameOutput AnimationOutput(WebpAnimation& animation, const QImage& image, const QImage& previous,
+                            const WebpSettings& settings, const std::string& name)
+{
+    auto encoded = std::make_shared<WebpFrame>();
+    return {name,
+            [image, previous, settings, encoded, name](std::string* failure) {
+                std::string reason;
+                if (EncodeWebpFrame(image, previous, settings, encoded.get(), &reason))
+                    return true;
+                *failure = name + ": a frame could not be encoded: " + reason;
+                return false;
+            },
+            [&animation, encoded, name](std::string* failure) {
+                std::string reason;
+                if (animation.Add(std::move(*encoded), &reason))
+                    return true;
+                *failure = name + ": " + reason;
+                return false;
+            }};
+}
 
 bool WritePicture(const QImage& image, const std::string& name, std::string* failure)
 {
@@ -209,34 +273,57 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         progress.Done(true);
         return Failed(failure);
     };
+    // Frames are encoded and written beside the drawing (tools/render/frame_queue.h). The animation
+    // goes before the queue, whose steps add to it, so that it outlives them.
     std::unique_ptr<WebpAnimation> animation;
+    const WebpSettings webp{options.quality, options.effort >= 0 ? options.effort : kDefaultEffort};
     if (IsAnimationName(options.out))
-        animation = std::make_unique<WebpAnimation>(options.width, options.height, options.quality);
+        animation = std::make_unique<WebpAnimation>(options.out, options.width, options.height);
+    const int workers = FrameQueue::WorkersForThisProcess();
+    FrameQueue queue(workers, FramesInFlight(options.width, options.height, workers));
+    QImage previous;  // the animation's frame before
+    std::string unwritten;  // a frame's failure that comes before another
     for (int frame = 0; frame < options.frames; ++frame) {
-        progress.Frame(frame);
         const bool last = frame + 1 == options.frames;
         if (options.outPattern.empty() && !last && !animation) {
+            progress.Frame(frame);
             view.PaintScene(*vs);  // a frame nobody sees: its overlay would change nothing
             continue;
         }
         paint(*vs);
         const QImage image = painted();
-        if (animation && !animation->AddFrame(image, &error))
-            return fail(options.out + ": " + error);
-        if (!options.outPattern.empty() && !WritePicture(image, FrameFileName(options.outPattern, frame), &error))
+        std::vector<FrameOutput> outputs;
+        if (animation) {
+            outputs.push_back(AnimationOutput(*animation, image, previous, webp, options.out));
+            previous = image;
+        }
+        if (!options.outPattern.empty())
+            outputs.push_back(PictureOutput(image, FrameFileName(options.outPattern, frame)));
+        if (last && !options.out.empty() && !animation)
+            outputs.push_back(PictureOutput(image, options.out));
+        // The progress line names the frame whose outputs are being written.
+        if (outputs.empty())
+            progress.Frame(frame);
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            std::function<void()> turn;
+            if (i == 0)
+                turn = [&progress, frame] { progress.Frame(frame); };
+            if (!queue.Submit(outputs[i].what, std::move(outputs[i].encode), std::move(outputs[i].write), turn))
+                return queue.Finish(&error) ? 0 : fail(error);  // a frame failed: the queue has its line
+        }
+        if (last && !options.reference.empty() && !MatchesReference(image, reference, options, &error)) {
+            // The frames handed on are written first; a failure among them is the earlier one.
+            if (!queue.Finish(&unwritten))
+                return fail(unwritten);
             return fail(error);
-        if (last && !options.out.empty() && !animation && !WritePicture(image, options.out, &error))
-            return fail(error);
-        if (last && !options.reference.empty() && !MatchesReference(image, reference, options, &error))
-            return fail(error);
+        }
     }
+    previous = QImage();
+    if (!queue.Finish(&error))
+        return fail(error);
     progress.Done(false);
-    if (animation) {
-        QByteArray webp;
-        std::string reason;
-        if (!animation->Finish(&webp, &reason) || !SaveFileWhole(options.out, webp.constData(), webp.size(), &reason))
-            return Failed(options.out + ": " + reason);
-    }
+    if (animation && !animation->Finish(&error))
+        return Failed(options.out + ": " + error);
     return 0;
 }
 }  // namespace

@@ -1,31 +1,55 @@
-// Frames gathered into one looping animated WebP, encoded in memory at the viewer's frame rate
-// (50 ms a frame). Writes no file; relies on libwebp's animation encoder and Qt's images.
+// Frames gathered into one looping animated WebP at the viewer's frame rate (50 ms a frame),
+// written into its file as they come, so that its memory is a few frames' however long it runs.
+// Each frame is encoded alone (any thread) as the rectangle where it differs from the frame before,
+// then added in order (one thread). Relies on libwebp's encoder and the whole-file writer.
 #pragma once
 
 #include <string>
 
-#include <QByteArray>
 #include <QImage>
 
-struct WebPAnimEncoder;
+#include "tools/io/save_file.h"
+
+struct WebpSettings {
+    int quality = -1;  // < 0: lossless; 0 to 100: lossy at that quality
+    int method = 4;    // libwebp's effort, 0 (fastest) to 6
+};
+
+// One frame, encoded: where it goes on the canvas and its WebP bytes (a still file of that
+// rectangle), or nothing when it is the frame before again.
+struct WebpFrame {
+    bool same = false;
+    bool alpha = false;  // the picture has an alpha channel
+    bool blend = false;  // its transparent pixels keep the canvas's
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string webp;
+};
+
+// Encodes `frame` where it differs from `previous` (a null image for the first frame: all of it).
+// False with the reason when libwebp cannot. Safe to call from several threads at once.
+bool EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSettings& settings, WebpFrame* out,
+                     std::string* error);
 
 class WebpAnimation {
 public:
-    // quality < 0: lossless; 0 to 100: lossy at that quality.
-    WebpAnimation(int width, int height, int quality);
-    ~WebpAnimation();
-    WebpAnimation(const WebpAnimation&) = delete;
-    WebpAnimation& operator=(const WebpAnimation&) = delete;
+    WebpAnimation(std::string path, int width, int height);
 
-    // Adds the next frame (the size given above). False with the reason when it cannot be encoded.
-    bool AddFrame(const QImage& frame, std::string* error);
-    // The finished file: every frame shown 50 ms, looping for ever. The encoder joins consecutive
-    // frames that are alike into one shown for their summed time, and when that leaves a single
-    // frame (all alike, or only one) the file is that picture as a still WebP.
-    bool Finish(QByteArray* bytes, std::string* error);
+    // Adds the next frame (the size given above), in order; the first opens the file. False with
+    // the reason when it cannot be written.
+    bool Add(WebpFrame&& frame, std::string* error);
+    // Writes the rest and commits the file: every frame shown 50 ms, looping for ever. Consecutive
+    // frames that are alike are one frame shown for their summed time, and when that leaves a
+    // single frame the file is that picture as a still WebP. Until then the name keeps what it had.
+    bool Finish(std::string* error);
 
 private:
-    WebPAnimEncoder* m_encoder = nullptr;
-    int m_width, m_height, m_quality;
-    int m_frames = 0;
+    bool WritePending(std::string* error);
+
+    std::string m_path;
+    int m_width, m_height;
+    WholeFile m_file;
+    bool m_opened = false, m_animated = false, m_alpha = false;
+    WebpFrame m_pending;  // the last distinct frame, until its time is known
+    int m_pendingMs = 0;
+    size_t m_written = 0;  // bytes in the file so far
 };

@@ -1,0 +1,153 @@
+// The frame queue: one lock over the frames in flight, workers that take the oldest frame not yet
+// encoded, and a writer that waits for the oldest frame's encoding. A failure stops the writer at
+// that frame and drops the frames after it; steps run outside the lock.
+#include "tools/render/frame_queue.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <new>
+
+struct FrameQueue::Frame {
+    std::string what;
+    Step encode, write;
+    std::function<void()> turn;
+    enum class State { Waiting, Encoding, Encoded, Failed } state = State::Waiting;
+    std::string failure;
+};
+
+namespace {
+bool RunStep(const std::string& what, const FrameQueue::Step& step, std::string* failure)
+{
+    try {
+        return step(failure);
+    } catch (const std::bad_alloc&) {
+        *failure = what + ": out of memory";
+        return false;
+    }
+}
+}  // namespace
+
+FrameQueue::FrameQueue(int workers, int inFlight) : m_capacity(static_cast<size_t>(std::max(1, inFlight)))
+{
+    for (int i = 0; i < std::max(1, workers); ++i)
+        m_threads.emplace_back(&FrameQueue::Work, this);
+    m_threads.emplace_back(&FrameQueue::WriteInOrder, this);
+}
+
+FrameQueue::~FrameQueue()
+{
+    std::string ignored;
+    Finish(&ignored);
+}
+
+int FrameQueue::WorkersForThisProcess()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+bool FrameQueue::Submit(std::string what, Step encode, Step write, std::function<void()> turn)
+{
+    auto frame = std::make_shared<Frame>();
+    frame->what = std::move(what);
+    frame->encode = std::move(encode);
+    frame->write = std::move(write);
+    frame->turn = std::move(turn);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_failed || m_inFlight.size() < m_capacity; });
+    if (m_failed)
+        return false;
+    m_inFlight.push_back(frame);
+    m_toEncode.push_back(std::move(frame));
+    m_changed.notify_all();
+    return true;
+}
+
+bool FrameQueue::Finish(std::string* failure)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_failed || m_inFlight.empty(); });
+        m_stopping = true;
+        m_changed.notify_all();
+    }
+    for (std::thread& thread : m_threads)
+        if (thread.joinable())
+            thread.join();
+    if (m_failed)
+        *failure = m_failure;
+    return !m_failed;
+}
+
+void FrameQueue::Fail(const std::string& failure)
+{
+    // Called with the lock held. The frames after the failing one are never written.
+    if (!m_failed) {
+        m_failed = true;
+        m_failure = failure;
+    }
+    m_toEncode.clear();
+    m_inFlight.clear();
+    m_changed.notify_all();
+}
+
+void FrameQueue::Work()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_toEncode.empty(); });
+        if (m_toEncode.empty())
+            return;  // stopping, and nothing left
+        std::shared_ptr<Frame> frame = std::move(m_toEncode.front());
+        m_toEncode.pop_front();
+        frame->state = Frame::State::Encoding;
+        lock.unlock();
+        std::string failure;
+        const bool encoded = RunStep(frame->what, frame->encode, &failure);
+        frame->encode = nullptr;  // what it held (the picture) goes now
+        lock.lock();
+        frame->state = encoded ? Frame::State::Encoded : Frame::State::Failed;
+        frame->failure = std::move(failure);
+        m_changed.notify_all();
+    }
+}
+
+void FrameQueue::WriteInOrder()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        const auto ready = [this] {
+            if (m_inFlight.empty())
+                return false;
+            const Frame::State state = m_inFlight.front()->state;
+            return state == Frame::State::Encoded || state == Frame::State::Failed;
+        };
+        m_changed.wait(lock, [&] { return m_failed || (m_stopping && m_inFlight.empty()) || ready(); });
+        if (m_failed || m_inFlight.empty())
+            return;
+        const std::shared_ptr<Frame> frame = m_inFlight.front();
+        if (frame->turn) {
+            lock.unlock();
+            frame->turn();
+            lock.lock();
+        }
+        if (frame->state == Frame::State::Failed) {
+            Fail(frame->failure);
+            return;
+        }
+        lock.unlock();
+        std::string failure;
+        const bool written = RunStep(frame->what, frame->write, &failure);
+        lock.lock();
+        if (!written) {
+            Fail(failure);
+            return;
+        }
+        if (!m_inFlight.empty() && m_inFlight.front() == frame)
+            m_inFlight.pop_front();
+        m_changed.notify_all();
+    }
+}
