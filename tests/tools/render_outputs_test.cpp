@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,7 @@ struct Animation {
     std::vector<int> durations;
     std::vector<int> formats;  // 1 lossy, 2 lossless, per frame
     QImage last;               // the canvas after the last frame
+    std::vector<QImage> canvases;  // after each frame
 };
 bool ReadAnimation(const std::string& bytes, Animation* a)
 {
@@ -84,8 +86,8 @@ bool ReadAnimation(const std::string& bytes, Animation* a)
         return false;
     uint8_t* canvas = nullptr;
     int timestamp = 0;
-    while (WebPAnimDecoderHasMoreFrames(decoder) && WebPAnimDecoderGetNext(decoder, &canvas, &timestamp)) {
-    }
+    while (WebPAnimDecoderHasMoreFrames(decoder) && WebPAnimDecoderGetNext(decoder, &canvas, &timestamp))
+        a->canvases.push_back(QImage(canvas, a->width, a->height, a->width * 4, QImage::Format_RGBA8888).copy());
     if (canvas)
         a->last = QImage(canvas, a->width, a->height, a->width * 4, QImage::Format_RGBA8888).copy();
     WebPAnimDecoderDelete(decoder);
@@ -503,6 +505,51 @@ TEST_F(RenderOutputs, AnAnimationHoldsEveryFrameFiftyMillisecondsAndLoops)
     EXPECT_FALSE(features.has_animation);
     EXPECT_EQ(features.width, 32);
     EXPECT_EQ(features.height, 24);
+}
+
+TEST_F(RenderOutputs, EveryFrameOfAnAnimationIsTheFrameDrawn)
+{
+    // The frames of one run as PNGs beside its animation: lossless, each canvas is its frame pixel
+    // for pixel at every effort; lossy, each is as close to its frame as the first, which is coded
+    // whole (a changed block left out, or one misplaced, adds its whole difference).
+    const struct {
+        const char* name;
+        std::vector<std::string> coding;
+        bool lossless;
+    } cases[] = {
+        {"lossless, the default effort", {}, true},
+        {"lossless, the fastest", {"--effort", "0"}, true},
+        {"lossless, the smallest", {"--effort", "6"}, true},
+        {"lossy", {"--quality", "60"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--speed", "7", "--strokes", "--width", "120", "--height", "90", "--frames", "9",
+                                         "--keys", "Up", "--out-pattern", Path("f%d.png"), "--out", Path("a.webp")};
+        args.insert(args.end(), c.coding.begin(), c.coding.end());
+        ASSERT_EQ(Run(args).status, 0);
+        Animation a;
+        ASSERT_TRUE(ReadAnimation(ReadBytes(Path("a.webp")), &a));
+        ASSERT_EQ(a.canvases.size(), 9u);
+        double first = 0;  // the first frame's mean channel difference
+        for (size_t f = 0; f < a.canvases.size(); ++f) {
+            SCOPED_TRACE(f);
+            const QImage png = QImage(QString::fromStdString(Path(("f" + std::to_string(f) + ".png").c_str())))
+                                   .convertToFormat(QImage::Format_RGBA8888);
+            ASSERT_EQ(png.size(), a.canvases[f].size());
+            long long sum = 0;
+            for (int y = 0; y < png.height(); ++y)
+                for (int x = 0; x < png.width() * 4; ++x)
+                    sum += std::abs(png.constScanLine(y)[x] - a.canvases[f].constScanLine(y)[x]);
+            const double mean = static_cast<double>(sum) / (png.width() * png.height() * 4.0);
+            if (f == 0)
+                first = mean;
+            if (c.lossless)
+                EXPECT_EQ(sum, 0);
+            else
+                EXPECT_LE(mean, first * 1.2);
+        }
+    }
 }
 
 TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
