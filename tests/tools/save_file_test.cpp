@@ -3,7 +3,9 @@
 // disk and the signals are tested on velkor-render itself (tests/reliability).
 #include <gtest/gtest.h>
 
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,4 +166,59 @@ TEST_F(SaveFile, FilesWrittenFromSeveralThreadsAtOnceAreEachWhole)
     EXPECT_EQ(Names(m_dir).size(), 20u) << "a temporary file was left";
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(ReadBytes(m_dir / (std::to_string(t) + "-4")), std::string(1000 + t * 100 + 49, static_cast<char>('a' + t)));
+}
+
+// A process killed by SIGKILL cannot remove its temporary file: the next writer into that folder
+// removes such files whose process is gone, and nothing else.
+TEST_F(SaveFile, TemporaryFilesOfGoneProcessesAreRemovedAndNothingElse)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // its PID now names no process
+    const std::string gone = std::to_string(child), alive = std::to_string(getppid());
+    const struct {
+        std::string name;
+        bool kept;
+    } cases[] = {
+        {".velkor-" + gone + "-0.tmp", false},
+        {".velkor-" + gone + "-17.tmp", false},
+        {".velkor-" + alive + "-0.tmp", true},           // its process runs
+        {".velkor-" + std::to_string(getpid()) + "-900.tmp", true},  // this process's own
+        {".velkor-" + gone + "-0.tmp.png", true},        // not the writer's name
+        {".velkor-" + gone + ".tmp", true},
+        {".velkor--0.tmp", true},
+        {"velkor-" + gone + "-0.tmp", true},
+        {".velkor-" + gone + "-x.tmp", true},
+    };
+    for (const auto& c : cases)
+        std::ofstream(m_dir / c.name) << "left";
+    fs::create_directory(m_dir / (".velkor-" + gone + "-5.tmp"));  // a folder of that name is not a file to remove
+    std::string reason;
+    ASSERT_TRUE(Save(m_dir / "a.png", "new", &reason)) << reason;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs::exists(m_dir / c.name), c.kept);
+    }
+    EXPECT_TRUE(fs::is_directory(m_dir / (".velkor-" + gone + "-5.tmp")));
+    EXPECT_EQ(ReadBytes(m_dir / "a.png"), "new");
+}
+
+// A name that fits the system's path limit is written, however little room its folder's path leaves.
+TEST_F(SaveFile, ANameAtThePathLimitIsWritten)
+{
+    fs::path folder = m_dir;
+    const std::string part(200, 'd');
+    while (folder.native().size() + 1 + part.size() + 1 + 6 < PATH_MAX - 1)
+        folder /= part;
+    fs::create_directories(folder);
+    std::string name = "a.png";
+    name.insert(0, PATH_MAX - 1 - folder.native().size() - 1 - name.size(), 'n');  // one byte short of the limit
+    const fs::path path = folder / name;
+    ASSERT_EQ(path.native().size(), static_cast<size_t>(PATH_MAX - 1));
+    std::string reason;
+    ASSERT_TRUE(Save(path, "whole", &reason)) << reason;
+    EXPECT_EQ(ReadBytes(path), "whole");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{name});
 }

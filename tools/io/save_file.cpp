@@ -1,12 +1,15 @@
 // The whole-or-nothing file writer: a temporary file beside the name (created exclusively, so runs
 // at once never share one), every write, the flush to disk and the close checked, then one rename.
-// The signal handler only removes the temporary files and lets the signal end the process; it
-// relies on nothing but unlink, which is safe there. Files may be written from several threads,
-// a few at once: each temporary name has a slot of its own for the handler.
+// The temporary file is named relative to its folder, opened once, so that its name is never longer
+// than the output's own path. Temporary files that a killed process left (SIGKILL cannot be caught)
+// are removed by the next writer into that folder, only where their process is gone. The signal
+// handler only removes the temporary files and lets the signal end the process; it relies on
+// nothing but unlinkat, which is safe there. Files may be written from several threads, a few at
+// once: each temporary name has a slot of its own for the handler.
 #include "tools/io/save_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,14 +18,21 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
-// The temporary files that exist now, for the signal handler: a slot each, its name set before the
-// file is created and the slot cleared after the file is renamed or removed; removing a name that
+// The temporary files that exist now, for the signal handler: a slot each, its folder (open) and its
+// name there set before the file is created and the slot cleared after the file is renamed or removed; removing a name that
 // is already gone does no harm. A file created on another thread while the handler runs is removed
 // by its writer, which sees g_dying once the file exists.
 constexpr int kTemporarySlots = 4;
-char g_temporary[kTemporarySlots][PATH_MAX];
+constexpr char kTemporaryPrefix[] = ".velkor-";
+constexpr char kTemporarySuffix[] = ".tmp";
+char g_temporary[kTemporarySlots][64];
+volatile sig_atomic_t g_temporaryFolder[kTemporarySlots] = {};
 volatile sig_atomic_t g_haveTemporary[kTemporarySlots] = {};
 std::atomic<bool> g_slotTaken[kTemporarySlots] = {};
 std::atomic<bool> g_dying{false};
@@ -35,7 +45,7 @@ void RemoveTemporaryAndDie(int number)
     g_dying = true;
     for (int slot = 0; slot < kTemporarySlots; ++slot)
         if (g_haveTemporary[slot])
-            unlink(g_temporary[slot]);
+            unlinkat(g_temporaryFolder[slot], g_temporary[slot], 0);
     // The handler was reset on entry (SA_RESETHAND) and the signal is blocked while it runs: raised
     // again, it ends the process as soon as the handler returns, with the status the signal gives.
     raise(number);
@@ -100,33 +110,81 @@ std::string Destination(const std::string& path)
     return path;
 }
 
-std::string Folder(const std::string& path)
+// The folder part and the name part of a path ("a/b.png": "a", "b.png"; "b.png": ".", "b.png").
+std::pair<std::string, std::string> Split(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// Creates a fresh temporary file in `folder` with `mode` (the umask applies) and records its name
+// Whether a name in a folder is a temporary file of this writer whose process no longer exists.
+bool LeftByAGoneProcess(const char* name)
+{
+    const size_t prefix = sizeof kTemporaryPrefix - 1, suffix = sizeof kTemporarySuffix - 1;
+    const size_t length = std::strlen(name);
+    if (length <= prefix + suffix || std::strncmp(name, kTemporaryPrefix, prefix) != 0 ||
+        std::strcmp(name + length - suffix, kTemporarySuffix) != 0)
+        return false;
+    // .velkor-PID-N.tmp: digits, a dash, digits.
+    const std::string middle(name + prefix, length - prefix - suffix);
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == middle.size() ||
+        middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos)
+        return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(middle.substr(0, dash)));
+    // Only a process that is certainly gone: one that exists under another user answers EPERM.
+    return pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Once per folder and process (a folder known by its name and its inode, which a new folder may
+// reuse): removes the temporary files of processes that were killed before they could remove their
+// own. Regular files only, and only this writer's names.
+void RemoveLeftTemporaries(int folder, const std::string& folderName)
+{
+    struct stat st {};
+    if (fstat(folder, &st) != 0)
+        return;
+    static std::mutex mutex;
+    static std::set<std::tuple<dev_t, ino_t, std::string>> cleaned;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!cleaned.insert({st.st_dev, st.st_ino, folderName}).second)
+            return;
+    }
+    const int listing = dup(folder);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            close(listing);
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        struct stat file {};
+        if (LeftByAGoneProcess(entry->d_name) && fstatat(folder, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(file.st_mode))
+            unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+// Creates a fresh temporary file in the open folder with `mode` (the umask applies) and records it
 // in `slot`.
-int CreateTemporary(const std::string& folder, mode_t mode, int slot)
+int CreateTemporary(int folder, mode_t mode, int slot)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = folder + "/.velkor-" + std::to_string(getpid()) + "-" +
-                                 std::to_string(counter.fetch_add(1)) + ".tmp";
-        if (name.size() >= sizeof g_temporary[slot]) {
-            errno = ENAMETOOLONG;
-            return -1;
-        }
+        const std::string name = kTemporaryPrefix + std::to_string(getpid()) + "-" +
+                                 std::to_string(counter.fetch_add(1)) + kTemporarySuffix;
         g_haveTemporary[slot] = 0;
         std::memcpy(g_temporary[slot], name.c_str(), name.size() + 1);
+        g_temporaryFolder[slot] = folder;
         g_haveTemporary[slot] = 1;
-        const int fd = open(g_temporary[slot], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = openat(folder, g_temporary[slot], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 && g_dying) {
             // A signal is ending the process, and its handler may have run before the file existed.
-            unlink(g_temporary[slot]);
+            unlinkat(folder, g_temporary[slot], 0);
             close(fd);
             errno = EINTR;
             return -1;
@@ -182,10 +240,12 @@ WholeFile::~WholeFile()
 {
     if (m_fd >= 0) {
         close(m_fd);
-        unlink(g_temporary[m_slot]);
+        unlinkat(m_folder, g_temporary[m_slot], 0);
     }
     if (m_slot >= 0)
         ReleaseSlot(m_slot);
+    if (m_folder >= 0)
+        close(m_folder);
 }
 
 bool WholeFile::Open(const std::string& path, std::string* reason)
@@ -204,10 +264,16 @@ bool WholeFile::Open(const std::string& path, std::string* reason)
         }
         m_mode = st.st_mode & 0777;
     }
+    const auto [folder, name] = Split(m_destination);
+    m_name = name;
+    m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        return Fail(errno, reason);
+    RemoveLeftTemporaries(m_folder, folder);
     m_slot = TakeSlot();
     if (m_slot < 0)
         return Fail(EMFILE, reason);
-    m_fd = CreateTemporary(Folder(m_destination), m_mode, m_slot);
+    m_fd = CreateTemporary(m_folder, m_mode, m_slot);
     if (m_fd < 0) {
         const int error = errno;
         ReleaseSlot(m_slot);
@@ -253,12 +319,12 @@ bool WholeFile::Commit(std::string* reason)
         error = errno;
     }
     m_fd = -1;
-    if (ok && rename(g_temporary[m_slot], m_destination.c_str()) != 0) {
+    if (ok && renameat(m_folder, g_temporary[m_slot], m_folder, m_name.c_str()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok)
-        unlink(g_temporary[m_slot]);
+        unlinkat(m_folder, g_temporary[m_slot], 0);
     ReleaseSlot(m_slot);
     m_slot = -1;
     return ok ? true : Fail(error, reason);

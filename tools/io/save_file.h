@@ -13,6 +13,10 @@
 // SIGHUP remove it before they end the process as they would have. A device or FIFO under the name
 // (/dev/null, a pipe) holds no file to keep: the bytes are written straight into it, and a FIFO
 // without a reader is refused at once ("No such device or address") instead of waiting for one.
+// The temporary file's name is relative to its folder, so a name that fits the system's path limit
+// is never refused for the temporary file's sake. The first write into a folder removes the
+// temporary files there that processes killed by SIGKILL left behind (only this writer's names,
+// only where that process no longer exists).
 bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason);
 
 // The same for a file written piece by piece (an animation as its frames come): Open, Write and
@@ -35,9 +39,11 @@ public:
 
 private:
     std::string m_destination;
+    std::string m_name;  // the destination's name in its folder
     std::string m_held;  // for a device or FIFO
     bool m_stream = false;
     unsigned m_mode = 0666;
+    int m_folder = -1;  // the destination's folder, open while the temporary file exists
     int m_fd = -1;
     int m_slot = -1;
 };
