@@ -3,6 +3,7 @@
 // make-atlas program writing image.dat where it is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 #include "assets/texture_atlas.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/atlas/make_atlas_painter.h"
 
 namespace {
@@ -188,4 +191,83 @@ TEST(DefaultAtlas, ProgramWritesImageDatInTheWorkingDirectoryOrAtItsPath)
         EXPECT_TRUE(got == want);
     }
     fs::remove_all(dir);
+}
+
+class MakeAtlasProgram : public ScratchFolderTest {
+protected:
+    MakeAtlasProgram() : ScratchFolderTest("velkor-make-atlas") {}
+};
+
+// make-atlas holds to the rules velkor-render does: outputs apart from each other however the names
+// reach them, one value an option, a preview named for what it holds, no empty name, -h as --help,
+// each refusal one line naming the argument (escaped), and a file written whole or not at all.
+TEST_F(MakeAtlasProgram, EveryRefusalIsOneLineNamingTheArgumentAndWritesNothing)
+{
+    std::filesystem::create_directory(m_dir / "sub");
+    std::ofstream(m_dir / "old.png") << "earlier";
+    std::filesystem::create_symlink(m_dir / "old.png", m_dir / "link.dat");
+    std::filesystem::create_hard_link(m_dir / "old.png", m_dir / "hard.png");
+    std::filesystem::create_symlink("/dev/full", m_dir / "full.dat");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* line;  // the whole of stderr ("" for none)
+        std::vector<const char*> left;  // the folder's names afterwards, besides the ones made above
+    } cases[] = {
+        {"the preview over the atlas", {"--preview", "image.dat"}, 2,
+         "make-atlas: --preview: the name must end in .png (in any letter case): image.dat", {}},
+        {"one name for both", {"same.png", "--preview", "same.png"}, 2,
+         "make-atlas: --preview: same.png is the same file as the atlas same.png", {}},
+        {"one file through ..", {"sub/../x.png", "--preview", "x.png"}, 2,
+         "make-atlas: --preview: x.png is the same file as the atlas sub/../x.png", {}},
+        {"one file through a link", {"link.dat", "--preview", "old.png"}, 2,
+         "make-atlas: --preview: old.png is the same file as the atlas link.dat", {}},
+        {"one file under a second name", {"old.png", "--preview", "hard.png"}, 2,
+         "make-atlas: --preview: hard.png is the same file as the atlas old.png", {}},
+        {"a preview given twice", {"--preview", "a.png", "--preview", "b.png"}, 2,
+         "make-atlas: --preview: given more than once (it takes one value)", {}},
+        {"a preview without a name", {"--preview"}, 2, "make-atlas: --preview: needs a file name", {}},
+        {"a preview with an empty name", {"--preview", ""}, 2, "make-atlas: --preview: needs a file name", {}},
+        {"an empty path", {""}, 2, "make-atlas: PATH: needs a file name (an empty one was given)", {}},
+        {"two paths", {"a.dat", "b.dat"}, 2, "make-atlas: b.dat: a second PATH (one atlas is written, to a.dat)", {}},
+        {"an unknown option", {"-x"}, 2, "make-atlas: -x: unknown option (see --help)", {}},
+        {"a newline in a name", {"--preview", "a\nb.jpg"}, 2,
+         "make-atlas: --preview: the name must end in .png (in any letter case): a\\nb.jpg", {}},
+        {"a missing folder", {"missing/a.dat"}, 1, "make-atlas: missing/a.dat: No such file or directory", {}},
+        {"a full device", {"full.dat"}, 1, "make-atlas: full.dat: No space left on device", {}},
+        {"a preview into a missing folder", {"a.dat", "--preview", "no\nne/p.png"}, 1,
+         "make-atlas: no\\nne/p.png: No such file or directory", {"a.dat"}},
+        {"atlas and preview", {"a.dat", "--preview", "A.PNG"}, 0, "", {"A.PNG", "a.dat"}},
+        {"-h as --help", {"-h", "x.dat"}, 0, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramResult r = RunProgram(MAKE_ATLAS_EXE, c.args, {}, m_dir.string());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.line[0] ? std::string(c.line) + "\n" : "");
+        std::vector<std::string> want = {"full.dat", "hard.png", "link.dat", "old.png", "sub"};
+        want.insert(want.end(), c.left.begin(), c.left.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(Names(m_dir), want);
+        EXPECT_EQ(ReadBytes(m_dir / "old.png"), "earlier");
+        for (const char* name : c.left)
+            std::filesystem::remove(m_dir / name);
+    }
+    const ProgramResult help = RunProgram(MAKE_ATLAS_EXE, {"--help"}, {}, m_dir.string());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, RunProgram(MAKE_ATLAS_EXE, {"-h"}, {}, m_dir.string()).out);
+    EXPECT_EQ(help.out.rfind("usage: make-atlas ", 0), 0u) << help.out;
+}
+
+// A file-size limit below the atlas's size fails the write with its reason, and leaves nothing.
+TEST_F(MakeAtlasProgram, ALimitedDiskLeavesNoFile)
+{
+    ProgramSetup setup;
+    setup.cwd = m_dir.string();
+    setup.limits = {{RLIMIT_FSIZE, 4096}};
+    const ProgramResult r = RunProgram(MAKE_ATLAS_EXE, {"a.dat"}, setup);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "make-atlas: a.dat: File too large\n");
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }

@@ -1,18 +1,64 @@
 // make-atlas: writes the default image.dat (a whole atlas file) into the working directory, or to the
 // one path given. With --preview PNG it also writes the decoded atlas as a picture (translucent
 // texels over a checkerboard) for looking at. Nothing else is read or written; each file is
-// written whole or not at all.
+// written whole or not at all, and the two never name the same file. Every refusal is one line.
 #include <cstdio>
 #include <string>
 
 #include <QImage>
 
 #include "tools/atlas/make_atlas_painter.h"
+#include "tools/io/file_identity.h"
+#include "tools/io/one_line.h"
 #include "tools/io/png_encode.h"
 #include "tools/io/save_file.h"
 
 namespace {
-const char kUsage[] = "usage: make-atlas [--preview PNG] [PATH]  (PATH defaults to image.dat)\n";
+const char kUsage[] =
+    "usage: make-atlas [--preview FILE.png] [PATH]  (PATH defaults to image.dat)\n"
+    "Writes the default texture atlas to PATH and, with --preview, the decoded atlas as a PNG to look at.\n"
+    "Each is written whole or not at all, and never over the other (links and .. followed).\n"
+    "Exit status: 0 written, 1 a file could not be written, 2 bad arguments (one line on stderr says which).\n";
+
+struct Arguments {
+    std::string out = "image.dat";
+    std::string preview;
+    bool help = false;
+};
+
+// Reads the command line; returns why it is refused, naming the argument, or "".
+std::string ParseArguments(int argc, char** argv, Arguments* a)
+{
+    bool havePath = false, havePreview = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            a->help = true;
+        } else if (arg == "--preview") {
+            if (havePreview)
+                return "--preview: given more than once (it takes one value)";
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return "--preview: needs a file name";
+            a->preview = argv[++i];
+            havePreview = true;
+            const std::string ending = a->preview.size() >= 4 ? a->preview.substr(a->preview.size() - 4) : "";
+            if (QString::fromStdString(ending).toLower() != ".png")
+                return "--preview: the name must end in .png (in any letter case): " + a->preview;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return arg + ": unknown option (see --help)";
+        } else if (arg.empty()) {
+            return "PATH: needs a file name (an empty one was given)";
+        } else if (havePath) {
+            return arg + ": a second PATH (one atlas is written, to " + a->out + ")";
+        } else {
+            a->out = arg;
+            havePath = true;
+        }
+    }
+    if (!a->preview.empty() && SameFile(IdentifyFile(a->preview), IdentifyFile(a->out)))
+        return "--preview: " + a->preview + " is the same file as the atlas " + a->out;
+    return "";
+}
 
 bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path, std::string* reason)
 {
@@ -33,34 +79,25 @@ bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path, s
 
 int main(int argc, char** argv)
 {
-    std::string out = kAtlasFileName;
-    std::string preview;
-    bool havePath = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--preview" && i + 1 < argc) {
-            preview = argv[++i];
-        } else if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (!havePath && !arg.empty() && arg[0] != '-') {
-            out = arg;
-            havePath = true;
-        } else {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
+    Arguments a;
+    if (const std::string why = ParseArguments(argc, argv, &a); !why.empty()) {
+        PrintOneLine(stderr, "make-atlas: " + why);
+        return 2;
+    }
+    if (a.help) {
+        std::fputs(kUsage, stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
     const std::vector<uint8_t> texels = PaintAtlasTexels();
     const std::vector<uint8_t> bytes = EncodeAtlasFile(texels);
     std::string reason;
-    if (!SaveFileWhole(out, bytes.data(), bytes.size(), &reason)) {
-        std::fprintf(stderr, "make-atlas: %s: %s\n", out.c_str(), reason.c_str());
+    if (!SaveFileWhole(a.out, bytes.data(), bytes.size(), &reason)) {
+        PrintOneLine(stderr, "make-atlas: " + a.out + ": " + reason);
         return 1;
     }
-    if (!preview.empty() && !WritePreview(texels, preview, &reason)) {
-        std::fprintf(stderr, "make-atlas: %s: %s\n", preview.c_str(), reason.c_str());
+    if (!a.preview.empty() && !WritePreview(texels, a.preview, &reason)) {
+        PrintOneLine(stderr, "make-atlas: " + a.preview + ": " + reason);
         return 1;
     }
     return 0;

@@ -4,13 +4,14 @@
 // files not there yet, as their absolute, normalised paths. A pattern's frames are all compared,
 // those not written yet too. Looks at the file system; never writes.
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "tools/io/file_identity.h"
 #include "tools/render/render_options.h"
 
 namespace fs = std::filesystem;
@@ -19,35 +20,11 @@ namespace {
 struct Named {
     const char* option;
     std::string name;
-    std::string path;              // absolute, normalised, links followed as far as they exist
-    std::optional<ino_t> inode;    // with the device, for a file that exists
-    dev_t device = 0;
+    FileIdentity id;
 };
 
-std::string NormalPath(const std::string& name)
-{
-    std::error_code ec;
-    const fs::path path = fs::weakly_canonical(fs::absolute(name, ec), ec);
-    return ec ? name : path.string();
-}
-
-Named Identify(const char* option, const std::string& name)
-{
-    Named n{option, name, NormalPath(name), std::nullopt};
-    struct stat st {};
-    if (stat(name.c_str(), &st) == 0) {
-        n.inode = st.st_ino;
-        n.device = st.st_dev;
-    }
-    return n;
-}
-
-bool Same(const Named& a, const Named& b)
-{
-    if (a.inode && b.inode)
-        return *a.inode == *b.inode && a.device == b.device;
-    return a.path == b.path;
-}
+Named Identify(const char* option, const std::string& name) { return {option, name, IdentifyFile(name)}; }
+bool Same(const Named& a, const Named& b) { return SameFile(a.id, b.id); }
 
 // The pattern's fixed text before and after its conversion, as the frames' names hold it.
 struct SplitPattern {
@@ -116,12 +93,12 @@ bool FramesApart(const RenderOptions& o, const std::vector<Named>& others, std::
     const std::string filePattern = pattern.substr(folderPattern.size());
     const SplitPattern split = Split(filePattern);
     const std::string folderName = folder.empty() ? "." : folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
-    const std::string folderPath = NormalPath(folderName);
+    const std::string folderPath = IdentifyFile(folderName).path;
     // A name of another option that the pattern writes.
     for (const Named& other : others) {
-        const fs::path path(other.path);
+        const fs::path path(other.id.path);
         if (path.parent_path().string() == folderPath && FrameIndex(filePattern, split, path.filename().string(), o.frames))
-            return Refuse({"--out-pattern", pattern, "", std::nullopt}, folder + path.filename().string(), other, error);
+            return Refuse({"--out-pattern", pattern, {}}, folder + path.filename().string(), other, error);
     }
     // A frame there already that is another name's file (a link or a second name of it).
     if (DIR* dir = opendir(folderName.c_str())) {
@@ -131,7 +108,7 @@ bool FramesApart(const RenderOptions& o, const std::vector<Named>& others, std::
                 continue;
             const Named n = Identify("--out-pattern", folder + entry->d_name);
             for (const Named& other : others)
-                if (apart && n.inode && Same(n, other))
+                if (apart && n.id.inode && Same(n, other))
                     apart = Refuse(n, n.name, other, error);
         }
         closedir(dir);
