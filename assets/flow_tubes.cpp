@@ -17,29 +17,18 @@ float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 Vec3 Normalized(Vec3 a) { return (1.0f / std::sqrt(Dot(a, a))) * a; }
 
-enum class RingPlane { Across, PortFace };
-
-// halfSide: the half width along the side axis (the engine axis X where the path runs across it);
-// halfAcross: the half width along the other axis. A circle has both equal to its radius.
-struct RingSpec {
-    Vec3 centre;
-    float halfSide;
-    float halfAcross;
-    RingPlane plane = RingPlane::Across;
-};
-
 // Ring centres and radii of the intake and exhaust paths, ring 0 first, traced along the runner,
 // the plenum side and the manifold; the port ovals are the port openings in the housing.
-constexpr RingSpec kIntakeSpray[] = {
+constexpr FlowRing kIntakeSpray[] = {
     {{11.5f, 9.1f, 50.2f}, 0.3f, 0.3f},
     {{11.5f, 8.2f, 44.8f}, 1.4f, 1.4f},
     {{11.5f, 7.4f, 39.9f}, 2.5f, 2.5f},
     {{11.5f, 7.5f, 36.5f}, 3.8f, 3.8f},
     {{11.5f, 9.2f, 32.4f}, 3.7f, 3.7f},
     {{11.5f, 10.9f, 28.0f}, 3.75f, 3.25f},                      // 7.5 by 6.5, entering the port
-    {{11.5f, 12.6f, 23.2f}, 4.75f, 3.0f, RingPlane::PortFace},  // 9.5 by 6.0
+    {{11.5f, 12.6f, 23.2f}, 4.75f, 3.0f, FlowRingPlane::PortFace},  // 9.5 by 6.0
 };
-constexpr RingSpec kIntakeFlow[] = {
+constexpr FlowRing kIntakeFlow[] = {
     {{11.5f, 36.5f, 43.0f}, 4.5f, 4.5f},
     {{11.5f, 27.5f, 44.0f}, 4.5f, 4.5f},
     {{11.5f, 20.5f, 47.0f}, 4.5f, 4.5f},
@@ -48,10 +37,10 @@ constexpr RingSpec kIntakeFlow[] = {
     {{11.3f, 8.4f, 43.3f}, 4.4f, 4.4f},
     {{11.5f, 7.6f, 39.0f}, 4.5f, 4.5f},
     {{11.5f, 9.5f, 32.0f}, 4.4f, 4.4f},
-    {{11.5f, 12.7f, 22.9f}, 4.95f, 3.1f, RingPlane::PortFace},  // intake port, 9.9 by 6.2
+    {{11.5f, 12.7f, 22.9f}, 4.95f, 3.1f, FlowRingPlane::PortFace},  // intake port, 9.9 by 6.2
 };
-constexpr RingSpec kExhaustFront[] = {
-    {{11.5f, -12.7f, 22.9f}, 4.95f, 3.1f, RingPlane::PortFace},  // exhaust port, 9.9 by 6.2
+constexpr FlowRing kExhaustFront[] = {
+    {{11.5f, -12.7f, 22.9f}, 4.95f, 3.1f, FlowRingPlane::PortFace},  // exhaust port, 9.9 by 6.2
     {{11.5f, -9.5f, 32.0f}, 4.4f, 4.4f},
     {{11.5f, -7.5f, 43.5f}, 4.5f, 4.5f},
     {{12.2f, -6.6f, 52.0f}, 4.3f, 4.3f},
@@ -66,8 +55,8 @@ constexpr RingSpec kExhaustFront[] = {
     {{-25.0f, -19.7f, 62.0f}, 4.5f, 4.5f},
     {{-41.1f, -28.5f, 52.6f}, 4.5f, 4.5f},
 };
-constexpr RingSpec kExhaustRear[] = {
-    {{-11.5f, -12.7f, 22.9f}, 4.95f, 3.1f, RingPlane::PortFace},  // exhaust port, 9.9 by 6.2
+constexpr FlowRing kExhaustRear[] = {
+    {{-11.5f, -12.7f, 22.9f}, 4.95f, 3.1f, FlowRingPlane::PortFace},  // exhaust port, 9.9 by 6.2
     {{-11.5f, -9.5f, 32.0f}, 4.4f, 4.4f},
     {{-10.1f, -8.8f, 37.9f}, 4.5f, 4.5f},
     {{-8.3f, -7.4f, 43.6f}, 4.5f, 4.5f},
@@ -85,10 +74,6 @@ constexpr RingSpec kExhaustRear[] = {
     {{-44.5f, -28.5f, 62.0f}, 4.5f, 4.5f},
 };
 
-// Which way the points go round: seen along the path, Forward turns from the across axis to the
-// side axis n x T, Reversed the other way. The quad corner order of each routine matches it.
-enum class Winding { Forward, Reversed };
-
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
 void Store(float out[3], Vec3 v)
@@ -98,24 +83,28 @@ void Store(float out[3], Vec3 v)
     out[2] = v.z;
 }
 
-template <int N>
-FlowTube Build(const RingSpec (&spec)[N], Winding winding)
+Vec3 Centre(const FlowRing& r) { return {r.centre[0], r.centre[1], r.centre[2]}; }
+}  // namespace
+
+FlowTube BuildFlowTube(const FlowPath& path)
 {
-    static_assert(N >= 2 && N <= kFlowMaxRings);
+    const FlowRing* spec = path.rings;
+    const int N = path.count;
+    const FlowWinding winding = path.winding;
     FlowTube tube{};
     tube.rings = N;
     const Vec3 xAxis{1.0f, 0.0f, 0.0f};
     Vec3 across{};
     for (int r = 0; r < N; ++r) {
-        const Vec3 ahead = spec[r < N - 1 ? r + 1 : r].centre;
-        const Vec3 behind = spec[r > 0 ? r - 1 : r].centre;
+        const Vec3 ahead = Centre(spec[r < N - 1 ? r + 1 : r]);
+        const Vec3 behind = Centre(spec[r > 0 ? r - 1 : r]);
         const Vec3 t = Normalized(ahead - behind);
         // The first ring's across axis is perpendicular to the engine axis; later rings carry the
         // previous one over, so the tube does not twist where its path turns along X.
         across = Normalized(r == 0 ? Cross(t, xAxis) : across - Dot(across, t) * t);
-        Vec3 side = winding == Winding::Forward ? Cross(across, t) : Cross(t, across);
+        Vec3 side = winding == FlowWinding::Forward ? Cross(across, t) : Cross(t, across);
         Vec3 a = across;
-        if (spec[r].plane == RingPlane::PortFace) {
+        if (spec[r].plane == FlowRingPlane::PortFace) {
             a = {0.0f, Sign(across.y), 0.0f};
             side = {Sign(side.x), 0.0f, 0.0f};
         }
@@ -126,7 +115,7 @@ FlowTube Build(const RingSpec (&spec)[N], Winding winding)
             const Vec3 offset = (spec[r].halfAcross * c) * a + (spec[r].halfSide * s) * side;
             // Outward normal of the ellipse; of unit length, pointing away from the tube's path.
             const Vec3 normal = Normalized((c / spec[r].halfAcross) * a + (s / spec[r].halfSide) * side);
-            Store(tube.positions[r][k], spec[r].centre + offset);
+            Store(tube.positions[r][k], Centre(spec[r]) + offset);
             Store(tube.normals[r][k], normal);
         }
         for (int c = 0; c < 3; ++c) {
@@ -136,28 +125,41 @@ FlowTube Build(const RingSpec (&spec)[N], Winding winding)
     }
     return tube;
 }
+
+namespace {
+template <int N>
+constexpr FlowPath Path(const FlowRing (&rings)[N], FlowWinding winding)
+{
+    static_assert(N >= 2 && N <= kFlowMaxRings);
+    return {rings, N, winding};
+}
 }  // namespace
+
+FlowPath IntakeSprayPath() { return Path(kIntakeSpray, FlowWinding::Reversed); }
+FlowPath IntakeFlowPath() { return Path(kIntakeFlow, FlowWinding::Forward); }
+FlowPath ExhaustFrontPath() { return Path(kExhaustFront, FlowWinding::Forward); }
+FlowPath ExhaustRearPath() { return Path(kExhaustRear, FlowWinding::Forward); }
 
 const FlowTube& IntakeSprayTube()
 {
-    static const FlowTube tube = Build(kIntakeSpray, Winding::Reversed);
+    static const FlowTube tube = BuildFlowTube(IntakeSprayPath());
     return tube;
 }
 
 const FlowTube& IntakeFlowTube()
 {
-    static const FlowTube tube = Build(kIntakeFlow, Winding::Forward);
+    static const FlowTube tube = BuildFlowTube(IntakeFlowPath());
     return tube;
 }
 
 const FlowTube& ExhaustFrontTube()
 {
-    static const FlowTube tube = Build(kExhaustFront, Winding::Forward);
+    static const FlowTube tube = BuildFlowTube(ExhaustFrontPath());
     return tube;
 }
 
 const FlowTube& ExhaustRearTube()
 {
-    static const FlowTube tube = Build(kExhaustRear, Winding::Forward);
+    static const FlowTube tube = BuildFlowTube(ExhaustRearPath());
     return tube;
 }

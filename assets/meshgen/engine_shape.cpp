@@ -22,8 +22,8 @@ double EngineShape::BankX(double x) const
 
 double EngineShape::PortX(double x) const
 {
-    const double a = std::fabs(x), port = BankMiddle();
-    const double moved = a < kBuiltinBankMiddle ? a * (port / kBuiltinBankMiddle) : a + (port - kBuiltinBankMiddle);
+    const double a = std::fabs(x), shift = BankMiddle() - kBuiltinBankMiddle;
+    const double moved = a < kBuiltinPortSpan ? a * ((kBuiltinPortSpan + shift) / kBuiltinPortSpan) : a + shift;
     return std::copysign(moved, x);
 }
 
@@ -37,6 +37,7 @@ EngineShape BuiltinShape()
     s.flankMiddle = 18.995;  // just clears the running surface at every rotor angle
     s.recessDepth = 0.7;
     s.plugShift[0] = s.plugShift[1] = {0, 0};
+    s.portShift[0] = s.portShift[1] = {0, 0};
     return s;
 }
 

@@ -17,6 +17,9 @@ struct EngineShape {
     // How far each plug (the one at +Y first) stands from its built-in place in (y, z): it keeps
     // its place on the running surface, the housing parameter of the built-in plug.
     Vec2 plugShift[2];
+    // The same for the ports' openings in the running surface (intake at +Y, exhaust at -Y),
+    // which the port streams drawn by the stroke display end in.
+    Vec2 portShift[2];
 
     double Width() const { return bankFar - bankNear; }
     // The radial size of the rotor's centre parts (gears, bore, shaft) against the built-in
@@ -26,10 +29,12 @@ struct EngineShape {
     // (|x| up to 4) stays, the bank's 15 stretch to its width, beyond it everything moves out
     // by the difference. Mirrored for the rear bank.
     double BankX(double builtinX) const;
-    // Where a built-in X of the manifolds and the port streams lies: the parts keep their shape
-    // and their distance from their port, the ports moving with the banks' middles; between
-    // the two ports the span shrinks or grows alike.
+    // Where a built-in X of the manifolds and the port streams lies: within 5 of a port and
+    // beyond it the parts move with the port (the bank's middle), keeping their shape where they
+    // leave it; the span between the two ports' neighbourhoods (|x| below 6.5) shrinks or grows
+    // to make up the difference.
     double PortX(double builtinX) const;
+    static constexpr double kBuiltinPortSpan = 6.5;
     // The middle of the front bank: the plugs, ports and injector.
     double BankMiddle() const { return BankX(kBuiltinBankMiddle); }
 

@@ -2,6 +2,8 @@
 // collector box that carries the common outlet flange. No pipe may cut into the exhaust stream
 // the stroke display draws through it. Relies on shapes and the housing's top face.
 
+#include <algorithm>
+
 #include "assets/meshgen/housing_outline.h"
 #include "assets/meshgen/parts.h"
 #include "assets/meshgen/shapes.h"
@@ -43,9 +45,23 @@ const std::vector<Vec3> kRearRoute = {
 // A round pipe along the bent route, closed at both ends inside the port flange and the box.
 // The sections face +Y, which no pipe ever runs along, so the pipe's outermost points towards
 // +Y and at its crown are section points.
-void AddPipe(Mesh& mesh, const EngineShape& shape, std::vector<Vec3> corners)
+// On another shape each pipe moves along X with its own port, whole: its bends are tuned to the
+// stream and to the other pipe, and any stretch would fold them. The collector box grows on the
+// side where a pipe's end moves out of it.
+struct PipeShifts {
+    double front, rear;
+    explicit PipeShifts(const EngineShape& shape)
+        : front(shape.BankMiddle() - EngineShape::kBuiltinBankMiddle), rear(-front)
+    {
+    }
+    double BoxMinX() const { return kBoxMin.x + std::min({0.0, front, rear}); }
+    double BoxMaxX() const { return kBoxMax.x + std::max({0.0, front, rear}); }
+    double OutletShift() const { return BoxMinX() - kBoxMin.x; }
+};
+
+void AddPipe(Mesh& mesh, std::vector<Vec3> corners, double shift)
 {
-    for (Vec3& c : corners) c.x = shape.PortX(c.x);
+    for (Vec3& c : corners) c.x += shift;
     const auto path = PipeRoute(corners, BendsThrough(corners, 0.3, kMinBendRadius), 12.0);
     const auto frames = FramesFacing(path, kAxisY);
     const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
@@ -59,7 +75,8 @@ void AddPipe(Mesh& mesh, const EngineShape& shape, std::vector<Vec3> corners)
 // the box face.
 void AddOutletFlange(Mesh& mesh, const EngineShape& shape)
 {
-    const double faceX = shape.PortX(kOutletFace), backX = shape.PortX(kOutletBack);
+    const PipeShifts shifts(shape);
+    const double faceX = kOutletFace + shifts.OutletShift(), backX = kOutletBack + shifts.OutletShift();
     const Frame plane = CrossSection(0);
     const Vec2 c{kOutletY, kOutletZ};
     const auto outline = RoundedRectLoop(-30.5, -22.1, 62.7, 70.8, 1.2, 4);
@@ -74,7 +91,7 @@ void AddOutletFlange(Mesh& mesh, const EngineShape& shape)
     FlatFace(mesh, plane, back, backX, true);
     LoopWall(mesh, plane, outline, faceX, backX, true);
     for (const auto& b : bolts) LoopWall(mesh, plane, b, faceX, backX, false);
-    const double boreEnd = shape.PortX(kBoxMin.x) - 0.15;
+    const double boreEnd = shifts.BoxMinX() - 0.15;
     LoopWall(mesh, plane, bore, faceX, boreEnd, false);
     FlatFace(mesh, plane, {bore}, boreEnd, false);
 }
@@ -95,9 +112,10 @@ Mesh BuildExhaustManifold(const EngineShape& shape)
 {
     Mesh mesh;
     for (double x : {shape.BankMiddle(), -shape.BankMiddle()}) AddPortFlange(mesh, shape, x, kPortY0, kPortY1);
-    AddPipe(mesh, shape, kFrontRoute);
-    AddPipe(mesh, shape, kRearRoute);
-    const Vec3 boxMin{shape.PortX(kBoxMin.x), kBoxMin.y, kBoxMin.z}, boxMax{shape.PortX(kBoxMax.x), kBoxMax.y, kBoxMax.z};
+    const PipeShifts shifts(shape);
+    AddPipe(mesh, kFrontRoute, shifts.front);
+    AddPipe(mesh, kRearRoute, shifts.rear);
+    const Vec3 boxMin{shifts.BoxMinX(), kBoxMin.y, kBoxMin.z}, boxMax{shifts.BoxMaxX(), kBoxMax.y, kBoxMax.z};
     const Vec3 centre = (boxMin + boxMax) * 0.5, half = (boxMax - boxMin) * 0.5;
     RoundedBox(mesh, centre, half, kBoxRound, 3);
     AddOutletFlange(mesh, shape);

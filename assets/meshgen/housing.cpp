@@ -72,6 +72,10 @@ void AddStripPiece(Mesh& mesh, const LowerSurface& surface, size_t k, const std:
     for (const auto& t : Triangulate({polygon})) mesh.Triangle(base + t[0], base + t[1], base + t[2]);
 }
 
+// A bank narrower than the built-in one narrows the mouth to leave 0.5 of the surface beside it,
+// which keeps it wider than the flash's rim down to a bank of 6.4.
+double MouthRadius(const EngineShape& shape) { return std::min(kMouthRadius, shape.Width() / 2 - 0.5); }
+
 // Where plug k's bore stands on a shape: its axis's y and the seat's z, both moved with the plug.
 struct BorePlace {
     double y, seatZ;
@@ -90,7 +94,7 @@ std::vector<std::pair<Vec2, size_t>> AddSurfaceAroundMouth(Mesh& mesh, const Eng
                                                            const LowerSurface& surface, double yc,
                                                            std::vector<bool>& built)
 {
-    const double r = kMouthRadius, xc = shape.BankMiddle(), near = shape.bankNear, far = shape.bankFar;
+    const double r = MouthRadius(shape), xc = shape.BankMiddle(), near = shape.bankNear, far = shape.bankFar;
     const size_t first = surface.StripAt(yc - r), last = surface.StripAt(yc + r);
     if (first == last) throw std::runtime_error("a plug bore's mouth lies within one strip");
     auto halfWidth = [&](double y) { return std::sqrt(std::max(0.0, r * r - (y - yc) * (y - yc))); };

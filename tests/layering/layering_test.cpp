@@ -61,8 +61,10 @@ const Arrow kArrows[] = {
     {"engine", "platform", {"win_types.h", "cmd_ui.h"}},  // handle types and the update-UI interface
     {"assets", "engine"},
     {"assets", "platform", {"regular_file.h"}},  // the atlas is opened as every named file is
-    {"assets/meshgen", "assets", {"engine_dimensions.h"}},
-    {"assets/meshgen", "analysis", {"rotor_kinematics.h"}},  // the running surface the apices trace
+    // The generator's shared figures, and a designed engine's description and port tubes.
+    {"assets/meshgen", "assets", {"engine_dimensions.h", "engine_description.h", "flow_tubes.h", "mesh.h"}},
+    // The running surface the apices trace, and a design's own figures.
+    {"assets/meshgen", "analysis", {"rotor_kinematics.h", "rotor_design.h"}},
     {"render", "engine"},
     {"render", "assets"},
     {"render", "platform"},
@@ -98,6 +100,7 @@ const Arrow kArrows[] = {
     {"tools/render", "analysis"},
     {"tools/render", "render"},
     {"tools/render", "assets"},
+    {"tools/render", "assets/meshgen", {"designed_engine.h"}},  // a design's engine, drawn
     {"tools/render", "engine"},
     {"tools/render", "platform/qt"},
 };

@@ -289,9 +289,13 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"two figures", {"--design", "27.4,4"},
          "velkor-render: --design: needs three numbers R,E,B (generating radius, eccentricity, width), e.g. 27.4,4,15: 27.4,4"},
         {"a flank without a design", {"--flank-inset", "0.4"},
-         "velkor-render: --flank-inset: applies only to --report or --plot of a --design"},
-        {"a frame of a design", {"--design", "27.4,4,15", "--out", "frame.png"},
-         "velkor-render: --design: not with --out: the frames drawn are the built-in engine's"},
+         "velkor-render: --flank-inset: applies only to --out, --out-pattern, --reference, --report, --plot or --soak of a --design"},
+        {"a frame of a rotor that cannot hold its ring gear", {"--design", "27.4,5.48,15", "--out", "frame.png"},
+         "velkor-render: --design 27.4,5.48,15: the rotor cannot hold its ring gear: the gear (pitch radius 3e = 16.44) "
+         "with its teeth and rim reaches 18.08 from the rotor centre, past the flank's middle at 16.03; K = R / e = 5 "
+         "must be at least 5.38 for this flank"},
+        {"a frame of a design that cannot exist", {"--design", "12,4,15", "--out", "frame.png"},
+         "velkor-render: --design 12,4,15: K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
         {"a design without an output", {"--design", "27.4,4,15"},
          "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png or --plot-pv FILE.png"},
         {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
@@ -302,7 +306,7 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
-        if (c.args.size() > 1 && std::string(c.name) != "a frame of a design" && std::string(c.name) != "a design without an output")
+        if (c.args.size() > 1 && std::string(c.name).rfind("a frame of", 0) != 0 && std::string(c.name) != "a design without an output")
             args.insert(args.end(), {"--plot", Path("sheet.png"), "--report"});
         const ProgramResult r = Run(args);
         EXPECT_EQ(r.status, 2);

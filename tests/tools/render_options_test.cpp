@@ -164,31 +164,31 @@ TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
     } cases[] = {
         {{"--seed", "3", "--out", "a.png"}, "--seed: applies only to --soak"},
         {{"--strokes", "--design", "27.4,4,15", "--report"},
-         "--strokes: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+         "--strokes: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--width", "9", "--design", "27.4,4,15", "--plot", "p.png"},
-         "--width: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+         "--width: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--keys", "Up", "--design", "27.4,4,15", "--report"},
-         "--keys: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+         "--keys: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--rotor", "5", "--design", "27.4,4,15", "--report"},
-         "--rotor: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+         "--rotor: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--hide", "housing", "--design", "27.4,4,15", "--report"},
-         "--hide: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+         "--hide: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--no-overlay", "--design", "27.4,4,15", "--report"},
-         "--no-overlay: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
+         "--no-overlay: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--atlas", "a.dat", "--design", "27.4,4,15", "--plot", "p.png"},
-         "--atlas: applies only to --out, --out-pattern, --reference, --plot or --soak of the built-in engine"},
-        {{"--atlas", "a.dat", "--report"},
-         "--atlas: applies only to --out, --out-pattern, --reference, --plot or --soak of the built-in engine"},
+         "--atlas: a design's sheet is painted without the atlas: with --design it applies only to --out, "
+         "--out-pattern, --reference or --soak"},
+        {{"--atlas", "a.dat", "--report"}, "--atlas: applies only to --out, --out-pattern, --reference, --plot or --soak"},
         {{"--width", "9", "--plot-pv", "p.png"},
-         "--width: applies only to --out, --out-pattern, --reference or --soak of the built-in engine"},
-        {{"--frames", "2", "--report"}, "--frames: applies only to --out, --out-pattern or --reference of the built-in engine"},
+         "--width: applies only to --out, --out-pattern, --reference or --soak"},
+        {{"--frames", "2", "--report"}, "--frames: applies only to --out, --out-pattern or --reference"},
         {{"--scale", "2", "--out", "a.png"}, "--scale: applies only to --report, --plot or --plot-pv"},
         {{"--pressure-rise", "2", "--plot", "p.png"},
          "--pressure-rise: applies only to --report or --plot-pv of the built-in engine"},
         {{"--heat", "2", "--scale", "1", "--design", "27.4,4,15", "--report"},
          "--heat: applies only to --report or --plot-pv of the built-in engine"},
-        {{"--recess-volume", "5", "--report"}, "--recess-volume: applies only to --report or --plot of a --design"},
-        {{"--flank-inset", "0.4", "--plot", "p.png"}, "--flank-inset: applies only to --report or --plot of a --design"},
+        {{"--recess-volume", "5", "--report"}, "--recess-volume: applies only to --out, --out-pattern, --reference, --report, --plot or --soak of a --design"},
+        {{"--flank-inset", "0.4", "--plot", "p.png"}, "--flank-inset: applies only to --out, --out-pattern, --reference, --report, --plot or --soak of a --design"},
         {{"--diff", "mask.png", "--out", "a.png"}, "--diff: applies only to --reference"},
         {{"--quality", "5", "--out-pattern", "f%d.png"}, "--quality: applies to an animation only: use --out NAME.webp"},
         {{"--report", "--soak", "3"},
@@ -196,11 +196,6 @@ TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
         {{"--design", "27.4,4,15", "--plot-pv", "p.png"},
          "--plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does "
          "not have"},
-        {{"--design", "27.4,4,15", "--report", "--out", "a.png"},
-         "--design: not with --out: the frames drawn are the built-in engine's"},
-        {{"--design", "27.4,4,15", "--soak", "5"}, "--design: not with --soak: the frames drawn are the built-in engine's"},
-        {{"--design", "27.4,4,15", "--reference", "a.png"},
-         "--design: not with --reference: the frames drawn are the built-in engine's"},
         {{"--heat", "1600", "--report"},
          "--heat: needs --scale MM too: joules need the engine's size (or give the heat as --pressure-rise R)"},
         {{"--heat", "1600", "--scale", "4", "--pressure-rise", "3", "--report"},
@@ -400,8 +395,8 @@ TEST(RenderOptions, RepeatableOptionsAddUpAndFlagsMayRepeat)
     EXPECT_TRUE(o.strokes);
 }
 
-// A design's figures are read in full precision; the flank's without a design, or a frame of a
-// design, are refused.
+// A design's figures are read in full precision and its engine may be drawn; the flank's without a
+// design, or a design with nothing to answer, are refused.
 TEST(RenderOptions, DesignFiguresAreReadWholeAndOnlyForADesign)
 {
     RenderOptions o;
@@ -413,6 +408,13 @@ TEST(RenderOptions, DesignFiguresAreReadWholeAndOnlyForADesign)
     EXPECT_EQ(o.designInput.width, 80.0);
     EXPECT_EQ(o.designInput.flankInset, kBuiltinDesign.flankInset);
     EXPECT_EQ(o.designInput.recessVolume, 0.0);
+    for (const std::vector<const char*>& drawn : {std::vector<const char*>{"--design", "27.4,4,15", "--soak", "5"},
+                                                  {"--design", "27.4,4,15", "--reference", "a.png"},
+                                                  {"--design", "27.4,4,15", "--strokes", "--out", "a.png"}}) {
+        RenderOptions d;
+        EXPECT_TRUE(Parse(drawn, &d, &error)) << error;
+        EXPECT_TRUE(d.design);
+    }
 
     const struct {
         std::vector<const char*> args;

@@ -64,6 +64,19 @@ int WritePlot(const EngineMeasurement& m, const RenderOptions& options)
     return WritePng(DrawVolumePlot(m, vs->m_texture, options.scale), options.plot);
 }
 
+}  // namespace
+
+std::string DesignRefusal(const RenderOptions& options, const std::string& reason, DesignInputPart at)
+{
+    const DesignInput& in = options.designInput;
+    const std::string given = at == DesignInputPart::FlankInset     ? "--flank-inset " + Shortest(in.flankInset)
+                              : at == DesignInputPart::RecessVolume ? "--recess-volume " + Shortest(in.recessVolume)
+                                                                    : "--design " + Shortest(in.generatingRadius) + "," +
+                                                                          Shortest(in.eccentricity) + "," + Shortest(in.width);
+    return given + ": " + reason;
+}
+
+namespace {
 // Design mode: a design that cannot exist is a bad option (exit 2), named with the figures given.
 int RunDesign(const RenderOptions& options)
 {
@@ -72,12 +85,7 @@ int RunDesign(const RenderOptions& options)
     DesignInputPart at = DesignInputPart::Figures;
     const std::unique_ptr<RotorDesign> design = RotorDesign::Make(in, &reason, &at);
     if (!design) {
-        const std::string given =
-            at == DesignInputPart::FlankInset     ? "--flank-inset " + Shortest(in.flankInset)
-            : at == DesignInputPart::RecessVolume ? "--recess-volume " + Shortest(in.recessVolume)
-                                                  : "--design " + Shortest(in.generatingRadius) + "," +
-                                                        Shortest(in.eccentricity) + "," + Shortest(in.width);
-        ExitWith(given + ": " + reason);
+        ExitWith(DesignRefusal(options, reason, at));
         return 2;
     }
     if (options.report)

@@ -134,14 +134,23 @@ const char kDesign[] =
 const char kSoak[] = "Soak (no output needed; --out writes the frame after it)";
 const char kOther[] = "Other";
 
-// The rules rows share: the view and input options change only drawn frames of the built-in engine,
-// the cycle's settings only its report and p-V plot, the flank's figures only a design's outputs.
+// The rules rows share: the view and input options change only drawn frames (of the built-in engine
+// or a design's), the cycle's settings only the built-in engine's report and p-V plot, the flank's
+// figures only a design's outputs, its frames among them.
 constexpr unsigned kDrawn = kFramesOutput | kComparisonOutput | kSoakOutput;
 constexpr unsigned kCycleOutputs = kReportOutput | kPvPlotOutput;
-const char kBuiltinFrames[] = "the frames drawn are the built-in engine's";
-OptionRule Drawing() { return {.appliesTo = kDrawn, .subjects = kBuiltinEngine}; }
+OptionRule Drawing() { return {.appliesTo = kDrawn}; }
 OptionRule Cycle() { return {.appliesTo = kCycleOutputs, .subjects = kBuiltinEngine}; }
-OptionRule Designed() { return {.appliesTo = kReportOutput | kPlotOutput, .subjects = kDesignedEngine}; }
+OptionRule Designed() { return {.appliesTo = kReportOutput | kPlotOutput | kDrawn, .subjects = kDesignedEngine}; }
+
+// A design's sheet is painted without the atlas: with --design it colours drawn frames only.
+std::string AtlasUsed(const RenderOptions& o)
+{
+    const bool drawn = o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty();
+    return o.design && !drawn ? std::string("a design's sheet is painted without the atlas: with --design it applies "
+                                            "only to --out, --out-pattern, --reference or --soak")
+                              : std::string();
+}
 
 std::string AnimationOnly(const RenderOptions& o)
 {
@@ -187,13 +196,13 @@ std::vector<RenderOptionRow> MakeTable()
         {"--frames", nullptr, A::Whole, "N", 1, kMaxFrames, "", false, kOutput,
          "paints to run, each ending with the frame advance",
          [] { return std::to_string(RenderOptions{}.frames); },
-         [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput | kComparisonOutput, .subjects = kBuiltinEngine}},
+         [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput | kComparisonOutput}},
         {"--atlas", nullptr, A::FileName, "PATH", 0, 0, "", false, kOutput, "the texture atlas",
          [] {
              return std::string(kAtlasFileName) + " in the working directory, else the installed one, " +
                     kInstalledAtlasFromProgram + " from the program's folder";
          },
-         [](O& o, const V& v) { o.atlas = v.text; return std::string(); }, {.appliesTo = kDrawn | kPlotOutput, .subjects = kBuiltinEngine}},
+         [](O& o, const V& v) { o.atlas = v.text; return std::string(); }, {.appliesTo = kDrawn | kPlotOutput, .check = AtlasUsed}},
         {"--no-overlay", nullptr, A::None, nullptr, 0, 0, "", false, kOutput,
          "the scene alone: no speed text or tachometer", nullptr,
          [](O& o, const V&) { o.noOverlay = true; return std::string(); }, Drawing()},
@@ -355,8 +364,14 @@ std::vector<RenderOptionRow> MakeTable()
          "highest any rotor reaches) and with the flank and recess, the apex seal's lean against the housing normal "
          "over a rotor turn with its largest value beside arcsin(3E/R), and the volume curve, with --scale also in mm "
          "and cm3 (the ports and the ideal cycle are the built-in engine's alone); --plot draws them on "
-         "a design sheet of 1600 x 1000. " + BuiltinDesignText() + " is the built-in engine. A design that cannot "
-         "exist exits 2 with the reason",
+         "a design sheet of 1600 x 1000. The frames (--out, --out-pattern, --reference, --soak) draw the designed "
+         "engine with every view option, at the built-in engine's size in the view (its generating radius at "
+         "27.4, every length scaled alike; the report gives the real ones): its running surface, rotor, gears (pitch "
+         "radii 2E and 3E), shaft and widths follow the design, and plugs, ports and manifolds keep their places on "
+         "the housing. " + BuiltinDesignText() + " is the built-in engine. A design that cannot exist exits 2 with the "
+         "reason, and so, for drawing only, does one whose rotor cannot hold its ring gear: the gear's teeth and a "
+         "rim as thick reach 3.3E from the rotor centre and must stay inside the flank's middle, about R - 2E, so K "
+         "must be at least 5.3 R / (R - D) for a flank inset D (about 5.38 at the built-in proportions)",
          nullptr,
          [](O& o, const V& v) {
              const std::vector<std::string_view> parts = Split(v.text);
@@ -369,10 +384,7 @@ std::vector<RenderOptionRow> MakeTable()
                      return why;
              o.design = true;
              return std::string();
-         }, {.appliesTo = kReportOutput | kPlotOutput,
-          .subjects = kDesignedEngine,
-          .excludes = {{"--out", kBuiltinFrames}, {"--out-pattern", kBuiltinFrames}, {"--reference", kBuiltinFrames},
-                       {"--soak", kBuiltinFrames}}}},
+         }, Designed()},
         {"--flank-inset", nullptr, A::Real, "D", kAny, kNone, "", false, kDesign,
          "how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
          "(the largest flank that clears the housing at every angle); the flank is the circular arc through both "

@@ -69,9 +69,10 @@ const char* RenderUsage()
             "Usage: velkor-render [options] --out FILE.png|FILE.webp | --out-pattern PATTERN | --reference FILE.png\n"
             "  or:  velkor-render [options] --report | --plot FILE.png | --plot-pv FILE.png\n"
             "  or:  velkor-render --design R,E,B [--flank-inset D] [--recess-volume V] [--scale MM] --report | --plot FILE.png\n"
+            "  or:  velkor-render --design R,E,B [--flank-inset D] [--recess-volume V] [options] --out FILE.png|FILE.webp | ...\n"
             "Draws the engine as the viewer's window does (scene, then overlay) into PNG files or an animated WebP,\n"
             "without a display, and measures its working chambers from the model; in design mode computes an engine\n"
-            "of the figures given from its trochoid.\n";
+            "of the figures given from its trochoid, and draws it.\n";
         const char* section = nullptr;
         for (const RenderOptionRow& row : RenderOptionTable()) {
             if (!section || std::string(section) != row.section) {

@@ -18,7 +18,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "assets/meshgen/designed_engine.h"
 #include "offscreen/offscreen_view.h"
+#include "render/drawn_engine.h"
 #include "tools/render/frame_queue.h"
 #include "tools/render/default_atlas.h"
 #include "tools/render/drawing_memory.h"
@@ -347,6 +349,25 @@ int main(int argc, char** argv)
     if (!OutputsApartFromInputs(options, &error)) {
         PrintOneLine(stderr, error);
         return 2;
+    }
+    // A design's engine is built before anything is drawn; one that cannot exist, or cannot be
+    // drawn, is bad input.
+    std::unique_ptr<meshgen::DesignedEngine> designed;
+    if (options.design && Draws(options)) {
+        std::string reason;
+        DesignInputPart at = DesignInputPart::Figures;
+        if (!RotorDesign::Make(options.designInput, &reason, &at)) {
+            std::fprintf(stderr, "velkor-render: %s\n", DesignRefusal(options, reason, at).c_str());
+            return 2;
+        }
+        auto made = meshgen::DesignedEngine::Make(options.designInput);
+        if (!made) {
+            std::fprintf(stderr, "velkor-render: %s\n",
+                         DesignRefusal(options, made.Reason(), DesignInputPart::Figures).c_str());
+            return 2;
+        }
+        designed = std::move(*made);
+        SetDrawnEngine(designed->Description());
     }
     if (!noAtlas.empty())
         return Failed(noAtlas);

@@ -1,0 +1,102 @@
+// A design drawn at the built-in size: its trochoid, bank width, flank middle and recess, and the
+// places of plugs and ports on its running surface (the housing parameters of the built-in ones).
+#include "assets/meshgen/design_shape.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "analysis/rotor_kinematics.h"
+
+namespace meshgen {
+namespace {
+
+std::string Figure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", v);
+    return text;
+}
+
+// The built-in running surface's parameter (radians) where it crosses y, on the half where z
+// has the sign of `side`: y falls from R + e to -(R + e) as a runs from 0 to pi.
+double BuiltinParameterAtY(double y, double side)
+{
+    double lo = 0, hi = kPi;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (TrochoidPoint(kGeneratingRadius, kEccentricity, mid).y > y ? lo : hi) = mid;
+    }
+    const double a = (lo + hi) / 2;
+    return side > 0 ? a : -a;
+}
+
+// How far the design's running surface stands from the built-in one at the built-in place (y, z
+// side) of a plug or port: exactly nothing for the built-in design.
+Vec2 ShiftOnSurface(const DesignInput& view, double y, double side)
+{
+    const double a = BuiltinParameterAtY(y, side);
+    const PlanePoint builtin = TrochoidPoint(kGeneratingRadius, kEccentricity, a);
+    const PlanePoint moved = TrochoidPoint(view.generatingRadius, view.eccentricity, a);
+    return {moved.y - builtin.y, moved.z - builtin.z};
+}
+
+// The flank middle as the generator builds it: the inner envelope's middle, R - 2e, less the inset.
+double FlankMiddleOf(const DesignInput& d) { return (d.generatingRadius - 2 * d.eccentricity) - d.flankInset; }
+
+// The recess's footprint up to a constant: the flank arc it spans (half the flank's, as the
+// generator's rotor has it) times its length along the rotor (two thirds of the width).
+double RecessFootprint(const EngineShape& shape)
+{
+    const double R = shape.generatingRadius, m = shape.flankMiddle;
+    const double along = R / 2, across = R * std::sqrt(3.0) / 2;
+    const double c = (R * R - m * m) / (2 * m - 2 * along);
+    return (m + c) * std::atan2(across, along + c) * shape.Width();
+}
+
+constexpr double kBuiltinPortY = 12.7;  // the ports' middles on the built-in running surface
+
+}  // namespace
+
+double ViewScale(const DesignInput& design) { return kGeneratingRadius / design.generatingRadius; }
+
+double SmallestKHoldingRingGear(double generatingRadius, double flankInset)
+{
+    return (2 + kRingGearReach) * generatingRadius / (generatingRadius - flankInset);
+}
+
+Result<EngineShape> ShapeOfDesign(const DesignInput& design)
+{
+    std::string reason;
+    const std::unique_ptr<RotorDesign> made = RotorDesign::Make(design, &reason);
+    if (!made)
+        return Fail(reason);
+    const double e = design.eccentricity, reach = kRingGearReach * e, middle = made->FlankMiddle();
+    if (reach > middle)
+        return Fail("the rotor cannot hold its ring gear: the gear (pitch radius 3e = " + Figure(3 * e) +
+                    ") with its teeth and rim reaches " + Figure(reach) + " from the rotor centre, past the flank's "
+                    "middle at " + Figure(middle) + "; K = R / e = " + Figure(design.generatingRadius / e) +
+                    " must be at least " + Figure(SmallestKHoldingRingGear(design.generatingRadius, design.flankInset)) +
+                    " for this flank");
+
+    const double s = ViewScale(design);
+    const DesignInput view{design.generatingRadius * s, e * s, design.width * s, design.flankInset * s,
+                           design.recessVolume * s * s * s};
+    const EngineShape builtin = BuiltinShape();
+    EngineShape shape = builtin;
+    shape.generatingRadius = view.generatingRadius;
+    shape.eccentricity = view.eccentricity;
+    shape.bankFar = builtin.bankNear + view.width;
+    shape.flankMiddle = builtin.flankMiddle + (FlankMiddleOf(view) - FlankMiddleOf(kBuiltinDesign));
+    // The built-in recess, 0.7 deep, holds the built-in design's recess volume; another volume
+    // deepens it in proportion, over the footprint of the design's flank and width.
+    shape.recessDepth = builtin.recessDepth * (view.recessVolume / kBuiltinDesign.recessVolume) *
+                        (RecessFootprint(builtin) / RecessFootprint(shape));
+    for (int k = 0; k < 2; ++k) {
+        shape.plugShift[k] = ShiftOnSurface(view, EngineShape::kBuiltinPlugY[k], -1);
+        shape.portShift[k] = ShiftOnSurface(view, k == 0 ? kBuiltinPortY : -kBuiltinPortY, 1);
+    }
+    return shape;
+}
+
+}  // namespace meshgen
