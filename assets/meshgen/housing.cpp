@@ -72,9 +72,14 @@ void AddStripPiece(Mesh& mesh, const LowerSurface& surface, size_t k, const std:
     for (const auto& t : Triangulate({polygon})) mesh.Triangle(base + t[0], base + t[1], base + t[2]);
 }
 
-// A bank narrower than the built-in one narrows the mouth to leave 0.5 of the surface beside it,
-// which keeps it wider than the flash's rim down to a bank of 6.4.
-double MouthRadius(const EngineShape& shape) { return std::min(kMouthRadius, shape.Width() / 2 - 0.5); }
+// On another shape the mouth keeps its share of a chamber: a smaller eccentricity (a shallower
+// chamber) narrows it alike, and a bank narrower than the built-in one narrows it to leave 0.5 of
+// the surface beside it. Both keep it wider than the flash's rim (2.665) for K up to 13 and banks
+// down to 6.4.
+double MouthRadius(const EngineShape& shape)
+{
+    return std::min({kMouthRadius, kMouthRadius * shape.GearScale(), shape.Width() / 2 - 0.5});
+}
 
 // Where plug k's bore stands on a shape: its axis's y and the seat's z, both moved with the plug.
 struct BorePlace {
