@@ -12,6 +12,8 @@ long g_batchVertices = 0;
 FrameCensus g_total;
 }  // namespace
 
+// The linker's and the C library's names are reserved ones by design.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void __real_glBegin(GLenum mode);
 void __real_glEnd();
@@ -45,6 +47,7 @@ void __wrap_glVertex3fv(const GLfloat* v)
     __real_glVertex3fv(v);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 FrameCensus CountSubmitted(const std::function<void()>& draw)
 {

@@ -11,7 +11,7 @@ constexpr BOOL FALSE = 0;
 using UINT = unsigned int;
 
 // A rendering context. Opaque: only platform/ knows what it points to.
-struct HGLRC__;
+struct HGLRC__;  // NOLINT(bugprone-reserved-identifier): the handle types keep their traditional names
 using HGLRC = HGLRC__*;
 
 using WPARAM = std::uintptr_t;
@@ -40,7 +40,7 @@ struct RECT {
 };
 
 // The output handle of a device context. Opaque outside platform/.
-struct HDC__;
+struct HDC__;  // NOLINT(bugprone-reserved-identifier): as HGLRC__
 using HDC = HDC__*;
 
 // Window messages the framework dispatches.

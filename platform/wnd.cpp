@@ -21,7 +21,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     switch (message) {
     case WM_CREATE:
-        result = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
+        // The message carries its CREATESTRUCT as the integer parameter, as the message model has it.
+        result = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));  // NOLINT(performance-no-int-to-ptr)
         break;
     case WM_DESTROY:
         OnDestroy();

@@ -10,7 +10,7 @@
 
 namespace res {
 
-constexpr std::uint32_t VOS__WINDOWS32 = 0x00000004;
+constexpr std::uint32_t VOS__WINDOWS32 = 0x00000004;  // NOLINT(bugprone-reserved-identifier): its traditional name
 constexpr std::uint32_t VFT_APP = 0x00000001;
 
 struct VersionString {

@@ -19,7 +19,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         constexpr int kSizeColumn = 1, kDateColumn = 3;
-        const QVariant value = QIdentityProxyModel::data(index, role);
+        QVariant value = QIdentityProxyModel::data(index, role);
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || files == nullptr || value.toString().isEmpty())
             return value;

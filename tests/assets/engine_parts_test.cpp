@@ -14,7 +14,7 @@ namespace {
 bool SameFloat(double built, float stored)
 {
     const float f = static_cast<float>(built);
-    return std::memcmp(&f, &stored, sizeof f) == 0;
+    return std::memcmp(&f, &stored, sizeof f) == 0;  // NOLINT(bugprone-suspicious-memory-comparison): the same bits
 }
 
 TEST(EngineParts, BuiltinShapeGivesTheCompiledDataBitForBit)

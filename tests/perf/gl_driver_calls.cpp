@@ -6,6 +6,8 @@
 
 #include "tests/perf/malloc_counter.h"
 
+// The linker's and the C library's names are reserved ones by design.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void __real_glBegin(GLenum mode);
 void __real_glEnd();
@@ -212,3 +214,4 @@ void __wrap_glTranslatef(GLfloat x, GLfloat y, GLfloat z)
     __real_glTranslatef(x, y, z);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

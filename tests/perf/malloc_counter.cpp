@@ -14,6 +14,8 @@ malloc_counter::Totals malloc_counter::Own() { return {}; }
 malloc_counter::GLCall::GLCall() = default;
 malloc_counter::GLCall::~GLCall() = default;
 #else
+// The C library's own names are reserved ones by design.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -85,4 +87,5 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept
     return 0;
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 #endif

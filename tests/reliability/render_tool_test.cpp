@@ -42,7 +42,7 @@ protected:
     // A fresh folder per case, so that an image written by one case cannot pass for the next.
     fs::path CaseDir()
     {
-        const fs::path dir = m_dir / std::to_string(m_cases++);
+        fs::path dir = m_dir / std::to_string(m_cases++);
         fs::create_directories(dir);
         return dir;
     }

@@ -199,10 +199,13 @@ TEST(ChamberOutlines, EachCallWritesOnlyItsChamberAndBadSlotsNothing)
         else
             ComputeFrontChamberOutline(*vs, c.phase, c.slot);
         for (int k = 0; k < 6; ++k) {
+            // Untouched means the same bits, so the floats are compared as bytes.
+            // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
             const bool same = std::memcmp(vs->m_chamberHousingPts[k], before->m_chamberHousingPts[k],
                                           sizeof vs->m_chamberHousingPts[k]) == 0 &&
                               std::memcmp(vs->m_chamberFlankPts[k], before->m_chamberFlankPts[k],
                                           sizeof vs->m_chamberFlankPts[k]) == 0;
+            // NOLINTEND(bugprone-suspicious-memory-comparison)
             EXPECT_EQ(same, k != c.written) << "chamber " << k;
         }
     }

@@ -123,8 +123,11 @@ TEST(StrokeDisplay, ComputesAllSixOutlinesFromTheFramesAngles)
     std::memset(vs->m_chamberFlankPts, 0, sizeof vs->m_chamberFlankPts);
     gl_recorder::Clear();
     DrawStrokeDisplay(*vs);
+    // The same bits, so the floats are compared as bytes.
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(0, std::memcmp(vs->m_chamberHousingPts, want->m_chamberHousingPts, sizeof vs->m_chamberHousingPts));
     EXPECT_EQ(0, std::memcmp(vs->m_chamberFlankPts, want->m_chamberFlankPts, sizeof vs->m_chamberFlankPts));
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
 }
 
 TEST(StrokeDisplay, LeavesMatrixAttributesAndTexturingAsFound)

@@ -41,7 +41,8 @@ std::unique_ptr<ViewState> GoldenViewState(const std::string& name, std::string*
         RenderOptions options;
         std::string error;
         if (!ParseRenderOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) {
-            *reason = name + ": " + error;
+            *reason = name;
+            *reason += ": " + error;
             return nullptr;
         }
         std::unique_ptr<ViewState> vs = NewViewState();

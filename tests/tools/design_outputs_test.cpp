@@ -98,9 +98,9 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
     const QJsonArray designStrokes = design["strokes"].toArray(), meshStrokes = meshes["strokes"].toArray();
     ASSERT_EQ(designStrokes.size(), meshStrokes.size());
     std::map<QString, QJsonObject> meshStroke;  // by name: the lists begin at different dead centres
-    for (const QJsonValue& m : meshStrokes)
+    for (const QJsonValue m : meshStrokes)
         meshStroke[m.toObject()["stroke"].toString()] = m.toObject();
-    for (const QJsonValue& v : designStrokes) {
+    for (const QJsonValue v : designStrokes) {
         const QJsonObject d = v.toObject(), m = meshStroke[d["stroke"].toString()];
         SCOPED_TRACE(d["stroke"].toString().toStdString());
         EXPECT_LE(off(d["from"].toDouble(), m["from"].toDouble()), 3.0);
@@ -118,7 +118,7 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
 
     // The curve: the built-in one's columns but the cycle's pressure, which a design has not.
     QJsonArray columns;
-    for (const QJsonValue& c : meshes["volume_curve_columns"].toArray())
+    for (const QJsonValue c : meshes["volume_curve_columns"].toArray())
         if (c.toString() != "pressure_bar")
             columns.append(c);
     ASSERT_EQ(design["volume_curve_columns"].toArray(), columns);
@@ -137,7 +137,7 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
     // The lean curve over a rotor turn, largest where the report says; the outlines from apex to apex.
     const QJsonArray lean = design["seal_lean_curve"].toArray();
     ASSERT_EQ(lean.size(), 361);
-    for (const QJsonValue& p : lean)
+    for (const QJsonValue p : lean)
         EXPECT_LE(std::fabs(p.toArray()[1].toDouble()), Num(design, "seal_lean_max") + 1e-9);
     EXPECT_EQ(design["seal_lean_max_rotor_angles"].toArray().size(), 4);
     for (const char* profile : {"flank", "inner_envelope"}) {

@@ -71,7 +71,7 @@ TEST(DefaultAtlas, FileDecodesBackToThePaintedTexels)
     const std::vector<uint8_t> bytes = EncodeAtlasFile(Texels());
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kAtlasFileBytes));
     const std::string path = std::filesystem::temp_directory_path() / ("velkor_default_atlas_" + std::to_string(getpid()));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     auto decoded = std::make_unique<uint8_t[]>(kAtlasBytes);

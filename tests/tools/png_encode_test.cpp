@@ -22,7 +22,8 @@ QImage Pattern(int width, int height, QImage::Format format)
             v ^= v >> 13;
             v *= 0x5bd1e995u;
             v ^= v >> 15;
-            image.setPixel(x, y, qRgba(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff, format == QImage::Format_RGB32 ? 255 : v >> 24));
+            const auto channel = [v](int shift) { return static_cast<int>((v >> shift) & 0xff); };
+            image.setPixel(x, y, qRgba(channel(0), channel(8), channel(16), format == QImage::Format_RGB32 ? 255 : channel(24)));
         }
     return image;
 }

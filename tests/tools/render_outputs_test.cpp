@@ -192,7 +192,7 @@ TEST_F(RenderOutputs, TheReportAgreesWithTheFormulaAndWithItself)
     const QJsonArray curve = o["volume_curve"].toArray();
     ASSERT_EQ(curve.size(), 1081);
     double curveLo = 1e300, curveHi = -1e300, previous = -1;
-    for (const QJsonValue& v : curve) {
+    for (const QJsonValue v : curve) {
         const QJsonArray entry = v.toArray();
         ASSERT_EQ(entry.size(), 5);
         const double angle = entry[0].toDouble(), volume = entry[1].toDouble();

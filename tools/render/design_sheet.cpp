@@ -350,7 +350,7 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
             const Qt::Alignment align = first ? Qt::AlignLeft : last ? Qt::AlignRight : Qt::AlignHCenter;
             const QRectF box(first ? x + 6 : last ? x - 126 : x - 120, labels + (top ? 20 : 0), first || last ? 120 : 240, 20);
             p.setPen(kInk);
-            p.drawText(box, align | Qt::AlignVCenter, PlotText(m.label));
+            p.drawText(box, static_cast<int>(align | Qt::AlignVCenter), PlotText(m.label));
         }
     }
     LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kFlank, 2.4), PlotText("設計フランクとリセス / design flank and recess"));

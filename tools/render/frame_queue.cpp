@@ -46,7 +46,7 @@ int FrameQueue::WorkersForThisProcess()
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0)
         return std::max(1, CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 bool FrameQueue::Submit(std::string what, Step encode, Step write, std::function<void()> turn)

@@ -100,7 +100,7 @@ void DrawPanel(QPainter& p, const PvPanel& panel, const IdealCycle& cycle, const
         const double w = p.fontMetrics().horizontalAdvance(mk.label) + 4;
         const double x = mk.left ? at.x() - 8 - w : at.x() + 8;
         p.drawText(QRectF(x, at.y() + (mk.above ? -20 : 2), w, 18),
-                   (mk.left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, mk.label);
+                   static_cast<int>((mk.left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), mk.label);
     }
 }
 }  // namespace

@@ -37,7 +37,7 @@ bool ParseKey(std::string_view name, UINT* vk)
     else if (name == "Left") *vk = VK_LEFT;
     else if (name == "Right") *vk = VK_RIGHT;
     else if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
-        *vk = static_cast<UINT>(name[0]);
+        *vk = static_cast<unsigned char>(name[0]);
     else
         return false;
     return true;

@@ -73,7 +73,7 @@ Alike AlikeFor(const WebpSettings& settings)
     if (settings.quality < 0)
         return {0};
     const double q = std::sqrt(settings.quality / 100.0);
-    return {static_cast<int>(31 * (1 - q) + 1 * q + 0.5)};
+    return {static_cast<int>(std::lround(31 * (1 - q) + 1 * q))};
 }
 
 // The rectangle where two images of one size and 32-bit format differ, its corner moved to even

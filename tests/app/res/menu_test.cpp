@@ -25,7 +25,7 @@ const MenuTemplate& MainMenu()
 char MnemonicOf(const std::string& caption)
 {
     const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromStdString(caption));
-    return mnemonic.isEmpty() ? 0 : static_cast<char>(mnemonic[0].key());
+    return mnemonic.isEmpty() ? '\0' : static_cast<char>(mnemonic[0].key());
 }
 }  // namespace
 
@@ -133,7 +133,7 @@ TEST(Menu, MnemonicsAreUniqueWithinEachMenu)
         EXPECT_TRUE(bar.insert(MnemonicOf(p.caption)).second);
         std::set<char> items;
         for (const MenuItemTemplate& item : p.items) {
-            const char m = item.IsSeparator() ? 0 : MnemonicOf(item.caption);
+            const char m = item.IsSeparator() ? '\0' : MnemonicOf(item.caption);
             if (m != 0) {
                 EXPECT_TRUE(items.insert(m).second) << item.caption;
             }
