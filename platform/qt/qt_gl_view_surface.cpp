@@ -214,8 +214,17 @@ bool QtGLViewSurface::eventFilter(QObject* watched, QEvent* event)
 
 void QtGLViewSurface::exposeEvent(QExposeEvent* event)
 {
-    if (!isExposed())
+    if (!isExposed()) {
+        // On Wayland this window loses its exposure when the compositor sends no frame callback
+        // for its last frame within 100 ms, and it may not have shown that frame at all: weston
+        // schedules no repaint for a subsurface that got its first buffer before it was on an
+        // output, until the surface around it commits. A paint of the container commits the
+        // frame's surface; the callback that follows exposes this window again, and that
+        // exposure paints the view.
+        if (m_container && FrameExposed())
+            m_container->update();
         return;
+    }
     // The part a resize added is reported exposed after the resize's own paint, which drew it:
     // a second paint would be a second frame step for one resize.
     const QRegion exposed = ExposedRegion(*event);
@@ -262,11 +271,7 @@ void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
 
 void QtGLViewSurface::Paint(bool again)
 {
-    // Nothing shows before the frame around the view is on the screen (the window system may map
-    // this window first); the next tick paints. This window's own exposure is not asked: nested
-    // in the frame on Wayland it never reports one, and it shows whenever the frame does.
-    const QWindow* frame = m_container ? m_container->window()->windowHandle() : nullptr;
-    if (frame == nullptr || !frame->isExposed())
+    if (!FrameExposed())
         return;
     // A new geometry is this window's at once, its resize event comes later: the view learns the
     // size the frame will be drawn at before it draws.
@@ -283,6 +288,15 @@ void QtGLViewSurface::Paint(bool again)
     m_showingAgain = false;
     if (m_swapRequested)
         Present();
+}
+
+bool QtGLViewSurface::FrameExposed() const
+{
+    // Nothing shows before the frame around the view is on the screen (the window system may map
+    // this window first); the next tick paints. This window's own exposure is not asked: nested
+    // in the frame on Wayland it never reports one, and it shows whenever the frame does.
+    const QWindow* frame = m_container ? m_container->window()->windowHandle() : nullptr;
+    return frame != nullptr && frame->isExposed();
 }
 
 void QtGLViewSurface::Present()

@@ -67,6 +67,8 @@ private:
     void Paint(bool again = false);
     // One paint soon, for the view's invalidations and the frame to be shown again alike.
     void PostPaint();
+    // Whether the frame around the view is on the screen, so that the view can show.
+    bool FrameExposed() const;
     // Tells the view a size (or a screen's scale) it has not been told yet.
     void SyncSize(QSize size);
     // The window's size in device pixels, as the window system has it.

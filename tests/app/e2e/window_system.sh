@@ -9,6 +9,10 @@
 #   wayland-overflow     under weston nested in an X server of the story's own, its output too narrow
 #                        for the toolbar: the toolbar's overflow panel (») shows above the view, and
 #                        a click on a button in it (About) carries out its command
+#   desktop-paint-S      under weston's desktop shell on its x11 backend at scale S, nested in an X
+#                        server of the story's own, with no pointer motion at all: in each of several
+#                        starts the view is drawn without any input, and a turning engine keeps
+#                        changing it
 #   platforms            every platform plugin Qt has here, chosen with QT_QPA_PLATFORM, with and
 #                        without XDG_RUNTIME_DIR: the window shows (X on a display of its own, Wayland
 #                        under weston), or status 1 and one line naming the reason, or (the platforms
@@ -28,6 +32,30 @@ fail() { echo "FAIL [$story]: $*  (files in $work)"; [ -f err.txt ] && sed 's/^/
 until_ok() {  # CHECK...: runs the check until it succeeds, for 30 s at most
   local end=$((SECONDS + 30))
   while [ $SECONDS -lt $end ]; do "$@" && return 0; sleep 0.2; done; return 1
+}
+free_display() { n=990; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done; echo "$n"; }
+# nested KIND WxH SCALE: an X server of the story's own with a compositor nested in it, its output
+# WxH at SCALE: weston's desktop shell on its x11 backend ("weston") or mutter ("mutter"). The
+# pointer rests where no window of the viewer's goes (weston's panel), inside the compositor's
+# window, which so has the X server's keyboard. Sets DISPLAY (for the screenshots and the input;
+# the viewer gets none), WAYLAND_DISPLAY, XDG_RUNTIME_DIR and output (the compositor's window).
+nested() {
+  local kind=$1 size=$2 scale=$3
+  unset QT_QPA_PLATFORM XDG_SESSION_TYPE
+  export XDG_RUNTIME_DIR=$work/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY=wayland-velkor-$kind
+  local n w=${size%x*} h=${size#*x}; n=$(free_display)
+  Xvfb ":$n" -screen 0 "$((w * scale + 100))x$((h * scale + 100))x24" -noreset -nolisten tcp > xvfb.log 2>&1 & pids+=($!)
+  until_ok test -S "/tmp/.X11-unix/X$n" || fail "Xvfb did not start"
+  export DISPLAY=:$n
+  case $kind in
+  weston)
+    weston --backend=x11-backend.so --use-pixman --width="$w" --height="$h" --scale="$scale" \
+           --socket="$WAYLAND_DISPLAY" --idle-time=0 > compositor.log 2>&1 & pids+=($!) ;;
+  esac
+  until_ok test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "$kind did not start"
+  output="$((w * scale))x$((h * scale))+0+0"
+  xdotool mousemove $((w * scale / 2)) $((4 * scale))
 }
 one_line() {  # FILE PATTERN: the file is exactly one line and it matches
   [ "$(wc -l < "$1")" -eq 1 ] && grep -qE "$2" "$1"
@@ -137,6 +165,41 @@ wayland-overflow)
   about_gone() { settled closed.png && [ "$(dialog_grey closed.png)" -lt $((before + 1000)) ]; }
   until_ok about_gone || fail "Esc did not close the About box"
   kill -0 "${pids[2]}" 2>/dev/null || fail "the viewer exited"
+  ;;
+desktop-paint-*)
+  scale=${story#desktop-paint-}
+  nested weston 900x760 "$scale"
+  clear='rgb(26,26,153)' face='rgb(192,192,192)'  # the view's clear colour, the toolbar's face
+  count() { convert "$1" -crop "$output" +repage -fuzz 2% -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:; }
+  shot() { import -window root "$1"; }
+  view_px=$((100000 * scale * scale))  # the drawn view has about 236,000 pixels of its clear colour at scale 1
+  shown() { kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"; shot now.png; [ "$(count now.png "$face")" -gt $((5000 * scale * scale)) ]; }
+  painted() { kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"; shot now.png; [ "$(count now.png "$clear")" -gt "$view_px" ]; }
+  gone() { shot now.png; [ "$(count now.png "$clear")" -lt 1000 ]; }
+  below_panel="$((900 * scale))x$((700 * scale))+0+$((40 * scale))"  # the panel's clock changes too
+  changed() { shot now.png; [ "$(compare -metric AE -crop "$below_panel" last.png now.png null: 2>&1 | awk '{ printf "%d", $1 }')" -gt 500 ]; }
+  # A start soon after weston's last repaint may be drawn where others are not: each start comes
+  # a second after weston's start or the last window's end.
+  for start in 1 2 3; do
+    sleep 1
+    env -u DISPLAY "$velkor" 2> err.txt & viewer=$!
+    until_ok shown || fail "start $start: no window in the compositor's output (now.png)"
+    from=$(date +%s%N)
+    until_ok painted || { cp now.png "grey-$start.png"; fail "start $start: the view was not drawn without input (grey-$start.png)"; }
+    echo "scale $scale start $start: view drawn $((($(date +%s%N) - from) / 1000000)) ms after the window showed"
+    grep -q "running through X" err.txt && fail "it runs through X, not on Wayland"
+    if [ "$start" = 1 ]; then
+      # Keys turn the engine: every picture is a new one.
+      xdotool key --delay 30 Up Up Up Up Up Up Up Up Up Up
+      cp now.png last.png
+      for turn in 1 2 3; do
+        until_ok changed || fail "start $start: the turning engine did not change the view ($turn)"
+        cp now.png last.png
+      done
+    fi
+    kill "$viewer"; wait "$viewer" 2>/dev/null
+    until_ok gone || fail "start $start: the window stayed"
+  done
   ;;
 platforms)
   unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
