@@ -33,7 +33,6 @@ until_ok() {  # CHECK...: runs the check until it succeeds, for 30 s at most
   local end=$((SECONDS + 30))
   while [ $SECONDS -lt $end ]; do "$@" && return 0; sleep 0.2; done; return 1
 }
-free_display() { n=990; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done; echo "$n"; }
 # nested KIND WxH SCALE: an X server of the story's own with a compositor nested in it, its output
 # WxH at SCALE: weston's desktop shell on its x11 backend ("weston") or mutter ("mutter"). The
 # pointer rests where no window of the viewer's goes (weston's panel), inside the compositor's
@@ -44,10 +43,13 @@ nested() {
   unset QT_QPA_PLATFORM XDG_SESSION_TYPE
   export XDG_RUNTIME_DIR=$work/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=wayland-velkor-$kind
-  local n w=${size%x*} h=${size#*x}; n=$(free_display)
-  Xvfb ":$n" -screen 0 "$((w * scale + 100))x$((h * scale + 100))x24" -noreset -nolisten tcp > xvfb.log 2>&1 & pids+=($!)
-  until_ok test -S "/tmp/.X11-unix/X$n" || fail "Xvfb did not start"
-  export DISPLAY=:$n
+  local w=${size%x*} h=${size#*x}
+  # The server takes a free display number itself and names it when it is ready: stories that run
+  # side by side never share one.
+  Xvfb -displayfd 3 -screen 0 "$((w * scale + 100))x$((h * scale + 100))x24" -noreset -nolisten tcp \
+       3> display.txt > xvfb.log 2>&1 & pids+=($!)
+  until_ok grep -q '^[0-9]' display.txt || fail "Xvfb did not start"
+  export DISPLAY=:$(head -1 display.txt)
   case $kind in
   weston)
     weston --backend=x11-backend.so --use-pixman --width="$w" --height="$h" --scale="$scale" \
