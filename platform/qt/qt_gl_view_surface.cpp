@@ -212,6 +212,20 @@ bool QtGLViewSurface::eventFilter(QObject* watched, QEvent* event)
     return QWindow::eventFilter(watched, event);
 }
 
+void QtGLViewSurface::ForwardKey(QKeyEvent* event)
+{
+    // A compositor may give this window the keyboard itself (weston does after a click in it),
+    // although it takes no focus: its keys then go where the frame's window sends its own, to an
+    // open menu or panel, else to the focus widget, the container, whose keys are the view's.
+    QWindow* frame = m_container ? m_container->window()->windowHandle() : nullptr;
+    if (frame == nullptr) {
+        if (event->type() == QEvent::KeyPress)
+            KeyMessage(*event);
+        return;
+    }
+    QCoreApplication::sendEvent(frame, event);
+}
+
 void QtGLViewSurface::exposeEvent(QExposeEvent* event)
 {
     if (!isExposed()) {

@@ -51,7 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override { KeyMessage(*event); }
+    void keyPressEvent(QKeyEvent* event) override { ForwardKey(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { ForwardKey(event); }
     void mouseMoveEvent(QMouseEvent* event) override { MouseMoveMessage(*event); }
     void wheelEvent(QWheelEvent* event) override
     {
@@ -67,6 +68,8 @@ private:
     void Paint(bool again = false);
     // One paint soon, for the view's invalidations and the frame to be shown again alike.
     void PostPaint();
+    // A key this window got from the window system, to where the frame's window sends its own.
+    void ForwardKey(QKeyEvent* event);
     // Whether the frame around the view is on the screen, so that the view can show.
     bool FrameExposed() const;
     // Tells the view a size (or a screen's scale) it has not been told yet.

@@ -2,7 +2,7 @@
 # The real program on a display, one user story per run: window_stories.sh STORY VELKOR REFERENCE
 # Stories: turns, rpm-text, tachometer, drag, esc, missing-atlas, keys (shifted digits and Alt),
 # wheel, german (numbers in a German locale); and the shell's: shell, tooltip, speed-menu,
-# stroke-checked, about, exit-menu, exit-toolbar, open, menu-esc, overflow-esc, frame-wm (the
+# stroke-checked, about, exit-menu, exit-toolbar, open, menu-esc, menu-keys, overflow-esc, frame-wm (the
 # outer size under a window manager, on a display of its own); hidpi-R (the window on a screen
 # scaled by R, on a display of its own large enough for it). Needs DISPLAY (xvfb-run), xdotool,
 # xprop and ImageMagick. Screenshots are kept in the story's scratch folder on failure, and always
@@ -401,6 +401,22 @@ menu-esc)
   key Escape
   wait "$pid"; status=$?; pid=
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+  ;;
+menu-keys)
+  # After a click in the view the menus take their keys: Alt+S, Down, Esc, a letter, Enter.
+  view="600x400+$X+$((Y + vtop))"
+  xdotool mousemove "$((X + 350))" "$((Y + vtop + 200))" click 1
+  open_menu alt+s menu.png || fail "Alt+S after a click in the view opened no menu"
+  menu="${pw}x${ph}+$px+$py"
+  key Down
+  until_ok changed_and_still menu.png down.png "$menu" || fail "Down in the open menu changed nothing"
+  close_menu || fail "Esc did not close the menu"
+  still() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -eq 0 ]; }
+  turning() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -gt 500 ]; }
+  open_menu alt+s menu.png && key u || fail "the speed menu did not open again"
+  until_ok turning || fail "U in the speed menu did not speed the engine up"
+  open_menu alt+s menu.png && key Down Down Return || fail "the speed menu did not open a third time"
+  until_ok still || fail "Down, Down and Enter in the speed menu did not stop the engine"
   ;;
 overflow-esc)
   # A narrow window: the toolbar's last buttons move into its overflow panel, opened with ».

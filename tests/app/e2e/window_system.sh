@@ -13,6 +13,9 @@
 #                        server of the story's own, with no pointer motion at all: in each of several
 #                        starts the view is drawn without any input, and a turning engine keeps
 #                        changing it
+#   menu-keys-C          under compositor C (weston: its desktop shell on its x11 backend; mutter),
+#                        nested in an X server of the story's own: after a click in the view the
+#                        menus take their keys (Alt+S, Down, Esc, a letter, Enter)
 #   platforms            every platform plugin Qt has here, chosen with QT_QPA_PLATFORM, with and
 #                        without XDG_RUNTIME_DIR: the window shows (X on a display of its own, Wayland
 #                        under weston), or status 1 and one line naming the reason, or (the platforms
@@ -33,10 +36,18 @@ until_ok() {  # CHECK...: runs the check until it succeeds, for 30 s at most
   local end=$((SECONDS + 30))
   while [ $SECONDS -lt $end ]; do "$@" && return 0; sleep 0.2; done; return 1
 }
+# own_x WxH: an X server of the story's own; sets x_display. The server takes a free display
+# number itself (from 0 up) and names it once it is ready: stories side by side never share one,
+# and none takes the numbers from 990 up, where dead-x looks for one that no server has.
+own_x() {
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -noreset -nolisten tcp 3> display.txt > xvfb.log 2>&1 & pids+=($!)
+  until_ok grep -qs '^[0-9]' display.txt || fail "Xvfb did not start"
+  x_display=:$(head -1 display.txt)
+}
 # nested KIND WxH SCALE: an X server of the story's own with a compositor nested in it, its output
-# WxH at SCALE: weston's desktop shell on its x11 backend ("weston") or mutter ("mutter"). The
-# pointer rests where no window of the viewer's goes (weston's panel), inside the compositor's
-# window, which so has the X server's keyboard. Sets DISPLAY (for the screenshots and the input;
+# WxH at SCALE: weston's desktop shell on its x11 backend ("weston") or mutter ("mutter", scale 1).
+# The pointer rests inside the compositor's window, which so has the X server's keyboard, where no
+# window of the viewer's goes (weston's panel, mutter's far corner). Sets DISPLAY (for the screenshots and the input;
 # the viewer gets none), WAYLAND_DISPLAY, XDG_RUNTIME_DIR and output (the compositor's window).
 nested() {
   local kind=$1 size=$2 scale=$3
@@ -44,20 +55,23 @@ nested() {
   export XDG_RUNTIME_DIR=$work/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=wayland-velkor-$kind
   local w=${size%x*} h=${size#*x}
-  # The server takes a free display number itself and names it when it is ready: stories that run
-  # side by side never share one.
-  Xvfb -displayfd 3 -screen 0 "$((w * scale + 100))x$((h * scale + 100))x24" -noreset -nolisten tcp \
-       3> display.txt > xvfb.log 2>&1 & pids+=($!)
-  until_ok grep -q '^[0-9]' display.txt || fail "Xvfb did not start"
-  export DISPLAY=:$(head -1 display.txt)
+  own_x "$((w * scale + 100))x$((h * scale + 100))"; export DISPLAY=$x_display
   case $kind in
   weston)
     weston --backend=x11-backend.so --use-pixman --width="$w" --height="$h" --scale="$scale" \
-           --socket="$WAYLAND_DISPLAY" --idle-time=0 > compositor.log 2>&1 & pids+=($!) ;;
+           --socket="$WAYLAND_DISPLAY" --idle-time=0 > compositor.log 2>&1 & pids+=($!)
+    rest="$((w * scale / 2)) $((4 * scale))" ;;  # on the panel
+  mutter)
+    # A session bus of its own, which mutter needs; its output's size through its debug setting.
+    dbus-daemon --session --nofork --print-address=3 3> bus.txt > dbus.log 2>&1 & pids+=($!)
+    until_ok grep -qs . bus.txt || fail "no session bus for mutter"
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 bus.txt) MUTTER_DEBUG_DUMMY_MODE_SPECS="$size" \
+      mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" > compositor.log 2>&1 & pids+=($!)
+    rest="$((w - 2)) $((h - 2))" ;;  # the far corner: mutter puts the window in the middle
   esac
   until_ok test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "$kind did not start"
   output="$((w * scale))x$((h * scale))+0+0"
-  xdotool mousemove $((w * scale / 2)) $((4 * scale))
+  xdotool mousemove $rest
 }
 one_line() {  # FILE PATTERN: the file is exactly one line and it matches
   [ "$(wc -l < "$1")" -eq 1 ] && grep -qE "$2" "$1"
@@ -121,10 +135,8 @@ wayland-overflow)
   unset QT_QPA_PLATFORM XDG_SESSION_TYPE
   export XDG_RUNTIME_DIR=$work/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=wayland-velkor-overflow
-  n=990; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 640x700x24 -noreset -nolisten tcp > xvfb.log 2>&1 & pids+=($!)
-  until_ok test -S "/tmp/.X11-unix/X$n" || fail "Xvfb did not start"
-  export DISPLAY=:$n  # for weston, the screenshots and the pointer; the viewer gets none
+  own_x 640x700
+  export DISPLAY=$x_display  # for weston, the screenshots and the pointer; the viewer gets none
   # The kiosk shell fits the window to the output: 300 x 600, too narrow for the toolbar.
   weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so --width=300 --height=600 \
          --socket="$WAYLAND_DISPLAY" --idle-time=0 > weston.log 2>&1 & pids+=($!)
@@ -203,6 +215,51 @@ desktop-paint-*)
     until_ok gone || fail "start $start: the window stayed"
   done
   ;;
+menu-keys-*)
+  nested "${story#menu-keys-}" 900x760 1
+  env -u DISPLAY "$velkor" 2> err.txt & viewer=$!
+  shot() { kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"; import -window root "$1"; }
+  differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
+  # The view: the box of its clear colour, once it is drawn.
+  view_box() {
+    shot now.png
+    convert now.png -crop "$output" +repage -fuzz 2% -fill black +opaque 'rgb(26,26,153)' -fill white -opaque 'rgb(26,26,153)' mask.png
+    [ "$(convert mask.png -format '%[fx:round(mean*w*h)]' info:)" -gt 100000 ] || return 1
+    read -r vw vh vx vy < <(convert mask.png -trim -format '%w %h %X %Y\n' info: | tr -d +)
+  }
+  until_ok view_box || fail "no view in the compositor's output (now.png)"
+  grep -q "running through X" err.txt && fail "it runs through X, not on Wayland"
+  # The menu bar's left end and what the speed menu covers below it; the view's middle.
+  menu_area="300x160+$vx+$((vy - 60))" view="${vw}x$vh+$vx+$vy"
+  # Into the view from outside it (the compositor sees the pointer move in), then the click that
+  # gives the view the keyboard.
+  xdotool mousemove $((vx + vw / 2)) $((vy + vh + 30)) sleep 0.2 mousemove $((vx + vw / 2)) $((vy + vh / 2)) sleep 0.2 click 1
+  # The screen inside REGION has changed from FROM and stays as it is in two screenshots in a row;
+  # it is then kept in OUT.
+  changed_and_still() {
+    shot now.png
+    if [ "$(differ "$1" now.png "$3")" -gt 20 ] && [ -f "still-$2" ] && [ "$(differ "still-$2" now.png "$3")" -eq 0 ]; then
+      cp now.png "$2"; return 0
+    fi
+    cp now.png "still-$2"; return 1
+  }
+  same_as() { shot now.png; [ "$(differ "$1" now.png "$2")" -eq 0 ]; }
+  still() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -eq 0 ]; }
+  turning() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -gt 500 ]; }
+  until_ok still || fail "the plain start is no still engine"
+  cp b.png start.png
+  xdotool key alt+s
+  until_ok changed_and_still start.png menu.png "$menu_area" || fail "Alt+S after a click in the view opened no menu"
+  xdotool key Down
+  until_ok changed_and_still menu.png down.png "$menu_area" || fail "Down in the open menu changed nothing"
+  xdotool key Escape
+  until_ok same_as start.png "$menu_area" || fail "Esc did not close the menu"
+  kill -0 "$viewer" 2>/dev/null || fail "Esc with a menu open ended the program"
+  xdotool key alt+s sleep 0.5 key u  # the speed menu's first item by its letter: speed up
+  until_ok turning || fail "U in the speed menu did not speed the engine up"
+  xdotool key alt+s sleep 0.5 key Down Down Return  # its third item, stop
+  until_ok still || fail "Down, Down and Enter in the speed menu did not stop the engine"
+  ;;
 platforms)
   unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
   runtime=$work/runtime; mkdir -m 700 "$runtime"
@@ -212,10 +269,7 @@ platforms)
   until_ok test -S "$runtime/$WAYLAND_DISPLAY" || fail "weston did not start"
   no_compositor=$work/empty-runtime; mkdir -m 700 "$no_compositor"
   # An X server of the story's own, on a free display number.
-  n=990; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp > xvfb.log 2>&1 & pids+=($!)
-  until_ok test -S "/tmp/.X11-unix/X$n" || fail "Xvfb did not start"
-  x_display=:$n
+  own_x 1280x1024
   wayland_shown() {  # the compositor's screenshot holds a large area of the view's clear colour
     rm -f wayland-screenshot-*.png
     weston-screenshooter >/dev/null 2>&1 || return 1
