@@ -21,18 +21,16 @@ double EngineMeasurement::EffectiveExpansionRatio() const
     return VolumeAt(ports.events.exhaustOpens) / deadCentres.firingTop.volume;
 }
 
-std::optional<EngineMeasurement> MeasureBuiltinEngine(std::string* error)
+Result<EngineMeasurement> MeasureBuiltinEngine()
 {
     EngineMeasurement m;
     Result<ChamberVolumes> chambers = ChamberVolumes::MeasureBuiltin();
-    if (!chambers) {
-        *error = chambers.Reason();
-        return std::nullopt;
-    }
+    if (!chambers)
+        return chambers.Failed();
     m.chambers = std::make_unique<ChamberVolumes>(std::move(*chambers));
-    const std::optional<PortTiming> ports = MeasureBuiltinPortTiming(*m.chambers, error);
+    const Result<PortTiming> ports = MeasureBuiltinPortTiming(*m.chambers);
     if (!ports)
-        return std::nullopt;
+        return ports.Failed();
     m.ports = *ports;
     for (int j = 0; j < 3; ++j)
         m.curves[j] = ChamberVolumeCurve(*m.chambers, j);

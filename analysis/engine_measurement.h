@@ -4,14 +4,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/chamber_volumes.h"
 #include "analysis/engine_strokes.h"
 #include "analysis/ideal_cycle.h"
 #include "analysis/port_timing.h"
+#include "base/result.h"
 
 struct EngineMeasurement {
     std::unique_ptr<ChamberVolumes> chambers;
@@ -33,5 +32,5 @@ struct EngineMeasurement {
     double EffectiveExpansionRatio() const;
 };
 
-// Returns nothing, with the reason in *error, when the meshes cannot be measured.
-std::optional<EngineMeasurement> MeasureBuiltinEngine(std::string* error);
+// Fails when the meshes cannot be measured.
+Result<EngineMeasurement> MeasureBuiltinEngine();

@@ -34,17 +34,15 @@ bool Finite(std::initializer_list<double> values)
 }
 }  // namespace
 
-std::optional<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, const CycleEvents& events,
-                                        const CycleSettings& s, double displacement, std::string* error)
+Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, const CycleEvents& events,
+                                 const CycleSettings& s, double displacement)
 {
     Laid laid;
     laid.closes = Wrap(events.intakeCloses);
     laid.fires = laid.closes + Wrap(events.firing - laid.closes);
     laid.opens = laid.closes + Wrap(events.exhaustOpens - laid.closes);
-    if (!(laid.closes < laid.fires && laid.fires < laid.opens)) {
-        *error = "the intake must close before the firing dead centre, and the exhaust open after it";
-        return std::nullopt;
-    }
+    if (!(laid.closes < laid.fires && laid.fires < laid.opens))
+        return Fail("the intake must close before the firing dead centre, and the exhaust open after it");
     const double trapped = volumeAt(laid.closes), fired = volumeAt(laid.fires);
     IdealCycle c;
     c.compressionPressure = s.intakePressure * std::pow(trapped / fired, s.exponent);
@@ -104,10 +102,8 @@ std::optional<IdealCycle> RunIdealCycle(const std::function<double(double)>& vol
                                 c.wallHeatCompression, c.wallHeatExpansion, c.heatAdded, c.work,
                                 c.meanEffectivePressure, c.efficiency, c.fuelConversionEfficiency}) &&
                         std::all_of(c.pressure.begin(), c.pressure.end(), [](double p) { return std::isfinite(p); });
-    if (!finite) {
-        *error = "the heat drives the pressure past what a double holds";
-        return std::nullopt;
-    }
+    if (!finite)
+        return Fail("the heat drives the pressure past what a double holds");
     return c;
 }
 

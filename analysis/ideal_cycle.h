@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 // Cold air's ratio of specific heats: turns the heat added at constant volume into the pressure
 // rise, Q = (p after - p before) V / (gamma - 1).
 constexpr double kAirGamma = 1.4;
@@ -67,10 +69,10 @@ struct IdealCycle {
 
 // The cycle over a volume curve given at any shaft angle (periodic over 1080 degrees). The loop
 // integral is the trapezoid rule in V over the whole degrees and the events, each event taken with
-// the pressures on both its sides. Returns nothing, with one line in *error, when the events are
-// out of order or a pressure, the heat or the work passes what a double holds.
-std::optional<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, const CycleEvents& events,
-                                        const CycleSettings& settings, double displacement, std::string* error);
+// the pressures on both its sides. Fails when the events are out of order or a pressure, the heat
+// or the work passes what a double holds.
+Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, const CycleEvents& events,
+                                 const CycleSettings& settings, double displacement);
 
 // The ideal Otto cycle's efficiency at compression ratio epsilon: 1 - epsilon^(1 - gamma).
 double OttoEfficiency(double compressionRatio, double gamma);

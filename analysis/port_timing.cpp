@@ -61,8 +61,8 @@ double HousingParameter(const ChamberVolumes& chambers, double angle)
     return Wrap360((lo + hi) / 2);
 }
 
-std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner, const MeshDesc& housing,
-                                              const std::vector<const MeshDesc*>& seated, std::string* error)
+Result<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner, const MeshDesc& housing,
+                                       const std::vector<const MeshDesc*>& seated)
 {
     double middleX = 0;
     for (int p = 0; p < kFlowRingPoints - 1; ++p)
@@ -74,10 +74,8 @@ std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, in
         wall.insert(wall.end(), more.begin(), more.end());
     }
     const RunningSurface surface(RadialEnvelope(wall, false));
-    if (!surface.Closed()) {
-        *error = "the housing's section through the port is open";
-        return std::nullopt;
-    }
+    if (!surface.Closed())
+        return Fail("the housing's section through the port is open");
 
     std::vector<double> angles;
     for (int p = 0; p < kFlowRingPoints - 1; ++p) {
@@ -95,10 +93,8 @@ std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, in
         // From the inner ring (in the wall) in steps of a hundredth of the stretch, up to three
         // stretches beyond the port ring.
         constexpr double kStep = 0.01;
-        if (outside(0) <= 0) {
-            *error = "the port tube's inner ring is not in the housing's wall";
-            return std::nullopt;
-        }
+        if (outside(0) <= 0)
+            return Fail("the port tube's inner ring is not in the housing's wall");
         double lo = 0, hi = -1;
         for (double t = kStep; t <= 4.0; t += kStep) {
             if (outside(t) <= 0) {
@@ -107,10 +103,8 @@ std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, in
             }
             lo = t;
         }
-        if (hi < 0) {
-            *error = "the port tube's wall does not reach the running surface";
-            return std::nullopt;
-        }
+        if (hi < 0)
+            return Fail("the port tube's wall does not reach the running surface");
         for (int i = 0; i < kBisections; ++i) {
             const double mid = (lo + hi) / 2;
             (outside(mid) > 0 ? lo : hi) = mid;
@@ -187,23 +181,23 @@ PortDurations DurationsOf(const PortEvents& e)
             SharedRoundCycle(e.intakeOpens, e.intakeCloses, e.exhaustOpens, e.exhaustCloses)};
 }
 
-std::optional<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers, std::string* error)
+Result<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers)
 {
     const auto mesh = [](PartId id) { return &kBuiltinMeshes[static_cast<int>(id)]; };
     const MeshDesc& housing = *mesh(PartId::RotorHousing);
     const std::vector<const MeshDesc*> seated = {mesh(PartId::PlugShell), mesh(PartId::PlugElectrode)};
     const FlowTube& intakeTube = IntakeFlowTube();
-    const std::optional<PortOpening> intake =
-        MeasurePortOpening(intakeTube, intakeTube.rings - 1, intakeTube.rings - 2, housing, seated, error);
-    const std::optional<PortOpening> exhaust = MeasurePortOpening(ExhaustFrontTube(), 0, 1, housing, seated, error);
-    if (!intake || !exhaust)
-        return std::nullopt;
+    const Result<PortOpening> intake =
+        MeasurePortOpening(intakeTube, intakeTube.rings - 1, intakeTube.rings - 2, housing, seated);
+    if (!intake)
+        return intake.Failed();
+    const Result<PortOpening> exhaust = MeasurePortOpening(ExhaustFrontTube(), 0, 1, housing, seated);
+    if (!exhaust)
+        return exhaust.Failed();
     const PortTiming timing{*intake, *exhaust, EventsOf(chambers, 0, *intake, *exhaust)};
     const PortEvents& e = timing.events;
     for (double shaft : {e.intakeOpens, e.intakeCloses, e.exhaustOpens, e.exhaustCloses})
-        if (std::isnan(shaft)) {
-            *error = "an apex never passes a port's edge";
-            return std::nullopt;
-        }
+        if (std::isnan(shaft))
+            return Fail("an apex never passes a port's edge");
     return timing;
 }

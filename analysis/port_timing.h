@@ -5,13 +5,12 @@
 // geometry: no GL, no toolkit.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/chamber_volumes.h"
 #include "assets/flow_tubes.h"
 #include "assets/mesh.h"
+#include "base/result.h"
 
 // The stretch of the running surface a port opens onto, between its two edges. A port is open to
 // a chamber while any of it lies between the chamber's two apices; the apex seals run the whole
@@ -30,10 +29,10 @@ double HousingParameter(const ChamberVolumes& chambers, double angle);
 // way, is followed from the inner ring until it leaves the housing's wall, that is, until it comes
 // nearer the engine axis than the running surface (the section through the port's middle of the
 // housing with the parts seated in its wall, as the chamber volumes take it). The opening spans
-// the angles of those crossings. Returns nothing, with the reason in *error, when a line never
-// reaches the running surface.
-std::optional<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner, const MeshDesc& housing,
-                                              const std::vector<const MeshDesc*>& seated, std::string* error);
+// the angles of those crossings. Fails when the section is open, the inner ring lies outside the
+// wall, or a line never reaches the running surface.
+Result<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner, const MeshDesc& housing,
+                                       const std::vector<const MeshDesc*>& seated);
 
 // Port events of one chamber, in shaft degrees of its cycle (0 to 1080, the shaft at 0 where the
 // rotor angle is 0), each the moment an apex crosses a port's edge: the apices run towards smaller
@@ -70,4 +69,5 @@ PortEvents EventsOf(const ChamberVolumes& chambers, int chamber, const PortOpeni
 
 // The front bank's intake port (the end of the intake runner's flow tube) and exhaust port (the
 // start of the front exhaust tube) on the built-in housing, with the first chamber's events.
-std::optional<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers, std::string* error);
+// Fails as the openings do, or when an apex never passes an edge.
+Result<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers);

@@ -48,9 +48,8 @@ double Wrapped(double shaft) { return std::fmod(shaft + 2 * kCycleShaftDegrees, 
 // opens about 60 and is covered about 194, exhaust opens about 346 and is covered at 120.
 TEST_F(EngineCycle, PortsOpenAndCloseWhereTheTubesMeetTheRunningSurface)
 {
-    std::string error;
-    const auto timing = MeasureBuiltinPortTiming(Chambers(), &error);
-    ASSERT_TRUE(timing) << error;
+    const auto timing = MeasureBuiltinPortTiming(Chambers());
+    ASSERT_TRUE(timing) << timing.Reason();
     const double a[4] = {HousingParameter(Chambers(), timing->intake.fromAngle),
                          HousingParameter(Chambers(), timing->intake.toAngle),
                          HousingParameter(Chambers(), timing->exhaust.fromAngle),
@@ -183,9 +182,8 @@ TEST_F(EngineCycle, TheFourStrokesRunBetweenTheDeadCentres)
 // run on the running surface: the events agree with it to a few millionths of a degree.
 TEST_F(EngineCycle, PortsStayOpenAsTheTrochoidTimesThem)
 {
-    std::string error;
-    const auto timing = MeasureBuiltinPortTiming(Chambers(), &error);
-    ASSERT_TRUE(timing) << error;
+    const auto timing = MeasureBuiltinPortTiming(Chambers());
+    ASSERT_TRUE(timing) << timing.Reason();
     const auto a = [&](double angle) { return HousingParameter(Chambers(), angle); };
     const PortDurations d = DurationsOf(timing->events);
     std::printf("open: intake %.3f, exhaust %.3f, overlap %.3f shaft degrees\n", d.intake, d.exhaust, d.overlap);
@@ -216,14 +214,13 @@ TEST_F(EngineCycle, PortsStayOpenAsTheTrochoidTimesThem)
 // since the intake closes after the bottom dead centre and the exhaust opens before the next.
 TEST(EngineMeasurement, TheEffectiveRatiosAreTheOnesThePressuresFollow)
 {
-    std::string error;
-    const auto m = MeasureBuiltinEngine(&error);
-    ASSERT_TRUE(m) << error;
+    const auto m = MeasureBuiltinEngine();
+    ASSERT_TRUE(m) << m.Reason();
     CycleSettings s;
     s.exponent = 1.3;
     const auto c = RunIdealCycle([&](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), s,
-                                 m->displacement, &error);
-    ASSERT_TRUE(c) << error;
+                                 m->displacement);
+    ASSERT_TRUE(c) << c.Reason();
     const double compression = m->EffectiveCompressionRatio(), expansion = m->EffectiveExpansionRatio();
     std::printf("effective compression ratio %.4f, expansion ratio %.4f, geometric %.4f\n", compression, expansion,
                 CompressionRatio(m->deadCentres));

@@ -61,9 +61,8 @@ TEST(IdealCycle, TheOttoCaseGivesTheOttoEfficiency)
         SCOPED_TRACE(c.engine.name);
         CycleSettings s;
         s.exponent = kAirGamma;
-        std::string error;
-        const auto cycle = RunIdealCycle(c.engine.volume, AtDeadCentres(c.engine.dead), s, c.engine.displacement, &error);
-        ASSERT_TRUE(cycle) << error;
+        const auto cycle = RunIdealCycle(c.engine.volume, AtDeadCentres(c.engine.dead), s, c.engine.displacement);
+        ASSERT_TRUE(cycle) << cycle.Reason();
         const double epsilon = CompressionRatio(c.engine.dead);
         const double otto = OttoEfficiency(epsilon, kAirGamma);
         const double difference = (cycle->efficiency - otto) / otto;
@@ -84,9 +83,8 @@ TEST(IdealCycle, EachPhaseFollowsItsLaw)
     s.intakePressure = 1.2;
     s.exponent = 1.3;
     s.pressureRise = 3.5;
-    std::string error;
-    const auto c = RunIdealCycle(e.volume, events, s, e.displacement, &error);
-    ASSERT_TRUE(c) << error;
+    const auto c = RunIdealCycle(e.volume, events, s, e.displacement);
+    ASSERT_TRUE(c) << c.Reason();
     ASSERT_EQ(c->pressure.size(), 1081u);
     const double trapped = e.volume(580.95), fired = e.volume(810);
     EXPECT_NEAR(c->compressionPressure, 1.2 * std::pow(trapped / fired, 1.3), 1e-9);
@@ -141,14 +139,14 @@ TEST(IdealCycle, EachPhaseFollowsItsLaw)
     // The same heat given as heat gives the same cycle; every pressure scales with the intake's.
     CycleSettings asHeat = s;
     asHeat.heat = c->heatAtFiring;
-    const auto same = RunIdealCycle(e.volume, events, asHeat, e.displacement, &error);
-    ASSERT_TRUE(same) << error;
+    const auto same = RunIdealCycle(e.volume, events, asHeat, e.displacement);
+    ASSERT_TRUE(same) << same.Reason();
     EXPECT_NEAR(same->peakPressure, c->peakPressure, 1e-9 * c->peakPressure);
     EXPECT_NEAR(same->work, c->work, 1e-9 * c->work);
     CycleSettings doubled = s;
     doubled.intakePressure = 2.4;
-    const auto twice = RunIdealCycle(e.volume, events, doubled, e.displacement, &error);
-    ASSERT_TRUE(twice) << error;
+    const auto twice = RunIdealCycle(e.volume, events, doubled, e.displacement);
+    ASSERT_TRUE(twice) << twice.Reason();
     EXPECT_NEAR(twice->work, 2 * c->work, 1e-9 * c->work);
     EXPECT_NEAR(twice->efficiency, c->efficiency, 1e-12);
 }
@@ -157,6 +155,8 @@ TEST(IdealCycle, EventsOutOfOrderAndPressuresPastADoubleAreRefused)
 {
     const Engine e = Cosine();
     const double huge = std::numeric_limits<double>::max();
+    const char* kOrder = "the intake must close before the firing dead centre, and the exhaust open after it";
+    const char* kPastADouble = "the heat drives the pressure past what a double holds";
     const struct {
         const char* name;
         CycleEvents events;
@@ -164,26 +164,24 @@ TEST(IdealCycle, EventsOutOfOrderAndPressuresPastADoubleAreRefused)
         std::optional<double> heat;
         const char* says;
     } cases[] = {
-        {"exhaust opens before firing", {540, 810, 800}, 3, std::nullopt, "order"},
-        {"intake closes after firing", {900, 810, 1050}, 3, std::nullopt, "order"},
-        {"a pressure rise past a double", {540, 810, 1050}, huge, std::nullopt, "double"},
-        {"a heat past a double", {540, 810, 1050}, 3, std::numeric_limits<double>::infinity(), "double"},
+        {"exhaust opens before firing", {540, 810, 800}, 3, std::nullopt, kOrder},
+        {"intake closes after firing", {900, 810, 1050}, 3, std::nullopt, kOrder},
+        {"a pressure rise past a double", {540, 810, 1050}, huge, std::nullopt, kPastADouble},
+        {"a heat past a double", {540, 810, 1050}, 3, std::numeric_limits<double>::infinity(), kPastADouble},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CycleSettings s;
         s.pressureRise = c.pressureRise;
         s.heat = c.heat;
-        std::string error;
-        EXPECT_FALSE(RunIdealCycle(e.volume, c.events, s, e.displacement, &error));
-        EXPECT_NE(error.find(c.says == std::string("order") ? "before the firing" : "past what a double holds"),
-                  std::string::npos)
-            << error;
+        const auto cycle = RunIdealCycle(e.volume, c.events, s, e.displacement);
+        ASSERT_FALSE(cycle);
+        EXPECT_EQ(cycle.Reason(), c.says);
     }
     // Round the cycle: an exhaust that opens after the curve's end is the next cycle's start.
     CycleSettings s;
-    std::string error;
-    EXPECT_TRUE(RunIdealCycle(e.volume, {540, 810, 20}, s, e.displacement, &error)) << error;
+    const auto roundTheCycle = RunIdealCycle(e.volume, {540, 810, 20}, s, e.displacement);
+    EXPECT_TRUE(roundTheCycle) << roundTheCycle.Reason();
 }
 
 // The two efficiencies by their definitions, against the cycle worked out by hand: at n = gamma
@@ -202,9 +200,8 @@ TEST(IdealCycle, BothEfficienciesFollowTheirDefinitions)
         CycleSettings s;
         s.exponent = kAirGamma;
         s.pressureRise = rise;
-        std::string error;
-        const auto c = RunIdealCycle(e.volume, events, s, e.displacement, &error);
-        ASSERT_TRUE(c) << error;
+        const auto c = RunIdealCycle(e.volume, events, s, e.displacement);
+        ASSERT_TRUE(c) << c.Reason();
         const double pc = p0 * std::pow(V1 / V2, kAirGamma), p3 = rise * pc, p4 = p3 * std::pow(V2 / V3, kAirGamma);
         const double work = (p0 * V1 - pc * V2 + p3 * V2 - p4 * V3) / (kAirGamma - 1) + p0 * (V1 - V3);
         const double heat = (p3 - pc) * V2 / (kAirGamma - 1);
@@ -213,9 +210,8 @@ TEST(IdealCycle, BothEfficienciesFollowTheirDefinitions)
     }
     CycleSettings s;
     s.exponent = 1.3;
-    std::string error;
-    const auto c = RunIdealCycle(e.volume, events, s, e.displacement, &error);
-    ASSERT_TRUE(c) << error;
+    const auto c = RunIdealCycle(e.volume, events, s, e.displacement);
+    ASSERT_TRUE(c) << c.Reason();
     EXPECT_NEAR(c->fuelConversionEfficiency, c->work / c->heatAtFiring, 1e-12);
     EXPECT_GT(c->fuelConversionEfficiency, c->efficiency);
 }

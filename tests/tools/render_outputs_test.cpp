@@ -330,9 +330,8 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
     const QImage plot = QImage(QString::fromStdString(Path("plot.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(plot.size(), QSize(kPlotWidth, kPlotHeight));
 
-    std::string error;
-    const auto m = MeasureBuiltinEngine(&error);
-    ASSERT_TRUE(m) << error;
+    const auto m = MeasureBuiltinEngine();
+    ASSERT_TRUE(m) << m.Reason();
     const PlotFrame frame = VolumePlotFrame(*m);
     const auto pixel = [&plot](QPointF p) { return QColor(plot.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))); };
 
@@ -432,14 +431,13 @@ TEST_F(RenderOutputs, ThePvPlotDrawsTheCycleLoopOnBothAxes)
     const QImage plot = QImage(QString::fromStdString(Path("pv.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(plot.size(), QSize(kPvPlotWidth, kPvPlotHeight));
 
-    std::string error;
-    const auto m = MeasureBuiltinEngine(&error);
-    ASSERT_TRUE(m) << error;
+    const auto m = MeasureBuiltinEngine();
+    ASSERT_TRUE(m) << m.Reason();
     CycleSettings settings;
     settings.pressureRise = 3.5;
     const auto cycle = RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings,
-                                     m->displacement, &error);
-    ASSERT_TRUE(cycle) << error;
+                                     m->displacement);
+    ASSERT_TRUE(cycle) << cycle.Reason();
     const auto near = [](QColor a, QColor b, int within) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < within;
     };

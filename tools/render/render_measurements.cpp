@@ -103,10 +103,9 @@ int RunMeasurements(const RenderOptions& options)
         return 0;
     if (options.design)
         return RunDesign(options);
-    std::string error;
-    const std::optional<EngineMeasurement> m = MeasureBuiltinEngine(&error);
+    const Result<EngineMeasurement> m = MeasureBuiltinEngine();
     if (!m)
-        return ExitWith("the engine cannot be measured: " + error);
+        return ExitWith("the engine cannot be measured: " + m.Reason());
 
     // The cycle before any output, so that settings it cannot take leave nothing written.
     CycleSettings settings = options.cycle;
@@ -117,11 +116,11 @@ int RunMeasurements(const RenderOptions& options)
         }
         settings.heat = options.scale->EnergyInModelUnits(*options.heatJoules);
     }
-    const std::optional<IdealCycle> cycle =
-        RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings,
-                      m->displacement, &error);
+    const Result<IdealCycle> cycle =
+        RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings, m->displacement);
     if (!cycle) {
-        PrintOneLine(stderr, std::string("velkor-render: ") + (options.heatJoules ? "--heat" : "--pressure-rise") + ": " + error);
+        PrintOneLine(stderr, std::string("velkor-render: ") + (options.heatJoules ? "--heat" : "--pressure-rise") + ": " +
+                                 cycle.Reason());
         return 2;
     }
     if (options.report)
