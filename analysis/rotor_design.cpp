@@ -102,7 +102,7 @@ RotorDesign::RotorDesign(const DesignInput& input)
 {
 }
 
-std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::string* reason, DesignInputPart* at)
+Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at)
 {
     DesignInputPart ignored;
     if (!at)
@@ -111,56 +111,48 @@ std::unique_ptr<RotorDesign> RotorDesign::Make(const DesignInput& in, std::strin
     const double figures[] = {in.generatingRadius, in.eccentricity, in.width, in.flankInset, in.recessVolume};
     for (double v : figures) {
         if (!std::isfinite(v)) {
-            *reason = "every figure of a design must be a finite number, not " + Figure(v);
-            return nullptr;
+            return Fail("every figure of a design must be a finite number, not " + Figure(v));
         }
     }
     if (in.generatingRadius <= 0 || in.eccentricity <= 0 || in.width <= 0) {
-        *reason = "the generating radius, eccentricity and width must be positive: " + Figure(in.generatingRadius) +
-                  ", " + Figure(in.eccentricity) + ", " + Figure(in.width);
-        return nullptr;
+        return Fail("the generating radius, eccentricity and width must be positive: " + Figure(in.generatingRadius) +
+                  ", " + Figure(in.eccentricity) + ", " + Figure(in.width));
     }
     const double k = in.generatingRadius / in.eccentricity;
     if (!(k > 3)) {
-        *reason = "K = R / e = " + Figure(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
-                  "(below) and no rotor fits it";
-        return nullptr;
+        return Fail("K = R / e = " + Figure(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
+                  "(below) and no rotor fits it");
     }
     if (in.recessVolume < 0) {
         *at = DesignInputPart::RecessVolume;
-        *reason = "a recess cannot have a negative volume: " + Figure(in.recessVolume);
-        return nullptr;
+        return Fail("a recess cannot have a negative volume: " + Figure(in.recessVolume));
     }
-    std::unique_ptr<RotorDesign> d(new RotorDesign(in));
-    if (d->FlankMiddle() <= 0) {
+    RotorDesign d(in);
+    if (d.FlankMiddle() <= 0) {
         *at = DesignInputPart::FlankInset;
-        *reason = "a flank inset of " + Figure(in.flankInset) + " puts the flank's middle at or behind the rotor "
-                  "centre (the inner envelope's middle lies " + Figure(d->EnvelopeMiddle()) + " from it)";
-        return nullptr;
+        return Fail("a flank inset of " + Figure(in.flankInset) + " puts the flank's middle at or behind the rotor "
+                  "centre (the inner envelope's middle lies " + Figure(d.EnvelopeMiddle()) + " from it)");
     }
     // The flank's circle through both apices and its middle m: its centre d on the middle's line
     // is as far from the apex R u(0) as from m u(60): R^2 - d R = m^2 - 2 m d.
-    const double R = in.generatingRadius, m = d->FlankMiddle();
+    const double R = in.generatingRadius, m = d.FlankMiddle();
     if (std::fabs(2 * m - R) > 1e-12 * R) {
-        d->m_flankCentre = (m * m - R * R) / (2 * m - R);
-        d->m_flankRadius = m - d->m_flankCentre;
+        d.m_flankCentre = (m * m - R * R) / (2 * m - R);
+        d.m_flankRadius = m - d.m_flankCentre;
     }
-    if (const std::string fault = d->FlankFault(at); !fault.empty()) {
-        *reason = fault;
-        return nullptr;
-    }
-    d->m_flankArea[static_cast<int>(Profile::InnerEnvelope)] = d->FlankArea(Profile::InnerEnvelope);
-    d->m_flankArea[static_cast<int>(Profile::Flank)] = d->FlankArea(Profile::Flank);
-    d->ComputeFigures();
-    const DesignFigures& f = d->m_figures;
+    if (const Result<void> fits = d.FlankFits(at); !fits)
+        return fits.Failed();
+    d.m_flankArea[static_cast<int>(Profile::InnerEnvelope)] = d.FlankArea(Profile::InnerEnvelope);
+    d.m_flankArea[static_cast<int>(Profile::Flank)] = d.FlankArea(Profile::Flank);
+    d.ComputeFigures();
+    const DesignFigures& f = d.m_figures;
     const double results[] = {f.displacement, f.maxVolume, f.minVolume, f.minVolumeEnvelope, f.compressionRatio,
                               f.compressionRatioEnvelope, f.sealLeanMax};
     bool finite = f.minVolumeEnvelope > 0 && f.minVolume > 0 && f.displacement > 0 && !f.sealLeanMaxAt.empty();
     for (double v : results)
         finite = finite && std::isfinite(v);
     if (!finite) {
-        *reason = "the design's sizes are out of range: its volumes are not finite positive numbers";
-        return nullptr;
+        return Fail("the design's sizes are out of range: its volumes are not finite positive numbers");
     }
     return d;
 }
@@ -185,12 +177,12 @@ Vec2 RotorDesign::FlankPoint(Profile profile, double f) const
 
 // The flank must stay inside the inner envelope: compared along rays from the rotor centre, which
 // meet the envelope once where its polar angle grows along it.
-std::string RotorDesign::FlankFault(DesignInputPart* at) const
+Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
 {
     *at = DesignInputPart::FlankInset;
     if (m_input.flankInset < 0)
-        return "a flank inset of " + Figure(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
-               "envelope: it would cut the running surface";
+        return Fail("a flank inset of " + Figure(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
+               "envelope: it would cut the running surface");
     constexpr int n = 2048;
     std::vector<double> polar(n + 1);
     for (int i = 0; i <= n; ++i) {
@@ -198,8 +190,8 @@ std::string RotorDesign::FlankFault(DesignInputPart* at) const
         polar[i] = std::atan2(p.z, p.y);
         if (i > 0 && !(polar[i] > polar[i - 1])) {
             *at = DesignInputPart::Figures;
-            return "K = " + Figure(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
-                   "no rotor fits";
+            return Fail("K = " + Figure(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
+                   "no rotor fits");
         }
     }
     const auto envelopeRadius = [&](double phi) {
@@ -223,10 +215,10 @@ std::string RotorDesign::FlankFault(DesignInputPart* at) const
         }
     }
     if (worst > 1e-9 * m_input.generatingRadius)
-        return "the flank reaches " + Figure(worst) + " outside the rotor's inner envelope, " + Figure(worstAt) +
+        return Fail("the flank reaches " + Figure(worst) + " outside the rotor's inner envelope, " + Figure(worstAt) +
                " degrees from an apex: it would cut the running surface (a flank inset of " +
-               Figure(m_input.flankInset) + " is too small)";
-    return "";
+               Figure(m_input.flankInset) + " is too small)");
+    return Done();
 }
 
 double RotorDesign::FlankArea(Profile profile) const

@@ -10,6 +10,7 @@
 
 #include "analysis/trochoid.h"
 #include "assets/engine_dimensions.h"
+#include "base/result.h"
 
 struct DesignInput {
     double generatingRadius = 0;  // rotor centre to apex
@@ -49,12 +50,11 @@ enum class DesignInputPart { Figures, FlankInset, RecessVolume };
 
 class RotorDesign {
 public:
-    // The design, or null with one line in *reason when it cannot exist: a figure not finite, a
+    // The design, or the one line that says why it cannot exist: a figure not finite, a
     // size not positive, K = R / e not above 3, a flank that reaches outside the inner envelope or
     // whose middle lies at or behind the rotor centre, a negative recess, volumes out of range.
     // *at, where given, says which input the reason is about.
-    static std::unique_ptr<RotorDesign> Make(const DesignInput& input, std::string* reason,
-                                             DesignInputPart* at = nullptr);
+    static Result<RotorDesign> Make(const DesignInput& input, DesignInputPart* at = nullptr);
 
     const DesignInput& Input() const { return m_input; }
     const trochoid::Trochoid& Curve() const { return m_curve; }
@@ -76,7 +76,7 @@ public:
 
 private:
     explicit RotorDesign(const DesignInput& input);
-    std::string FlankFault(DesignInputPart* at) const;
+    Result<void> FlankFits(DesignInputPart* at) const;
     double FlankArea(Profile profile) const;
     void ComputeFigures();
 

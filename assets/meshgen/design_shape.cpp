@@ -67,10 +67,9 @@ double SmallestKHoldingRingGear(double generatingRadius, double flankInset)
 
 Result<EngineShape> ShapeOfDesign(const DesignInput& design)
 {
-    std::string reason;
-    const std::unique_ptr<RotorDesign> made = RotorDesign::Make(design, &reason);
+    const Result<RotorDesign> made = RotorDesign::Make(design);
     if (!made)
-        return Fail(reason);
+        return made.Failed();
     const double e = design.eccentricity, reach = kRingGearReach * e, middle = made->FlankMiddle();
     if (reach > middle)
         return Fail("the rotor cannot hold its ring gear: the gear (pitch radius 3e = " + Figure(3 * e) +

@@ -36,11 +36,10 @@ const struct DesignCase {
     {"K 10", {50.0, 5.0, 20.0, 0.6, 300.0}},
 };
 
-std::unique_ptr<RotorDesign> Make(const DesignInput& input)
+Result<RotorDesign> Make(const DesignInput& input)
 {
-    std::string reason;
-    std::unique_ptr<RotorDesign> d = RotorDesign::Make(input, &reason);
-    EXPECT_TRUE(d) << reason;
+    Result<RotorDesign> d = RotorDesign::Make(input);
+    EXPECT_TRUE(d) << d.Reason();
     return d;
 }
 
@@ -288,36 +287,35 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         DesignInput input;
         const char* reason;
     } cases[] = {
-        {"K exactly 3", {12, 4, 15, 0.4, 0}, "not above 3"},
-        {"K below 3", {10, 4, 15, 0.4, 0}, "not above 3"},
-        {"no generating radius", {0, 4, 15, 0.4, 0}, "must be positive"},
-        {"negative eccentricity", {27.4, -4, 15, 0.4, 0}, "must be positive"},
-        {"no width", {27.4, 4, 0, 0.4, 0}, "must be positive"},
-        {"NaN", {27.4, nan, 15, 0.4, 0}, "finite"},
-        {"infinite width", {27.4, 4, inf, 0.4, 0}, "finite"},
-        {"infinite recess", {27.4, 4, 15, 0.4, inf}, "finite"},
-        {"flank outside the envelope", {27.4, 4, 15, -0.05, 0}, "outside the rotor's inner envelope"},
-        {"flank far outside the envelope", {27.4, 4, 15, -1e300, 0}, "outside the rotor's inner envelope"},
-        {"an arc that cuts the surface near K 3", {12.2, 4, 15, 0, 0}, "outside the rotor's inner envelope"},
-        {"flank through the centre", {27.4, 4, 15, 19.4, 0}, "behind the rotor centre"},
-        {"negative recess", {27.4, 4, 15, 0.4, -1}, "negative volume"},
-        {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "out of range"},
-        {"too small to compute", {1e-200, 1e-201, 1e-200, 0, 0}, "out of range"},
+        {"K exactly 3", {12, 4, 15, 0.4, 0}, "K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
+        {"K below 3", {10, 4, 15, 0.4, 0}, "K = R / e = 2.5 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
+        {"no generating radius", {0, 4, 15, 0.4, 0}, "the generating radius, eccentricity and width must be positive: 0, 4, 15"},
+        {"negative eccentricity", {27.4, -4, 15, 0.4, 0}, "the generating radius, eccentricity and width must be positive: 27.4, -4, 15"},
+        {"no width", {27.4, 4, 0, 0.4, 0}, "the generating radius, eccentricity and width must be positive: 27.4, 4, 0"},
+        {"NaN", {27.4, nan, 15, 0.4, 0}, "every figure of a design must be a finite number, not nan"},
+        {"infinite width", {27.4, 4, inf, 0.4, 0}, "every figure of a design must be a finite number, not inf"},
+        {"infinite recess", {27.4, 4, 15, 0.4, inf}, "every figure of a design must be a finite number, not inf"},
+        {"flank outside the envelope", {27.4, 4, 15, -0.05, 0}, "a flank inset of -0.05 puts the flank's middle outside the rotor's inner envelope: it would cut the running surface"},
+        {"flank far outside the envelope", {27.4, 4, 15, -1e300, 0}, "a flank inset of -1e+300 puts the flank's middle outside the rotor's inner envelope: it would cut the running surface"},
+        {"an arc that cuts the surface near K 3", {12.2, 4, 15, 0, 0}, "the flank reaches 0.2003055035 outside the rotor's inner envelope, 118.1773983 degrees from an apex: it would cut the running surface (a flank inset of 0 is too small)"},
+        {"flank through the centre", {27.4, 4, 15, 19.4, 0}, "a flank inset of 19.4 puts the flank's middle at or behind the rotor centre (the inner envelope's middle lies 19.4 from it)"},
+        {"negative recess", {27.4, 4, 15, 0.4, -1}, "a recess cannot have a negative volume: -1"},
+        {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "the design's sizes are out of range: its volumes are not finite positive numbers"},
+        {"too small to compute", {1e-200, 1e-201, 1e-200, 0, 0}, "the design's sizes are out of range: its volumes are not finite positive numbers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string reason;
-        EXPECT_FALSE(RotorDesign::Make(c.input, &reason));
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-        EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+        const auto d = RotorDesign::Make(c.input);
+        ASSERT_FALSE(d);
+        EXPECT_EQ(d.Reason(), c.reason);
     }
     // At the edge: a flank exactly on the envelope's middle fits for the built-in K.
-    std::string reason;
-    EXPECT_TRUE(RotorDesign::Make({27.4, 4, 15, 0, 0}, &reason)) << reason;
+    const auto onTheEnvelope = RotorDesign::Make({27.4, 4, 15, 0, 0});
+    EXPECT_TRUE(onTheEnvelope) << onTheEnvelope.Reason();
     // A tiny engine with the built-in recess, whose constant volume dwarfs the chamber's swing:
     // the swing is still found whole.
-    const auto tiny = RotorDesign::Make({2e-5, 4e-6, 1.2e-5, 0, kBuiltinDesign.recessVolume}, &reason);
-    ASSERT_TRUE(tiny) << reason;
+    const auto tiny = RotorDesign::Make({2e-5, 4e-6, 1.2e-5, 0, kBuiltinDesign.recessVolume});
+    ASSERT_TRUE(tiny) << tiny.Reason();
     const double formula = 3 * std::sqrt(3.0) * 4e-6 * 2e-5 * 1.2e-5;
     EXPECT_NEAR(tiny->Figures().displacement, formula, 1e-9 * formula);
     EXPECT_NEAR(tiny->Figures().minVolume, kBuiltinDesign.recessVolume, 1e-9);

@@ -228,11 +228,9 @@ TEST(DesignedEngine, EveryDesignOfTheTableRidesItsSurfaceMeshesItsGearsAndHoldsI
                                                           rotor);
             ASSERT_TRUE(measured) << measured.Reason();
             const double s = meshgen::ViewScale(design);
-            std::string reason;
             const auto drawn = RotorDesign::Make({design.generatingRadius * s, design.eccentricity * s, design.width * s,
-                                                  design.flankInset * s, design.recessVolume * s * s * s},
-                                                 &reason);
-            ASSERT_TRUE(drawn) << reason;
+                                                  design.flankInset * s, design.recessVolume * s * s * s});
+            ASSERT_TRUE(drawn) << drawn.Reason();
             double smallest = 0;
             const double swing = Swing(*measured, &smallest);
             EXPECT_NEAR(swing, drawn->Figures().displacement, 0.005 * swing);

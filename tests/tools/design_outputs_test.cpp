@@ -165,9 +165,8 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     ASSERT_EQ(sheet.size(), QSize(kSheetWidth, kSheetHeight));
     EXPECT_NE(sheet, QImage(QString::fromStdString(Path("k4.png"))).convertToFormat(QImage::Format_RGB32));
 
-    std::string reason;
-    const auto d = RotorDesign::Make(input, &reason);
-    ASSERT_TRUE(d) << reason;
+    const auto d = RotorDesign::Make(input);
+    ASSERT_TRUE(d) << d.Reason();
     const SheetLayout layout = DesignSheetLayout(*d);
     const auto pixel = [&sheet](QPointF p) { return QColor(sheet.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))); };
     const auto dark = [](QColor c) { return c.red() + c.green() + c.blue() < 3 * 100; };

@@ -81,11 +81,10 @@ namespace {
 int RunDesign(const RenderOptions& options)
 {
     const DesignInput& in = options.designInput;
-    std::string reason;
     DesignInputPart at = DesignInputPart::Figures;
-    const std::unique_ptr<RotorDesign> design = RotorDesign::Make(in, &reason, &at);
+    const Result<RotorDesign> design = RotorDesign::Make(in, &at);
     if (!design) {
-        ExitWith(DesignRefusal(options, reason, at));
+        ExitWith(DesignRefusal(options, design.Reason(), at));
         return 2;
     }
     if (options.report)

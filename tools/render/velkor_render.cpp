@@ -354,10 +354,9 @@ int main(int argc, char** argv)
     // drawn, is bad input.
     std::unique_ptr<meshgen::DesignedEngine> designed;
     if (options.design && Draws(options)) {
-        std::string reason;
         DesignInputPart at = DesignInputPart::Figures;
-        if (!RotorDesign::Make(options.designInput, &reason, &at)) {
-            std::fprintf(stderr, "velkor-render: %s\n", DesignRefusal(options, reason, at).c_str());
+        if (const auto design = RotorDesign::Make(options.designInput, &at); !design) {
+            std::fprintf(stderr, "velkor-render: %s\n", DesignRefusal(options, design.Reason(), at).c_str());
             return 2;
         }
         auto made = meshgen::DesignedEngine::Make(options.designInput);
