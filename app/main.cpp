@@ -1,19 +1,31 @@
-// The program's entry: the one application object, the Qt backend and the framework's start-up.
-// Nothing else happens here.
+// The program's entry: the one application object, the Qt backend and the framework's start-up,
+// after the viewer's own --design option has been taken out of the arguments. Nothing else
+// happens here.
+#include <cstdio>
 #include <memory>
 
 #include <QApplication>
 
 #include "app/app_resources.h"
+#include "app/design_option.h"
 #include "app/velkor2_app.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_start.h"
+#include "render/drawn_engine.h"
 
 // Constructed during static initialisation, before the framework's start-up runs.
 CVelkor2App theApp;
 
 int main(int argc, char** argv)
 {
+    // A design is built, or refused as bad input, before any window.
+    const auto designed = TakeDesignOption(argc, argv);
+    if (!designed) {
+        std::fprintf(stderr, "%s\n", designed.Reason().c_str());
+        return 2;
+    }
+    if (*designed)
+        SetDrawnEngine((*designed)->Description());
     const std::unique_ptr<QApplication> application = StartQtApplication(argc, argv);
     if (!application)
         return 1;

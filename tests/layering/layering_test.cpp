@@ -88,6 +88,7 @@ const Arrow kArrows[] = {
     {"app", "platform"},
     {"app", "platform/qt", {}, {"main.cpp"}},  // the application starts on the Qt backend
     {"app", "app/res"},
+    {"app", "assets/meshgen", {"designed_engine.h"}, {"design_option.h"}},  // --design: a designed engine
     {"app", "assets", {"texture_atlas.h"}},  // the atlas's file name
     {"app/res", "engine"},
     {"app/res", "platform"},
