@@ -77,7 +77,7 @@ Result<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner
     if (!surface.Closed())
         return Fail("the housing's section through the port is open");
 
-    std::vector<double> angles;
+    std::vector<double> angles, xs;
     for (int p = 0; p < kFlowRingPoints - 1; ++p) {
         const float* a = tube.positions[inner][p];
         const float* b = tube.positions[port][p];
@@ -112,6 +112,7 @@ Result<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner
         double y, z;
         at((lo + hi) / 2, &y, &z);
         angles.push_back(AngleOf(y, z));
+        xs.push_back(a[0] + (lo + hi) / 2 * (b[0] - a[0]));
     }
     // The span of the crossings, measured from the first so that the seam at 0 does not split it.
     double from = 0, to = 0;
@@ -123,6 +124,8 @@ Result<PortOpening> MeasurePortOpening(const FlowTube& tube, int port, int inner
     PortOpening opening;
     opening.fromAngle = Wrap360(angles[0] + from);
     opening.toAngle = opening.fromAngle + (to - from);
+    for (size_t i = 0; i < angles.size(); ++i)
+        opening.outline.push_back({opening.fromAngle + std::remainder(angles[i] - angles[0], 360.0) - from, xs[i]});
     return opening;
 }
 
@@ -173,6 +176,39 @@ double SharedRoundCycle(double from1, double to1, double from2, double to2)
     for (double start : {start2, start2 - 1080.0})
         shared += std::max(0.0, std::min(length1, start + length2) - std::max(0.0, start));
     return shared;
+}
+
+PortPhase PortPhaseAt(const PortEvents& e, double firing, double shaft)
+{
+    const bool intake = SpanRoundCycle(e.intakeOpens, shaft) < SpanRoundCycle(e.intakeOpens, e.intakeCloses);
+    const bool exhaust = SpanRoundCycle(e.exhaustOpens, shaft) < SpanRoundCycle(e.exhaustOpens, e.exhaustCloses);
+    if (intake && exhaust)
+        return PortPhase::Overlap;
+    if (intake)
+        return PortPhase::Intake;
+    if (exhaust)
+        return PortPhase::Exhaust;
+    return SpanRoundCycle(e.intakeCloses, shaft) < SpanRoundCycle(e.intakeCloses, firing) ? PortPhase::Compression
+                                                                                          : PortPhase::Expansion;
+}
+
+std::vector<PortPhaseSpan> PortPhaseSpans(const PortEvents& e, double firing)
+{
+    std::vector<double> edges = {0, 1080};
+    for (double shaft : {e.intakeOpens, e.intakeCloses, e.exhaustOpens, e.exhaustCloses, firing})
+        edges.push_back(std::fmod(std::fmod(shaft, 1080.0) + 1080.0, 1080.0));
+    std::sort(edges.begin(), edges.end());
+    std::vector<PortPhaseSpan> spans;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        if (edges[i + 1] <= edges[i])
+            continue;
+        const PortPhase phase = PortPhaseAt(e, firing, (edges[i] + edges[i + 1]) / 2);
+        if (!spans.empty() && spans.back().phase == phase)
+            spans.back().to = edges[i + 1];
+        else
+            spans.push_back({phase, edges[i], edges[i + 1]});
+    }
+    return spans;
 }
 
 PortDurations DurationsOf(const PortEvents& e)

@@ -17,6 +17,12 @@
 // width along X, so the edges' angles about the engine axis are all that times it.
 struct PortOpening {
     double fromAngle, toAngle;  // degrees about the engine axis, from +Y towards +Z; from < to
+    // The port's outline on the running surface, in the tube's ring order: where each wall line
+    // crosses it, as its angle (from fromAngle to toAngle, not wrapped) and its X along the axis.
+    struct Corner {
+        double angle, x;
+    };
+    std::vector<Corner> outline;
 };
 
 // An angle about the engine axis as the parameter a of the point there on the running surface's
@@ -49,6 +55,17 @@ struct PortDurations {
     double intake, exhaust, overlap;
 };
 PortDurations DurationsOf(const PortEvents& events);
+
+// What the ports leave a chamber doing at a shaft angle of its cycle: the exhaust port alone open,
+// both open (the overlap), the intake alone, or both shut, the charge compressed before the firing
+// dead centre and expanding after it. Spans of it from 0 to 1080 in order, each the next's start.
+enum class PortPhase { Exhaust, Overlap, Intake, Compression, Expansion };
+PortPhase PortPhaseAt(const PortEvents& events, double firing, double shaftAngle);
+struct PortPhaseSpan {
+    PortPhase phase;
+    double from, to;
+};
+std::vector<PortPhaseSpan> PortPhaseSpans(const PortEvents& events, double firing);
 
 // The shaft degrees from `from` round the cycle to `to` (0 to 1080), and how many of them two such
 // spans share.

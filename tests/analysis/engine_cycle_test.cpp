@@ -191,6 +191,24 @@ TEST_F(EngineCycle, PortsStayOpenAsTheTrochoidTimesThem)
     EXPECT_NEAR(d.exhaust, 3 * (120 + a(timing->exhaust.toAngle) - a(timing->exhaust.fromAngle)), 1e-4);
     EXPECT_NEAR(d.overlap, 3 * (120 - (a(timing->exhaust.fromAngle) - a(timing->intake.toAngle))), 1e-4);
 
+    // The phases the ports make, from the start of the cycle: the exhaust open alone until the intake
+    // opens, both until the exhaust closes, the intake alone until it closes, then the charge shut in,
+    // compressed to the firing dead centre and expanding until the exhaust opens.
+    const PortEvents& e = timing->events;
+    const std::vector<PortPhaseSpan> phases = PortPhaseSpans(e, 810);
+    const struct {
+        PortPhase phase;
+        double from, to;
+    } expected[] = {{PortPhase::Exhaust, 0, e.intakeOpens},           {PortPhase::Overlap, e.intakeOpens, e.exhaustCloses},
+                    {PortPhase::Intake, e.exhaustCloses, e.intakeCloses}, {PortPhase::Compression, e.intakeCloses, 810},
+                    {PortPhase::Expansion, 810, e.exhaustOpens},       {PortPhase::Exhaust, e.exhaustOpens, 1080}};
+    ASSERT_EQ(phases.size(), std::size(expected));
+    for (size_t i = 0; i < phases.size(); ++i) {
+        EXPECT_EQ(phases[i].phase, expected[i].phase) << i;
+        EXPECT_DOUBLE_EQ(phases[i].from, expected[i].from) << i;
+        EXPECT_DOUBLE_EQ(phases[i].to, expected[i].to) << i;
+    }
+
     // Spans taken round the cycle, shared or not.
     const struct {
         double from1, to1, from2, to2, span1, shared;

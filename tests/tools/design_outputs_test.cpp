@@ -3,6 +3,7 @@
 // that cannot exist refused with exit 2 and one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -116,10 +117,13 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
     EXPECT_LT(std::fabs(smallest), 1.0);
     EXPECT_NEAR(designDead["top_overlap"].toObject()["volume"].toDouble(), lo, 1e-6);
 
-    // The curve: the built-in one's columns but the cycle's pressure, which a design has not.
+    // The curve: the built-in one's columns but the cycle's pressure, the ports' areas and the gas
+    // torque, which a design has not.
+    const QStringList unmeasured = {"pressure_bar", "intake_open_area", "exhaust_open_area", "gas_torque_chamber",
+                                    "gas_torque"};
     QJsonArray columns;
     for (const QJsonValue c : meshes["volume_curve_columns"].toArray())
-        if (c.toString() != "pressure_bar")
+        if (!unmeasured.contains(c.toString()))
             columns.append(c);
     ASSERT_EQ(design["volume_curve_columns"].toArray(), columns);
     const QJsonArray designCurve = design["volume_curve"].toArray(), meshCurve = meshes["volume_curve"].toArray();
@@ -296,11 +300,11 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"a frame of a design that cannot exist", {"--design", "12,4,15", "--out", "frame.png"},
          "velkor-render: --design 12,4,15: K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
         {"a design without an output", {"--design", "27.4,4,15"},
-         "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png or --plot-pv FILE.png"},
+         "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque FILE.png"},
         {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
          "velkor-render: --plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does not have"},
         {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"},
-         "velkor-render: --pressure-rise: applies only to --report or --plot-pv of the built-in engine"},
+         "velkor-render: --pressure-rise: applies only to --report, --plot-pv or --plot-torque of the built-in engine"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,4 +317,36 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         EXPECT_EQ(r.err, std::string(c.line) + "\n");
     }
     EXPECT_TRUE(fs::is_empty(m_dir));
+}
+
+// The sheet marks each figure a warning names, tinting its row: K = 4 passes the lean's, K's and the
+// compression ratio's limits; the built-in figures none; K = 10 only K's.
+TEST_F(DesignOutputs, TheSheetMarksTheFiguresPastTheirUsualRange)
+{
+    const struct {
+        const char* figures;
+        std::vector<int> marked;  // rows of the figures' table
+    } cases[] = {
+        {"16,4,10", {1, 9, 10}},
+        {"27.4,4,15", {}},
+        {"40,4,15", {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figures);
+        ASSERT_EQ(Run({"--design", c.figures, "--plot", Path("sheet.png")}).status, 0);
+        const QImage sheet = QImage(QString::fromStdString(Path("sheet.png"))).convertToFormat(QImage::Format_RGB32);
+        std::string reason;
+        DesignInput input = kBuiltinDesign;
+        std::sscanf(c.figures, "%lf,%lf,%lf", &input.generatingRadius, &input.eccentricity, &input.width);
+        const auto d = RotorDesign::Make(input, &reason);
+        ASSERT_TRUE(d) << reason;
+        const SheetLayout layout = DesignSheetLayout(*d);
+        for (int row = 0; row < 13; ++row) {
+            // Left of the label, where only the row's background shows.
+            const QRectF r = layout.FigureRow(row);
+            const QColor c2 = sheet.pixel(static_cast<int>(r.left() + 2), static_cast<int>(r.center().y()));
+            const bool tinted = c2.red() - c2.green() > 20;
+            EXPECT_EQ(tinted, std::find(c.marked.begin(), c.marked.end(), row) != c.marked.end()) << "row " << row;
+        }
+    }
 }

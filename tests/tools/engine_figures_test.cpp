@@ -77,6 +77,28 @@ TEST(EngineFigures, TheFiguresAtASpeedAreTheClosedFormsOfTheCyclesWork)
     EXPECT_NEAR(Num(at, "rotor_rpm"), 7000.0 / 3, 1e-9);
     EXPECT_NEAR(Num(at, "indicated_power_kW") * 1000, Num(at, "indicated_torque_N_m") * shaft, 1e-6);
 
+    // The gas torque's mean, from the curve's column, is the indicated torque (rotors x W / 2 pi).
+    const QJsonArray columns = o["volume_curve_columns"].toArray(), curve = o["volume_curve"].toArray();
+    const int torqueColumn = static_cast<int>(columns.toVariantList().indexOf("gas_torque_N_m"));
+    ASSERT_GT(torqueColumn, 0);
+    double sum = 0;
+    for (int d = 0; d < 1080; ++d)
+        sum += curve[d].toArray()[torqueColumn].toDouble();
+    std::printf("mean gas torque %.4f N m, indicated torque %.4f N m\n", sum / 1080, Num(at, "indicated_torque_N_m"));
+    EXPECT_NEAR(sum / 1080, Num(at, "indicated_torque_N_m"), 0.005 * Num(at, "indicated_torque_N_m"));
+    EXPECT_NEAR(Num(cycle, "gas_torque_mean_N_m"), sum / 1080, 1e-9 * sum / 1080);
+
+    // Every point of a port is open for 360 shaft degrees; at 7,000 rpm a shaft degree lasts 1 / 42000 s.
+    const QJsonObject breathing = o["breathing"].toObject();
+    for (const char* port : {"intake", "exhaust"}) {
+        SCOPED_TRACE(port);
+        const std::string name = port;
+        const double area = Num(breathing, (name + "_port_area_mm2").c_str());
+        const double timeArea = Num(breathing, (name + "_time_area_mm2").c_str());
+        EXPECT_NEAR(timeArea, 360 * area, 1e-5 * 360 * area);
+        EXPECT_NEAR(Num(at, (name + "_time_area_s_mm2").c_str()), timeArea / 42000, 1e-9 * timeArea);
+    }
+
     // Without a speed, no figures at one; without a scale, model units only.
     EXPECT_FALSE(ReportOf({"--report"}).contains("at_speed"));
     const QJsonObject plain = ReportOf({"--report", "--rpm", "7000"})["at_speed"].toObject();

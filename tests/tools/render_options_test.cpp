@@ -92,7 +92,7 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
         {{"--bogus", "--out", "a.png"},
          "--bogus: unknown option (see --help)"},
         {{"--speed", "5"},
-         "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png or --plot-pv FILE.png"},
+         "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque FILE.png"},
         {{"--reference"},
          "--reference: needs a file name"},
         {{"--reference", ""},
@@ -182,11 +182,11 @@ TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
         {{"--width", "9", "--plot-pv", "p.png"},
          "--width: applies only to --out, --out-pattern, --reference or --soak"},
         {{"--frames", "2", "--report"}, "--frames: applies only to --out, --out-pattern or --reference"},
-        {{"--scale", "2", "--out", "a.png"}, "--scale: applies only to --report, --plot or --plot-pv"},
+        {{"--scale", "2", "--out", "a.png"}, "--scale: applies only to --report, --plot, --plot-pv, --plot-ports or --plot-torque"},
         {{"--pressure-rise", "2", "--plot", "p.png"},
-         "--pressure-rise: applies only to --report or --plot-pv of the built-in engine"},
+         "--pressure-rise: applies only to --report, --plot-pv or --plot-torque of the built-in engine"},
         {{"--heat", "2", "--scale", "1", "--design", "27.4,4,15", "--report"},
-         "--heat: applies only to --report or --plot-pv of the built-in engine"},
+         "--heat: applies only to --report, --plot-pv or --plot-torque of the built-in engine"},
         {{"--recess-volume", "5", "--report"}, "--recess-volume: applies only to --out, --out-pattern, --reference, --report, --plot or --soak of a --design"},
         {{"--flank-inset", "0.4", "--plot", "p.png"}, "--flank-inset: applies only to --out, --out-pattern, --reference, --report, --plot or --soak of a --design"},
         {{"--diff", "mask.png", "--out", "a.png"}, "--diff: applies only to --reference"},
@@ -202,7 +202,7 @@ TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
          "--heat: not with --pressure-rise: both give the heat added"},
         {{"--design", "27.4,4,15"},
          "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, "
-         "--plot FILE.png or --plot-pv FILE.png"},
+         "--plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque FILE.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);

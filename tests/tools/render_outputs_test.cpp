@@ -185,16 +185,18 @@ TEST_F(RenderOutputs, TheReportAgreesWithTheFormulaAndWithItself)
     // band at the first chamber's angle (the shaft angle over three), the textbook stroke from dead
     // centre to dead centre, and the cycle's pressure.
     const QJsonArray columns = o["volume_curve_columns"].toArray();
-    ASSERT_EQ(columns.size(), 5);
+    ASSERT_EQ(columns.size(), 9);
     EXPECT_EQ(columns[2].toString(), "display_band");
     EXPECT_EQ(columns[3].toString(), "stroke");
     EXPECT_EQ(columns[4].toString(), "pressure_bar");
+    EXPECT_EQ(columns[5].toString(), "intake_open_area");
+    EXPECT_EQ(columns[8].toString(), "gas_torque");
     const QJsonArray curve = o["volume_curve"].toArray();
     ASSERT_EQ(curve.size(), 1081);
     double curveLo = 1e300, curveHi = -1e300, previous = -1;
     for (const QJsonValue v : curve) {
         const QJsonArray entry = v.toArray();
-        ASSERT_EQ(entry.size(), 5);
+        ASSERT_EQ(entry.size(), 9);
         const double angle = entry[0].toDouble(), volume = entry[1].toDouble();
         EXPECT_EQ(angle, previous + 1);
         previous = angle;
@@ -251,7 +253,11 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
                 const struct {
                     const char* suffix;
                     double factor;
-                } units[] = {{"_mm", s}, {"_cm3", s * s * s / 1000}, {"_J", s * s * s * 1e-4}};
+                } units[] = {{"_mm", s},
+                             {"_mm2", s * s},
+                             {"_cm3", s * s * s / 1000},
+                             {"_J", s * s * s * 1e-4},
+                             {"_N_m", s * s * s * 1e-4}};
                 bool isScaled = false;
                 for (const auto& u : units) {
                     const std::string suffix = u.suffix;
@@ -276,19 +282,43 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
             }
         };
     compare(a, b, "");
-    EXPECT_EQ(scaledFigures, 3 + 7 + 4 + 5);  // lengths, volumes, dead centres' volumes, energies
+    // Lengths, volumes, dead centres' volumes, energies, the ports' areas and time-areas, the mean torque.
+    EXPECT_EQ(scaledFigures, 3 + 7 + 4 + 5 + 8 + 1);
     for (const char* key : {"generating_radius_mm", "min_chamber_volume_cm3", "chamber_displacement_model_cm3"})
         EXPECT_TRUE(b.contains(key)) << key;
 
-    // The curve gains the volume in cm³ as its last column.
-    const QJsonArray columns = b["volume_curve_columns"].toArray();
-    EXPECT_EQ(columns.last().toString(), "volume_cm3");
+    // The curve gains its volume in cm³, its areas in mm² and its torques in N m as its last columns,
+    // after the model's, which stay as they were.
+    const QJsonArray plainColumns = a["volume_curve_columns"].toArray(), columns = b["volume_curve_columns"].toArray();
+    const struct {
+        const char* name;
+        double factor;
+    } converted[] = {{"volume", s * s * s / 1000},
+                     {"intake_open_area", s * s},
+                     {"exhaust_open_area", s * s},
+                     {"gas_torque_chamber", s * s * s * 1e-4},
+                     {"gas_torque", s * s * s * 1e-4}};
+    const int first = plainColumns.size(), added = static_cast<int>(std::size(converted));
+    ASSERT_EQ(columns.size(), first + added);
     const QJsonArray plainCurve = a["volume_curve"].toArray(), scaledCurve = b["volume_curve"].toArray();
     ASSERT_EQ(plainCurve.size(), scaledCurve.size());
+    for (int c = 0; c < added; ++c) {
+        SCOPED_TRACE(converted[c].name);
+        const int model = static_cast<int>(plainColumns.toVariantList().indexOf(converted[c].name));
+        ASSERT_GE(model, 0);
+        EXPECT_EQ(columns[first + c].toString(),
+                  QString(converted[c].name) + (c == 0 ? "_cm3" : c < 3 ? "_mm2" : "_N_m"));
+        for (int i = 0; i < plainCurve.size(); i += 97) {
+            const QJsonArray row = scaledCurve[i].toArray();
+            EXPECT_NEAR(row[first + c].toDouble(), row[model].toDouble() * converted[c].factor,
+                        1e-12 * std::fabs(row[model].toDouble() * converted[c].factor))
+                << i;
+        }
+    }
     for (int i = 0; i < plainCurve.size(); i += 97) {
         QJsonArray row = scaledCurve[i].toArray();
-        EXPECT_NEAR(row.last().toDouble(), row[1].toDouble() * s * s * s / 1000, 1e-12 * row[1].toDouble());
-        row.removeLast();
+        while (row.size() > first)
+            row.removeLast();
         EXPECT_EQ(row, plainCurve[i].toArray()) << i;
     }
 
@@ -301,8 +331,8 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
 
 // An atlas whose stroke bands are each one pure colour on grey: the plot's ribbons and legend must
 // show exactly those colours (any texel outside a band would move the mean), the shading behind
-// the curves the first chamber's colour lightened, and the curves the volumes where its frame
-// puts them. --width and --height do not change the plot's size.
+// the curves the first chamber's phases between its port events and dead centres, and the curves
+// the volumes where its frame puts them. --width and --height do not change the plot's size.
 TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
 {
     const std::map<ChamberStroke, QColor> colours = {
@@ -350,17 +380,20 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
         EXPECT_EQ(pixel(at).name().toStdString(), colours.at(c.stroke).name().toStdString());
     }
 
-    // The shading: a third of the colour over white, away from grid lines, curves and marks (below the
-    // smallest volume).
+    // The shading: the first chamber's phases as its ports make them, each colour lightened over white,
+    // away from grid lines, curves and marks (below the smallest volume); the atlas's bands only in
+    // the ribbons.
     const struct {
         double shaft;
-        ChamberStroke stroke;
-    } shades[] = {{45, ChamberStroke::Exhaust}, {1060, ChamberStroke::Expansion}, {600, ChamberStroke::FreshCharge}};
+        PortPhase phase;
+    } shades[] = {{45, PortPhase::Exhaust},      {200, PortPhase::Overlap},    {350, PortPhase::Overlap},
+                  {430, PortPhase::Intake},      {570, PortPhase::Intake},     {600, PortPhase::Compression},
+                  {860, PortPhase::Expansion},   {1030, PortPhase::Expansion}, {1060, PortPhase::Exhaust}};
     for (const auto& c : shades) {
         SCOPED_TRACE(testing::Message() << "shading at " << c.shaft);
-        const QColor got = pixel(frame.At(c.shaft, frame.topVolume * 0.03)), full = colours.at(c.stroke);
+        const QColor got = pixel(frame.At(c.shaft, frame.topVolume * 0.03)), full = PhaseColour(c.phase);
         for (auto [g, f] : {std::pair{got.red(), full.red()}, {got.green(), full.green()}, {got.blue(), full.blue()}})
-            EXPECT_NEAR(g, 255 + (f - 255) * 85 / 255.0, 2);
+            EXPECT_NEAR(g, 255 + (f - 255) * kPhaseShadeAlpha / 255.0, 2);
     }
 
     // The first chamber's curve (near black) is near its largest volume at shaft angle 3, smallest
@@ -581,7 +614,7 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         {"negative scale", {"--report", "--scale", "-2"}, 2,
          "velkor-render: --scale: must lie between 1e-06 and 1000000: -2", nullptr},
         {"scale without a measurement", {"--scale", "2", "--out", "a.png"}, 2,
-         "velkor-render: --scale: applies only to --report, --plot or --plot-pv", "a.png"},
+         "velkor-render: --scale: applies only to --report, --plot, --plot-pv, --plot-ports or --plot-torque", "a.png"},
         {"negative exponent", {"--plot-pv", "pv.png", "--polytropic-exponent", "-1.35"}, 2,
          "velkor-render: --polytropic-exponent: must lie between 1 and 2: -1.35", "pv.png"},
         {"intake pressure 0", {"--report", "--intake-pressure", "0"}, 2,

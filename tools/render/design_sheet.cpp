@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -24,6 +25,9 @@ constexpr int kSurfaceSteps = 720;
 constexpr int kFlankSteps = 90;
 
 const QColor kInk(25, 25, 30);
+// A warned figure's row and its note.
+const QColor kWarningTint(230, 60, 40, 45);
+const QColor kWarningInk(190, 30, 20);
 const QColor kWall(214, 216, 224);
 const QColor kGrid(0, 0, 0, 38);
 const QColor kChamberFill(240, 150, 60, 150);
@@ -401,15 +405,39 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
         {"arcsin(3e/R)", PlotNumber(f.sealLeanFormula, 4) + PlotText("°")},
         {"総排気量（2ローター） / engine displacement (2 rotors)", Figures({2 * f.displacement}, 1, volume, scale)},
     };
+    // The rows a warning names: its figure's row, tinted, with the limit passed and where it comes from
+    // between the label and the value.
+    struct Note {
+        size_t row;
+        QString text;
+    };
+    std::vector<Note> notes;
+    for (const DesignWarning& w : WarningsOf(d)) {
+        if (w.figure == "k")
+            notes.push_back({1, PlotText("注意：量産は約 6〜8 / production: 6–8")});
+        else if (w.figure == "seal_lean_max")
+            notes.push_back({10, PlotText("注意：30° 超 / above 30°")});
+        else if (w.figure == "compression_ratio")
+            notes.push_back({9, PlotText("注意：約 7〜12 の外 / outside 7–12")});
+    }
     p.setFont(PlotFont(15));
-    const double top = l.figures.top() + 38, rowHeight = 22;
     for (size_t i = 0; i < std::size(rows); ++i) {
-        const QRectF line(l.figures.left() + 14, top + i * rowHeight, l.figures.width() - 28, rowHeight);
-        if (i % 2 == 0)
+        const QRectF line = l.FigureRow(static_cast<int>(i));
+        const auto note = std::find_if(notes.begin(), notes.end(), [i](const Note& n) { return n.row == i; });
+        if (note != notes.end())
+            p.fillRect(line, kWarningTint);
+        else if (i % 2 == 0)
             p.fillRect(line, QColor(0, 0, 0, 12));
         p.setPen(kInk);
         p.drawText(line.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, PlotText(rows[i].label));
         p.drawText(line.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, rows[i].value);
+        if (note != notes.end()) {
+            p.setFont(PlotFont(13, true));
+            p.setPen(kWarningInk);
+            const double valueWidth = QFontMetricsF(PlotFont(15)).horizontalAdvance(rows[i].value);
+            p.drawText(line.adjusted(0, 0, -valueWidth - 22, 0), Qt::AlignRight | Qt::AlignVCenter, note->text);
+            p.setFont(PlotFont(15));
+        }
     }
     p.setFont(PlotFont(13));
     QString units = PlotText("モデル単位 / model units; 容積はその3乗 / volumes in their cubes");
@@ -417,6 +445,11 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
         units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(PlotNumber(scale->MillimetresPerUnit(), 3));
     p.drawText(QRectF(l.figures.left() + 14, l.figures.bottom() - 24, l.figures.width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter,
                units);
+    if (!notes.empty()) {
+        p.setPen(kWarningInk);
+        p.drawText(QRectF(l.figures.left() + 14, l.figures.top() + 8, l.figures.width() - 28, 24),
+                   Qt::AlignRight | Qt::AlignVCenter, PlotText("限界の出所はレポートの warnings / limits: see the report"));
+    }
 }
 
 // The bounding box of points.
@@ -447,6 +480,12 @@ SheetLayout::Section Fit(const QRectF& frame, const std::vector<Vec2>& points, d
 QPointF SheetLayout::Section::At(Vec2 p) const
 {
     return {centre.x() + scale * (p.y - middle.y), centre.y() - scale * (p.z - middle.z)};
+}
+
+QRectF SheetLayout::FigureRow(int i) const
+{
+    constexpr double kTop = 38, kRowHeight = 22;
+    return {figures.left() + 14, figures.top() + kTop + i * kRowHeight, figures.width() - 28, kRowHeight};
 }
 
 QPointF SheetLayout::Graph::At(double angle, double value) const

@@ -1,7 +1,8 @@
 // velkor-render's design sheet: an engine designed by its trochoid on one page. The housing with
 // the rotor at several angles and the apex path, the chamber at the firing dead centre with the
 // inner envelope and the design's flank, the apex seal's lean over a rotor turn, the chamber
-// volume over a cycle, and the figures; labelled in Japanese and English. Paints an image only
+// volume over a cycle, and the figures, each figure past its usual range marked with the range;
+// labelled in Japanese and English. Paints an image only
 // (QPainter); writes no file.
 #pragma once
 
@@ -43,6 +44,9 @@ struct SheetLayout {
     Graph lean;       // lean in degrees against rotor angle, 0 to 360
     Graph volume;     // first chamber's volume against shaft angle, 0 to 1080
     QRectF figures;
+    // Row i of the figures' table (0: R, e, B; 1: K; 9: the compression ratio with the flank; 10: the
+    // largest seal lean), tinted where a warning names its figure.
+    QRectF FigureRow(int i) const;
 };
 SheetLayout DesignSheetLayout(const RotorDesign& design);
 

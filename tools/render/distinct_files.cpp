@@ -128,6 +128,8 @@ bool OutputsApartFromInputs(const RenderOptions& o, std::string* error)
     if (!o.diff.empty()) names.push_back(Identify("--diff", o.diff));
     if (!o.plot.empty()) names.push_back(Identify("--plot", o.plot));
     if (!o.plotPv.empty()) names.push_back(Identify("--plot-pv", o.plotPv));
+    if (!o.plotPorts.empty()) names.push_back(Identify("--plot-ports", o.plotPorts));
+    if (!o.plotTorque.empty()) names.push_back(Identify("--plot-torque", o.plotTorque));
 
     for (size_t i = inputs; i < names.size(); ++i)
         for (size_t j = 0; j < i; ++j)

@@ -35,7 +35,7 @@ QJsonObject EventJson(double shaftAngle)
 }
 
 // What the ports give the charge: the ratios it really goes through, and how long each port is open.
-QJsonObject BreathingJson(const EngineMeasurement& m)
+QJsonObject BreathingJson(const EngineMeasurement& m, const PortAreas& a, const OptionalScale& scale)
 {
     QJsonObject o;
     o["effective_compression_ratio"] = m.EffectiveCompressionRatio();
@@ -52,10 +52,30 @@ QJsonObject BreathingJson(const EngineMeasurement& m)
     o["overlap_duration"] = open.overlap;
     o["duration_definition"] = "shaft degrees from a port's opening to its closing, round the cycle; the overlap, "
                                "those in which both ports are open to the chamber";
+    PutFigure(o, "intake_port_area", a.intakeArea, Dimension::Area, scale);
+    PutFigure(o, "exhaust_port_area", a.exhaustArea, Dimension::Area, scale);
+    o["port_area_definition"] =
+        "each port's outline on the running surface: where the port tube's wall lines cross it, the surface "
+        "unrolled (its length along the housing by the width along the engine axis)";
+    PutFigure(o, "intake_open_area_max", a.intakePeak, Dimension::Area, scale);
+    PutFigure(o, "exhaust_open_area_max", a.exhaustPeak, Dimension::Area, scale);
+    PutFigure(o, "overlap_open_area_max", a.overlapPeak, Dimension::Area, scale);
+    o["open_area_definition"] =
+        "the part of a port's outline between the chamber's two apices (the seals run the whole width), at each "
+        "shaft angle: the curve's intake_open_area and exhaust_open_area; the overlap's, the smaller of the two, "
+        "the way through the chamber from one port to the other";
+    PutFigure(o, "intake_time_area", a.intakeTimeArea, Dimension::Area, scale);
+    PutFigure(o, "exhaust_time_area", a.exhaustTimeArea, Dimension::Area, scale);
+    PutFigure(o, "overlap_time_area", a.overlapTimeArea, Dimension::Area, scale);
+    o["time_area_definition"] =
+        "the open area integrated over the chamber's cycle, in area x shaft degrees (with --scale, mm2 x shaft "
+        "degrees; with --rpm, at_speed gives them in seconds): every point of a port is open for 360 shaft "
+        "degrees, so a port's time-area is 360 x its area";
     return o;
 }
 
-QJsonObject CycleJson(const EngineMeasurement& m, const IdealCycle& c, const CycleSettings& s, const OptionalScale& scale)
+QJsonObject CycleJson(const EngineMeasurement& m, const IdealCycle& c, const CycleSettings& s, const GasTorque& torque,
+                      const OptionalScale& scale)
 {
     const CycleEvents events = m.IdealCycleEvents();
     QJsonObject o;
@@ -90,6 +110,12 @@ QJsonObject CycleJson(const EngineMeasurement& m, const IdealCycle& c, const Cyc
     o["otto_efficiency_definition"] = "1 - epsilon^(1 - gamma) at the geometric compression_ratio";
     o["otto_efficiency_effective"] = OttoEfficiency(m.EffectiveCompressionRatio(), kAirGamma);
     o["otto_efficiency_effective_definition"] = "1 - epsilon^(1 - gamma) at the effective_compression_ratio";
+    PutFigure(o, "gas_torque_mean", torque.mean, Dimension::Torque, scale);
+    o["gas_torque_definition"] =
+        "the gas torque on the eccentric shaft, p dV / d theta of each chamber (per radian of the shaft) summed over "
+        "both rotors' six chambers, in the curve at every shaft degree (gas_torque, and gas_torque_chamber for the "
+        "first chamber alone); its mean over the cycle is the indicated torque, 2 rotors x indicated_work / 2 pi";
+    o["torque_unit"] = "bar x model units cubed per radian (with --scale, N m)";
     return o;
 }
 }  // namespace
@@ -108,7 +134,8 @@ IgnitionWindow IgnitionWindowOf(const EngineMeasurement& m)
 }
 
 std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& settings,
-                             const OptionalScale& scale, const std::optional<double>& rpm)
+                             const PortAreas& areas, const GasTorque& torque, const OptionalScale& scale,
+                             const std::optional<double>& rpm)
 {
     const ChamberVolumes& chambers = *m.chambers;
     const DeadCentres& d = m.deadCentres;
@@ -141,8 +168,15 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
     PutDisplacements(report, m.displacement, scale);
     report["warnings"] = WarningsJson(DesignWarnings(trochoid.K(), trochoid.LargestSealLean(), CompressionRatio(d)));
     report["warning_limits"] = WarningLimitsJson();
-    if (rpm)
-        report["at_speed"] = AtSpeedJson(R, e, *rpm, cycle.work, scale);
+    if (rpm) {
+        QJsonObject at = AtSpeedJson(R, e, *rpm, cycle.work, scale);
+        const double secondsPerDegree = 60 / (*rpm * 360);
+        PutFigure(at, "intake_time_area_s", areas.intakeTimeArea * secondsPerDegree, Dimension::Area, scale);
+        PutFigure(at, "exhaust_time_area_s", areas.exhaustTimeArea * secondsPerDegree, Dimension::Area, scale);
+        PutFigure(at, "overlap_time_area_s", areas.overlapTimeArea * secondsPerDegree, Dimension::Area, scale);
+        at["time_area_definition"] = "breathing's time-areas at this speed: area x seconds (with --scale, mm2 x s)";
+        report["at_speed"] = at;
+    }
 
     QJsonObject dead;
     dead["top_firing"] = DeadCentreJson(d.firingTop, "at the spark plugs: compression ends, the charge fires", scale);
@@ -168,7 +202,7 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
                            "crosses the edge it reaches first (the port's to_angle) and closes when the trailing apex "
                            "crosses the edge it reaches last (its from_angle); shaft degrees of the curve's cycle";
     report["port_events"] = events;
-    report["breathing"] = BreathingJson(m);
+    report["breathing"] = BreathingJson(m, areas, scale);
 
     QJsonArray strokes;
     for (const StrokeSpan& s : StrokeSpans(d))
@@ -176,18 +210,42 @@ std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle
     report["strokes"] = strokes;
     const IgnitionWindow ignition = IgnitionWindowOf(m);
     report["spark_window"] = QJsonArray{ignition.from, ignition.to};
-    report["ideal_cycle"] = CycleJson(m, cycle, settings, scale);
+    report["ideal_cycle"] = CycleJson(m, cycle, settings, torque, scale);
 
-    QJsonArray columns{"shaft_angle", "volume", "display_band", "stroke", "pressure_bar"};
-    if (scale)
+    // The curve's columns: the shaft angle, the volume, the bands, then the figures; with a scale, each
+    // dimensional figure again converted, after them.
+    const struct {
+        const char* name;
+        const std::vector<double>& values;
+        std::optional<Dimension> dimension;
+    } figures[] = {
+        {"pressure_bar", cycle.pressure, std::nullopt},
+        {"intake_open_area", areas.intake, Dimension::Area},
+        {"exhaust_open_area", areas.exhaust, Dimension::Area},
+        {"gas_torque_chamber", torque.chamber, Dimension::Torque},
+        {"gas_torque", torque.engine, Dimension::Torque},
+    };
+    QJsonArray columns{"shaft_angle", "volume", "display_band", "stroke"};
+    for (const auto& f : figures)
+        columns.append(f.name);
+    if (scale) {
         columns.append(QString("volume") + ScaledSuffix(Dimension::Volume));
+        for (const auto& f : figures)
+            if (f.dimension)
+                columns.append(QString(f.name) + ScaledSuffix(*f.dimension));
+    }
     QJsonArray curve;
     for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft) {
         const double volume = m.curves[0][shaft];
-        QJsonArray row{shaft, volume, StrokeName(DisplayBandAt(0, shaft)), EngineStrokeName(StrokeAt(d, shaft)),
-                       cycle.pressure[shaft]};
-        if (scale)
+        QJsonArray row{shaft, volume, StrokeName(DisplayBandAt(0, shaft)), EngineStrokeName(StrokeAt(d, shaft))};
+        for (const auto& f : figures)
+            row.append(f.values[shaft]);
+        if (scale) {
             row.append(scale->Convert(Dimension::Volume, volume));
+            for (const auto& f : figures)
+                if (f.dimension)
+                    row.append(scale->Convert(*f.dimension, f.values[shaft]));
+        }
         curve.append(row);
     }
     report["volume_curve_chamber"] = "front rotor, first chamber (its flank facing -Y at shaft angle 0)";

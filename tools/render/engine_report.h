@@ -9,6 +9,8 @@
 #include <string>
 
 #include "analysis/engine_measurement.h"
+#include "analysis/gas_torque.h"
+#include "analysis/port_area.h"
 #include "analysis/units.h"
 #include "render/chamber_gas.h"
 
@@ -23,6 +25,8 @@ struct IgnitionWindow {
 };
 IgnitionWindow IgnitionWindowOf(const EngineMeasurement& m);
 
-// The report as one line of JSON, ending in a line break; with a shaft speed, the figures at it.
+// The report as one line of JSON, ending in a line break, with the first chamber's port areas and
+// the engine's gas torque; with a shaft speed, the figures at it.
 std::string EngineReportJson(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& settings,
-                             const OptionalScale& scale, const std::optional<double>& rpm = std::nullopt);
+                             const PortAreas& areas, const GasTorque& torque, const OptionalScale& scale,
+                             const std::optional<double>& rpm = std::nullopt);

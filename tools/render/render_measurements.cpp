@@ -18,7 +18,9 @@
 #include "tools/io/png_encode.h"
 #include "tools/io/save_file.h"
 #include "tools/render/engine_report.h"
+#include "tools/render/port_plot.h"
 #include "tools/render/pv_plot.h"
+#include "tools/render/torque_plot.h"
 #include "tools/render/volume_plot.h"
 
 namespace {
@@ -98,7 +100,8 @@ int RunDesign(const RenderOptions& options)
 
 int RunMeasurements(const RenderOptions& options)
 {
-    if (!options.report && options.plot.empty() && options.plotPv.empty())
+    if (!options.report && options.plot.empty() && options.plotPv.empty() && options.plotPorts.empty() &&
+        options.plotTorque.empty())
         return 0;
     if (options.design)
         return RunDesign(options);
@@ -122,13 +125,22 @@ int RunMeasurements(const RenderOptions& options)
                                  cycle.Reason());
         return 2;
     }
+    const PortAreas areas = MeasurePortAreas(*m->chambers, m->ports, 0);
+    const GasTorque torque = ComputeGasTorque([&m](double shaft) { return m->VolumeAt(shaft); }, cycle->pressure);
     if (options.report)
-        if (const int status = PutReport(EngineReportJson(*m, *cycle, settings, options.scale, options.rpm)); status != 0)
+        if (const int status = PutReport(EngineReportJson(*m, *cycle, settings, areas, torque, options.scale, options.rpm));
+            status != 0)
             return status;
     if (!options.plot.empty())
         if (const int status = WritePlot(*m, options); status != 0)
             return status;
     if (!options.plotPv.empty())
-        return WritePng(DrawPvPlot(*m, *cycle, settings, options.scale), options.plotPv);
+        if (const int status = WritePng(DrawPvPlot(*m, *cycle, settings, options.scale), options.plotPv); status != 0)
+            return status;
+    if (!options.plotPorts.empty())
+        if (const int status = WritePng(DrawPortPlot(*m, areas, options.scale), options.plotPorts); status != 0)
+            return status;
+    if (!options.plotTorque.empty())
+        return WritePng(DrawTorquePlot(*m, *cycle, torque, options.scale), options.plotTorque);
     return 0;
 }

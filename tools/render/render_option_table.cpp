@@ -138,7 +138,7 @@ const char kOther[] = "Other";
 // or a design's), the cycle's settings only the built-in engine's report and p-V plot, the flank's
 // figures only a design's outputs, its frames among them.
 constexpr unsigned kDrawn = kFramesOutput | kComparisonOutput | kSoakOutput;
-constexpr unsigned kCycleOutputs = kReportOutput | kPvPlotOutput;
+constexpr unsigned kCycleOutputs = kReportOutput | kPvPlotOutput | kTorquePlotOutput;
 OptionRule Drawing() { return {.appliesTo = kDrawn}; }
 OptionRule Cycle() { return {.appliesTo = kCycleOutputs, .subjects = kBuiltinEngine}; }
 OptionRule Designed() { return {.appliesTo = kReportOutput | kPlotOutput | kDrawn, .subjects = kDesignedEngine}; }
@@ -300,9 +300,11 @@ std::vector<RenderOptionRow> MakeTable()
          nullptr, [](O& o, const V&) { o.report = true; return std::string(); }, {.produces = kReportOutput, .excludes = {{"--soak", "both write to standard output, which holds the report's one JSON object"}}}},
         {"--plot", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the three front chambers' volumes against the shaft angle, shaded behind them in the first chamber's "
-         "stroke-display bands (the mean colour of each atlas band), with the first chamber's strokes above, its "
-         "dead centres, port events and spark window marked, and its smallest and largest volume and compression "
-         "ratio beside them; 1280 x 720. With --design, the design sheet (1600 x 1000)",
+         "phases as its ports make them (exhaust open, overlap, intake open, shut and compressed, shut and "
+         "expanding), with its strokes above, its dead centres, port events and spark window marked, each "
+         "chamber's stroke-display bands in a strip below (the mean colour of each atlas band), and the first "
+         "chamber's smallest and largest volume and compression ratio beside them; with --scale the volumes in "
+         "cm3; 1280 x 720. With --design, the design sheet (1600 x 1000)",
          nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }, {.produces = kPlotOutput}},
         {"--plot-pv", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the first chamber's ideal air-standard cycle as a pressure-volume loop, on linear and on log-log axes, "
@@ -312,11 +314,27 @@ std::vector<RenderOptionRow> MakeTable()
          "integral of p dV, the IMEP the work over the displacement, the efficiency the work over all the heat "
          "taken in (with n below 1.4 the expansion takes heat in through the walls)",
          nullptr, [](O& o, const V& v) { o.plotPv = v.text; return std::string(); }, {.produces = kPvPlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
+        {"--plot-ports", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
+         "how far each port is open to the first chamber against the shaft angle over its cycle: the part of the "
+         "port's outline on the running surface (where the port tube's wall lines cross it) between the chamber's "
+         "apices, with the overlap (both ports open at once) shaded, the dead centres and port events marked, and "
+         "each port's area, open duration and time-area (the open area's integral over the cycle) beside them; "
+         "1280 x 720",
+         nullptr, [](O& o, const V& v) { o.plotPorts = v.text; return std::string(); },
+         {.produces = kPortPlotOutput, .excludes = {{"--design", "the ports are the built-in engine's, which a design does not have"}}}},
+        {"--plot-torque", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
+         "the gas torque on the eccentric shaft against the shaft angle over the first chamber's cycle: p dV / d theta "
+         "of each chamber from the ideal cycle's pressure, summed over both rotors' six chambers, with the first "
+         "chamber's share and the mean, which is the cycle's indicated torque (2 rotors x the work / 2 pi); the dead "
+         "centres and port events marked; 1280 x 720",
+         nullptr, [](O& o, const V& v) { o.plotTorque = v.text; return std::string(); },
+         {.produces = kTorquePlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
         {"--scale", nullptr, A::Real, "MM", kMinScale, kMaxScale, "", false, kMeasurement,
-         "millimetres per model unit: the report gives every length, volume and energy also in mm, cm3 and J "
-         "(a volume times MM^3 / 1000), and the plots' figures show cm3 and J too; without it, model units only",
+         "millimetres per model unit: the report gives every length, area, volume, energy and torque also in mm, "
+         "mm2, cm3, J and N m (a volume times MM^3 / 1000), and the plots show cm3, mm2, J and N m too; without it, "
+         "model units only",
          nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); },
-         {.appliesTo = kReportOutput | kPlotOutput | kPvPlotOutput}},
+         {.appliesTo = kReportOutput | kPlotOutput | kPvPlotOutput | kPortPlotOutput | kTorquePlotOutput}},
         {"--rpm", nullptr, A::Real, "N", kMinShaftRpm, kMaxShaftRpm, "", false, kMeasurement,
          "the report's figures at N shaft revolutions a minute: the whole engine's indicated power and torque "
          "from the ideal cycle's work (each rotor fires one chamber a shaft turn: P = W x 2 rotors x N / 60), the "

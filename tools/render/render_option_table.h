@@ -47,6 +47,8 @@ enum RenderOutput : unsigned {
     kReportOutput = 8,       // the report on stdout
     kPlotOutput = 16,        // the volume plot, or a design's sheet
     kPvPlotOutput = 32,      // the ideal cycle's p-V plot
+    kPortPlotOutput = 64,    // the ports' open areas against the shaft angle
+    kTorquePlotOutput = 128, // the gas torque against the shaft angle
 };
 // Which engine the outputs describe: the built-in one, or a design given by its figures.
 enum RenderSubject : unsigned {

@@ -31,6 +31,8 @@ struct RenderOptions {
     bool report = false;      // the engine's measured figures as JSON on stdout
     std::string plot;         // the chamber volume plot (PNG, 1280 x 720)
     std::string plotPv;       // the ideal cycle's pressure-volume plot (PNG, 1280 x 720)
+    std::string plotPorts;    // the ports' open areas against the shaft angle (PNG, 1280 x 720)
+    std::string plotTorque;   // the gas torque against the shaft angle (PNG, 1280 x 720)
     OptionalScale scale;      // millimetres per model unit: physical units beside the model's
     std::optional<double> rpm;  // the shaft speed the report's figures at a speed are for
     CycleSettings cycle;      // the ideal cycle of the report and the p-V plot

@@ -1,8 +1,8 @@
-// The volume plot. The first chamber's display bands shade the plot behind the curves (lightened so
-// the curves stay readable); below the axis one ribbon per chamber shows its bands in their mean
-// colours unmixed. The marks (dead centres dashed, port events dotted, the spark window orange)
-// carry their labels in rows along the top of the area, above the largest volume, each row taking
-// the labels that fit without overlapping.
+// The volume plot. The first chamber's phases shade the plot behind the curves, in colours of their
+// own (lightened so the curves stay readable); below the axis one ribbon per chamber shows its
+// stroke-display bands in their mean atlas colours, the only place the display's bands appear. The
+// marks (dead centres dashed, port events dotted, the spark window hatched) carry their labels in rows
+// along the top of the area, above the largest volume, each row taking the labels that fit.
 #include "tools/render/volume_plot.h"
 
 #include <algorithm>
@@ -17,11 +17,10 @@
 #include "tools/render/plot_style.h"
 
 namespace {
-constexpr double kVolumeStep = 2000;  // between the volume axis's ticks
+constexpr double kVolumeStep = 2000;  // the top of the volume axis is a whole number of these
 constexpr int kAngleStep = 90;        // between the angle axis's ticks
 constexpr double kRibbonHeight = 14, kRibbonGap = 5;
 constexpr int kLabelRows = 4;
-constexpr double kLabelRowHeight = 19;
 
 struct BandLabel {
     ChamberStroke band;
@@ -54,9 +53,20 @@ struct CurveStyle {
 const CurveStyle kCurves[3] = {{QColor(20, 20, 20), Qt::SolidLine},
                                {QColor(30, 60, 170), Qt::DashLine},
                                {QColor(170, 30, 40), Qt::DotLine}};
-const QColor& kDeadCentreColour = kDeadCentreMarkColour;
-const QColor& kPortColour = kPortMarkColour;
-const QColor& kSparkColour = kSparkMarkColour;  // hatched, unlike any band's shading
+const QColor& kSparkColour = kSparkMarkColour;  // hatched, unlike any phase's shading
+
+struct PhaseLabel {
+    PortPhase phase;
+    const char* japanese;
+    const char* english;
+};
+const PhaseLabel kPhaseLabels[] = {
+    {PortPhase::Exhaust, "排気ポート開", "exhaust open"},
+    {PortPhase::Overlap, "重なり（両方開）", "overlap"},
+    {PortPhase::Intake, "吸気ポート開", "intake open"},
+    {PortPhase::Compression, "閉・圧縮", "shut, compressed"},
+    {PortPhase::Expansion, "閉・膨張", "shut, expanding"},
+};
 
 QColor BandColour(const uint8_t* texels, ChamberStroke band) { return MeanBandColour(texels, StrokeBand(band)); }
 
@@ -78,37 +88,6 @@ std::vector<Span> BandSpans(int chamber)
     return spans;
 }
 
-// A vertical mark across the area with its label.
-struct Mark {
-    double shaft;
-    QString label;
-    QColor colour;
-    Qt::PenStyle pen;
-};
-
-std::vector<Mark> MarksOf(const EngineMeasurement& m)
-{
-    const DeadCentres& d = m.deadCentres;
-    const PortEvents& e = m.ports.events;
-    const auto deg = [](double shaft) { return PlotNumber(shaft, 0) + PlotText("°"); };
-    std::vector<Mark> marks = {
-        {double(d.overlapTop.shaftAngle), PlotText("上死点 TDC（重なり overlap）") + deg(d.overlapTop.shaftAngle),
-         kDeadCentreColour, Qt::DashLine},
-        {double(d.intakeBottom.shaftAngle), PlotText("下死点 BDC ") + deg(d.intakeBottom.shaftAngle), kDeadCentreColour,
-         Qt::DashLine},
-        {double(d.firingTop.shaftAngle), PlotText("上死点 TDC（点火 firing）") + deg(d.firingTop.shaftAngle),
-         kDeadCentreColour, Qt::DashLine},
-        {double(d.expansionBottom.shaftAngle), PlotText("下死点 BDC ") + deg(d.expansionBottom.shaftAngle),
-         kDeadCentreColour, Qt::DashLine},
-        {e.intakeOpens, PlotText("吸気開 IO ") + deg(e.intakeOpens), kPortColour, Qt::DotLine},
-        {e.intakeCloses, PlotText("吸気閉 IC ") + deg(e.intakeCloses), kPortColour, Qt::DotLine},
-        {e.exhaustOpens, PlotText("排気開 EO ") + deg(e.exhaustOpens), kPortColour, Qt::DotLine},
-        {e.exhaustCloses, PlotText("排気閉 EC ") + deg(e.exhaustCloses), kPortColour, Qt::DotLine},
-    };
-    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.shaft < b.shaft; });
-    return marks;
-}
-
 QString VolumeText(double volume, const OptionalScale& scale)
 {
     QString text = PlotNumber(volume, 1);
@@ -117,6 +96,18 @@ QString VolumeText(double volume, const OptionalScale& scale)
     return text;
 }
 }  // namespace
+
+QColor PhaseColour(PortPhase phase)
+{
+    switch (phase) {
+    case PortPhase::Exhaust: return QColor(215, 120, 60);
+    case PortPhase::Overlap: return QColor(150, 70, 180);
+    case PortPhase::Intake: return QColor(60, 120, 220);
+    case PortPhase::Compression: return QColor(170, 170, 170);
+    case PortPhase::Expansion: return QColor(230, 190, 40);
+    }
+    return QColor(255, 255, 255);
+}
 
 QColor MeanBandColour(const uint8_t* texels, const AtlasBand& band)
 {
@@ -153,7 +144,7 @@ PlotFrame VolumePlotFrame(const EngineMeasurement& m)
     PlotFrame frame;
     frame.area = QRectF(110, 92, 880, 420);
     // Room above the largest volume for the marks' label rows.
-    const double labels = (kLabelRows * kLabelRowHeight + 6) / frame.area.height();
+    const double labels = (kLabelRows * kMarkRowHeight + 6) / frame.area.height();
     frame.topVolume = std::max(kVolumeStep, std::ceil(m.maxVolume / (1 - labels) / kVolumeStep) * kVolumeStep);
     return frame;
 }
@@ -174,10 +165,10 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     p.drawText(QRectF(0, 12, kPlotWidth, 34), Qt::AlignCenter,
                PlotText("作動室の容積と行程（フロントローター）/ Chamber volumes and strokes (front rotor)"));
 
-    // The first chamber's display bands behind the curves, lightened to a third of their strength.
-    for (const Span& s : BandSpans(0)) {
-        QColor c = BandColour(texels, s.band);
-        c.setAlpha(85);
+    // The first chamber's phases behind the curves, lightened.
+    for (const PortPhaseSpan& s : PortPhaseSpans(m.ports.events, d.firingTop.shaftAngle)) {
+        QColor c = PhaseColour(s.phase);
+        c.setAlpha(kPhaseShadeAlpha);
         p.fillRect(QRectF(frame.At(s.from, frame.topVolume), frame.At(s.to, 0)), c);
     }
     // The spark window, hatched over the shading.
@@ -185,15 +176,16 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     const QBrush sparkFill(kSparkColour, Qt::BDiagPattern);
     p.fillRect(QRectF(frame.At(spark.from, frame.topVolume), frame.At(spark.to, 0)), sparkFill);
 
-    // Grid, ticks and their numbers.
+    // Grid, ticks and their numbers: round volumes in the unit shown, cm³ with a scale.
+    const double unit = scale ? scale->Convert(Dimension::Volume, 1) : 1;
     p.setFont(PlotFont(15));
-    for (double v = 0; v <= frame.topVolume + 1e-9; v += kVolumeStep) {
-        const QPointF left = frame.At(0, v);
+    for (double shown : RoundTicks(0, frame.topVolume * unit, 6)) {
+        const QPointF left = frame.At(0, shown / unit);
         p.setPen(QPen(QColor(0, 0, 0, 40), 1));
-        p.drawLine(left, frame.At(kCycleShaftDegrees, v));
+        p.drawLine(left, frame.At(kCycleShaftDegrees, shown / unit));
         p.setPen(Qt::black);
         p.drawText(QRectF(left.x() - 70, left.y() - 10, 62, 20), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(static_cast<long>(v)));
+                   PlotNumber(shown, 0));
     }
     for (int a = 0; a <= kCycleShaftDegrees; a += kAngleStep) {
         const QPointF bottom = frame.At(a, 0);
@@ -205,25 +197,7 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     }
 
     // The marks across the area, their labels in rows along its top.
-    p.setFont(PlotFont(13));
-    std::vector<double> rowEnds(kLabelRows, -1e9);
-    for (const Mark& mark : MarksOf(m)) {
-        const QPointF top = frame.At(mark.shaft, frame.topVolume), bottom = frame.At(mark.shaft, 0);
-        p.setPen(QPen(mark.colour, 1.6, mark.pen, Qt::FlatCap));
-        p.drawLine(top, bottom);
-        const double width = p.fontMetrics().horizontalAdvance(mark.label) + 6;
-        // Right of the line where it fits in the area, else left of it.
-        const bool right = top.x() + 3 + width <= area.right();
-        const double x0 = right ? top.x() + 3 : top.x() - 3 - width;
-        int row = 0;
-        while (row + 1 < kLabelRows && rowEnds[row] > x0)
-            ++row;
-        rowEnds[row] = x0 + width + 4;
-        const QRectF box(x0, area.top() + 3 + row * kLabelRowHeight, width, kLabelRowHeight - 2);
-        p.fillRect(box, QColor(255, 255, 255, 215));
-        p.setPen(mark.colour);
-        p.drawText(box, Qt::AlignCenter, mark.label);
-    }
+    DrawShaftMarks(p, ShaftPlotFrame{area, 0, frame.topVolume}, CycleMarks(m), kLabelRows);
 
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -256,7 +230,8 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     p.translate(24, area.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-area.height() / 2 - 60, -14, area.height() + 120, 28), Qt::AlignCenter,
-               PlotText("作動室容積 [モデル単位³] / chamber volume [model units³]"));
+               scale ? PlotText("作動室容積 [cm³] / chamber volume [cm³]")
+                     : PlotText("作動室容積 [モデル単位³] / chamber volume [model units³]"));
     p.restore();
 
     // The curves.
@@ -317,8 +292,8 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
         QColor colour;
         Qt::PenStyle pen;
         const char* text;
-    } keys[] = {{kDeadCentreColour, Qt::DashLine, "死点 / dead centre"},
-                {kPortColour, Qt::DotLine, "ポート開閉 / port event"}};
+    } keys[] = {{kDeadCentreMarkColour, Qt::DashLine, "死点 / dead centre"},
+                {kPortMarkColour, Qt::DotLine, "ポート開閉 / port event"}};
     for (const auto& k : keys) {
         p.setPen(QPen(k.colour, 2, k.pen, Qt::FlatCap));
         p.drawLine(QPointF(panelX + 20, y), QPointF(panelX + 20, y + 18));
@@ -334,8 +309,19 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
                PlotText("点火 / spark ") + PlotNumber(spark.from, 0) + PlotText("–") + PlotNumber(spark.to, 0) +
                    PlotText("°"));
     y += 30;
-    p.drawText(QRectF(panelX, y, panelW, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               PlotText("背景の色：第1室の表示帯\nshading: chamber 1's display bands"));
+    p.setFont(PlotFont(15, true));
+    p.drawText(QRectF(panelX, y, panelW, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText("背景 / shading: ports"));
+    y += 24;
+    p.setFont(PlotFont(14));
+    for (const PhaseLabel& label : kPhaseLabels) {
+        QColor c = PhaseColour(label.phase);
+        c.setAlpha(kPhaseShadeAlpha);
+        p.fillRect(QRectF(panelX + 8, y + 1, 26, 17), c);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(panelX + 42, y, panelW - 42, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   PlotText(label.japanese) + " " + PlotText(label.english));
+        y += 21;
+    }
 
     // One ribbon of display bands per chamber, in the bands' mean colours.
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -1,8 +1,9 @@
 // The volume plot of velkor-render: the front rotor's three chamber volumes against the shaft
-// angle over one working cycle; behind them the first chamber's display bands (the stroke
-// display's), above them its four strokes, across them its dead centres, port events and spark
-// window, and beside them its volumes and compression ratio. Paints an image only (QPainter);
-// writes no file.
+// angle over one working cycle; behind them the first chamber's phases as its ports make them
+// (exhaust, overlap, intake, compression, expansion), above them its four strokes, across them its
+// dead centres, port events and spark window, below them each chamber's stroke-display bands in a
+// strip of their own, and beside them its volumes and compression ratio. Paints an image only
+// (QPainter); writes no file.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +16,14 @@
 #include "analysis/engine_measurement.h"
 #include "analysis/units.h"
 #include "render/chamber_gas.h"
+#include "tools/render/shaft_plot.h"
 
 constexpr int kPlotWidth = 1280;
 constexpr int kPlotHeight = 720;
 
-// The marks' colours: dead centres (dashed), port events (dotted), the spark window (hatched).
-inline const QColor kDeadCentreMarkColour{90, 20, 110};
-inline const QColor kPortMarkColour{0, 110, 90};
-inline const QColor kSparkMarkColour{200, 0, 110};
+// The phases' shading behind the curves, each at kPhaseShadeAlpha over white.
+QColor PhaseColour(PortPhase phase);
+constexpr int kPhaseShadeAlpha = 110;
 
 // The mean colour of an atlas band: texels whose centres lie in s0..s1, t0..t1 (alpha ignored).
 QColor MeanBandColour(const uint8_t* texels, const AtlasBand& band);
@@ -38,6 +39,6 @@ struct PlotFrame {
 };
 PlotFrame VolumePlotFrame(const EngineMeasurement& m);
 
-// The plot, 1280 x 720, with the atlas (512 x 512 RGBA texels) the gas would sample; with a scale,
-// the figures give cubic centimetres too.
+// The plot, 1280 x 720, with the atlas (512 x 512 RGBA texels) the gas would sample for the bands'
+// strip; with a scale, the volume axis and the figures in cubic centimetres.
 QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const OptionalScale& scale);

@@ -1,0 +1,113 @@
+// velkor-render's plots against the shaft angle, read back: the port plot's curves where its frame
+// puts the ports' open areas and its overlap shaded only while both are open; the torque plot's
+// engine curve where its frame puts the gas torque, and its mean line; with --scale, the same
+// curves in mm² and N m.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "analysis/engine_measurement.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
+#include "tools/render/port_plot.h"
+#include "tools/render/torque_plot.h"
+
+namespace {
+class ShaftPlots : public ScratchFolderTest {
+protected:
+    ShaftPlots() : ScratchFolderTest("velkor-shaft-plots") {}
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        s_engine = new EngineMeasurement(std::move(*MeasureBuiltinEngine(&error)));
+    }
+    static void TearDownTestSuite() { delete s_engine; }
+    static const EngineMeasurement& Engine() { return *s_engine; }
+    QImage Plot(const std::vector<std::string>& args, const char* name)
+    {
+        std::vector<std::string> all = args;
+        all.push_back((m_dir / name).string());
+        const ProgramResult r = RunProgram(VELKOR_RENDER, all, {}, m_dir.string());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        return QImage(QString::fromStdString((m_dir / name).string())).convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    static const EngineMeasurement* s_engine;
+};
+const EngineMeasurement* ShaftPlots::s_engine = nullptr;
+
+int Distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Whether a colour lies within `reach` pixels of a point up or down, and `across` pixels either side
+// (a dashed line's gaps are 4 pixels long).
+bool ShowsNear(const QImage& image, QPointF at, QColor colour, int reach, int across = 1)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -across; dx <= across; ++dx)
+            if (Distance(image.pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy), colour) < 90)
+                return true;
+    return false;
+}
+}  // namespace
+
+TEST_F(ShaftPlots, ThePortPlotDrawsTheOpenAreasAndShadesTheOverlap)
+{
+    const PortAreas a = MeasurePortAreas(*Engine().chambers, Engine().ports, 0);
+    for (bool scaled : {false, true}) {
+        SCOPED_TRACE(scaled ? "in mm2" : "in model units");
+        const QImage plot = scaled ? Plot({"--scale", "3.83", "--plot-ports"}, "ports-mm.png") : Plot({"--plot-ports"}, "ports.png");
+        ASSERT_EQ(plot.size(), QSize(kShaftPlotWidth, kShaftPlotHeight));
+        const ShaftPlotFrame frame = PortPlotFrame(a);  // in model units, as both plots place their curves
+        // Each curve where its area is, at degrees clear of the marks where the other curve (drawn over
+        // the intake's) is not in the way.
+        for (int d : {200, 380, 460, 560, 575})
+            EXPECT_TRUE(ShowsNear(plot, frame.At(d, a.intake[d]), kIntakeAreaColour, 2)) << "intake at " << d;
+        for (int d : {200, 340, 355, 700, 1060})
+            EXPECT_TRUE(ShowsNear(plot, frame.At(d, a.exhaust[d]), kExhaustAreaColour, 2)) << "exhaust at " << d;
+        // The overlap's shade under the smaller open area while both are open, and nowhere else.
+        const QColor shade(255 + (kOverlapAreaColour.red() - 255) * kOverlapAreaColour.alpha() / 255,
+                           255 + (kOverlapAreaColour.green() - 255) * kOverlapAreaColour.alpha() / 255,
+                           255 + (kOverlapAreaColour.blue() - 255) * kOverlapAreaColour.alpha() / 255);
+        for (int d : {240, 300, 450, 700, 1000}) {
+            SCOPED_TRACE(d);
+            const bool both = a.intake[d] > 1 && a.exhaust[d] > 1;
+            const QColor got = plot.pixel(frame.At(d + 4, std::min(a.intake[d], a.exhaust[d]) * 0.37).toPoint());
+            EXPECT_EQ(Distance(got, shade) < 12, both) << QColor(got).name().toStdString();
+        }
+    }
+}
+
+TEST_F(ShaftPlots, TheTorquePlotDrawsTheGasTorqueAndItsMean)
+{
+    CycleSettings s;
+    std::string error;
+    const auto volume = [](double shaft) { return Engine().VolumeAt(shaft); };
+    const auto cycle = RunIdealCycle(volume, Engine().IdealCycleEvents(), s, Engine().displacement, &error);
+    ASSERT_TRUE(cycle) << error;
+    const GasTorque t = ComputeGasTorque(volume, cycle->pressure);
+    for (bool scaled : {false, true}) {
+        SCOPED_TRACE(scaled ? "in N m" : "in model units");
+        const QImage plot =
+            scaled ? Plot({"--scale", "2", "--plot-torque"}, "torque-nm.png") : Plot({"--plot-torque"}, "torque.png");
+        ASSERT_EQ(plot.size(), QSize(kShaftPlotWidth, kShaftPlotHeight));
+        const ShaftPlotFrame frame = TorquePlotFrame(t);
+        for (int d : {40, 100, 230, 420, 620, 700, 890, 1000}) {
+            SCOPED_TRACE(d);
+            EXPECT_TRUE(ShowsNear(plot, frame.At(d, t.engine[d]), kEngineTorqueColour, 2));
+            EXPECT_TRUE(ShowsNear(plot, frame.At(d, t.chamber[d]), kChamberTorqueColour, 3, 3));
+        }
+        bool meanShown = false;
+        for (int d = 600; d < 660 && !meanShown; ++d)
+            meanShown = ShowsNear(plot, frame.At(d, t.mean), kMeanTorqueColour, 1);
+        EXPECT_TRUE(meanShown);
+    }
+}
