@@ -9,8 +9,8 @@
 namespace {
 // Where each chamber's cycle stands behind the first's, in shaft degrees.
 constexpr double kRearRotor = ShaftAngle(180);
-constexpr double kChamberShifts[] = {0, ShaftAngle(120), ShaftAngle(240),
-                                     kRearRotor, kRearRotor + ShaftAngle(120), kRearRotor + ShaftAngle(240)};
+constexpr double kChamberShifts[] = {
+    0, ShaftAngle(120), ShaftAngle(240), kRearRotor, kRearRotor + ShaftAngle(120), kRearRotor + ShaftAngle(240)};
 }  // namespace
 
 GasTorque ComputeGasTorque(const std::function<double(double)>& volumeAt, const std::vector<double>& pressure)

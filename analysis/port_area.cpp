@@ -67,15 +67,9 @@ double PortFootprint::AreaBetween(double from, double to) const
 
 double PortFootprint::Area() const { return Shoelace(m_corners); }
 
-double PortFootprint::From() const
-{
-    return std::min_element(m_corners.begin(), m_corners.end())->first;
-}
+double PortFootprint::From() const { return std::min_element(m_corners.begin(), m_corners.end())->first; }
 
-double PortFootprint::To() const
-{
-    return std::max_element(m_corners.begin(), m_corners.end())->first;
-}
+double PortFootprint::To() const { return std::max_element(m_corners.begin(), m_corners.end())->first; }
 
 ChamberWindow ChamberWindowAt(const ChamberVolumes& chambers, int chamber, double shaftAngle)
 {
@@ -91,7 +85,8 @@ ChamberWindow ChamberWindowAt(const ChamberVolumes& chambers, int chamber, doubl
         for (int i = 0; i < kNewtonSteps; ++i) {
             const PlanePoint p = TrochoidPoint(R, e, a);
             const PlanePoint d{-R * std::sin(a) - 3 * e * std::sin(3 * a), R * std::cos(a) + 3 * e * std::cos(3 * a)};
-            a -= std::remainder(std::atan2(p.z, p.y) - angle, 2 * kPi) * (p.y * p.y + p.z * p.z) / (p.y * d.z - p.z * d.y);
+            a -= std::remainder(std::atan2(p.z, p.y) - angle, 2 * kPi) * (p.y * p.y + p.z * p.z) /
+                 (p.y * d.z - p.z * d.y);
         }
         return Wrap360(Degrees(a));
     };

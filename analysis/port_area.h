@@ -44,9 +44,9 @@ double OpenArea(const PortFootprint& port, const ChamberWindow& window);
 
 // Both ports' open areas to a chamber over its cycle and what follows from them.
 struct PortAreas {
-    std::vector<double> intake, exhaust;  // at every shaft degree, 0 to 1080 (1,081 values)
-    double intakeArea, exhaustArea;       // each port's whole outline
-    double intakePeak, exhaustPeak;       // the largest open area over the cycle
+    std::vector<double> intake, exhaust;     // at every shaft degree, 0 to 1080 (1,081 values)
+    double intakeArea, exhaustArea;          // each port's whole outline
+    double intakePeak, exhaustPeak;          // the largest open area over the cycle
     double intakeTimeArea, exhaustTimeArea;  // the integral of the open area over the cycle (area x shaft degrees)
     // The overlap's: the integral over the cycle of the smaller of the two open areas, which is
     // the way through the chamber from one port to the other (area x shaft degrees), and its peak.

@@ -199,9 +199,12 @@ TEST_F(EngineCycle, PortsStayOpenAsTheTrochoidTimesThem)
     const struct {
         PortPhase phase;
         double from, to;
-    } expected[] = {{PortPhase::Exhaust, 0, e.intakeOpens},           {PortPhase::Overlap, e.intakeOpens, e.exhaustCloses},
-                    {PortPhase::Intake, e.exhaustCloses, e.intakeCloses}, {PortPhase::Compression, e.intakeCloses, 810},
-                    {PortPhase::Expansion, 810, e.exhaustOpens},       {PortPhase::Exhaust, e.exhaustOpens, 1080}};
+    } expected[] = {{PortPhase::Exhaust, 0, e.intakeOpens},
+                    {PortPhase::Overlap, e.intakeOpens, e.exhaustCloses},
+                    {PortPhase::Intake, e.exhaustCloses, e.intakeCloses},
+                    {PortPhase::Compression, e.intakeCloses, 810},
+                    {PortPhase::Expansion, 810, e.exhaustOpens},
+                    {PortPhase::Exhaust, e.exhaustOpens, 1080}};
     ASSERT_EQ(phases.size(), std::size(expected));
     for (size_t i = 0; i < phases.size(); ++i) {
         EXPECT_EQ(phases[i].phase, expected[i].phase) << i;

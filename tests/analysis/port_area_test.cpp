@@ -28,9 +28,14 @@ TEST(PortArea, AFootprintsAreaBetweenTwoLinesIsTheClosedForms)
         const char* name;
         double from, to, rectangle;
     } cases[] = {
-        {"covering", 0, 20, 6},      {"inside", 10.5, 11, 1.5},   {"over its start", 9, 10.25, 0.75},
-        {"over its end", 11.5, 13, 1.5}, {"before it", 0, 10, 0},  {"after it", 12, 30, 0},
-        {"backwards", 11, 10.5, 0},   {"the triangle's middle", 0.5, 1.5, 0},
+        {"covering", 0, 20, 6},
+        {"inside", 10.5, 11, 1.5},
+        {"over its start", 9, 10.25, 0.75},
+        {"over its end", 11.5, 13, 1.5},
+        {"before it", 0, 10, 0},
+        {"after it", 12, 30, 0},
+        {"backwards", 11, 10.5, 0},
+        {"the triangle's middle", 0.5, 1.5, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +95,7 @@ TEST_F(BuiltinPorts, TheOpenAreaIsThePortsOutlineInsideTheChamber)
     std::vector<std::pair<double, double>> outline;
     for (const PortOpening::Corner& c : opening.outline)
         outline.push_back({length(HousingParameter(chambers, c.angle)), c.x});
-    for (double shaft : {150.0, 176.5, 180.0, 250.0, 400.0, 560.0, 578.0})
-    {
+    for (double shaft : {150.0, 176.5, 180.0, 250.0, 400.0, 560.0, 578.0}) {
         SCOPED_TRACE(shaft);
         const ChamberWindow w = ChamberWindowAt(chambers, 0, shaft);
         // A grid of points over the outline's box, counted where inside both.

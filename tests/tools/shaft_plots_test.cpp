@@ -64,7 +64,8 @@ TEST_F(ShaftPlots, ThePortPlotDrawsTheOpenAreasAndShadesTheOverlap)
     const PortAreas a = MeasurePortAreas(*Engine().chambers, Engine().ports, 0);
     for (bool scaled : {false, true}) {
         SCOPED_TRACE(scaled ? "in mm2" : "in model units");
-        const QImage plot = scaled ? Plot({"--scale", "3.83", "--plot-ports"}, "ports-mm.png") : Plot({"--plot-ports"}, "ports.png");
+        const QImage plot = scaled ? Plot({"--scale", "3.83", "--plot-ports"}, "ports-mm.png")
+                                   : Plot({"--plot-ports"}, "ports.png");
         ASSERT_EQ(plot.size(), QSize(kShaftPlotWidth, kShaftPlotHeight));
         const ShaftPlotFrame frame = PortPlotFrame(a);  // in model units, as both plots place their curves
         // Each curve where its area is, at degrees clear of the marks where the other curve (drawn over
@@ -96,8 +97,8 @@ TEST_F(ShaftPlots, TheTorquePlotDrawsTheGasTorqueAndItsMean)
     const GasTorque t = ComputeGasTorque(volume, cycle->pressure);
     for (bool scaled : {false, true}) {
         SCOPED_TRACE(scaled ? "in N m" : "in model units");
-        const QImage plot =
-            scaled ? Plot({"--scale", "2", "--plot-torque"}, "torque-nm.png") : Plot({"--plot-torque"}, "torque.png");
+        const QImage plot = scaled ? Plot({"--scale", "2", "--plot-torque"}, "torque-nm.png")
+                                   : Plot({"--plot-torque"}, "torque.png");
         ASSERT_EQ(plot.size(), QSize(kShaftPlotWidth, kShaftPlotHeight));
         const ShaftPlotFrame frame = TorquePlotFrame(t);
         for (int d : {40, 100, 230, 420, 620, 700, 890, 1000}) {

@@ -448,7 +448,8 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     if (!notes.empty()) {
         p.setPen(kWarningInk);
         p.drawText(QRectF(l.figures.left() + 14, l.figures.top() + 8, l.figures.width() - 28, 24),
-                   Qt::AlignRight | Qt::AlignVCenter, PlotText("限界の出所はレポートの warnings / limits: see the report"));
+                   Qt::AlignRight | Qt::AlignVCenter,
+                   PlotText("限界の出所はレポートの warnings / limits: see the report"));
     }
 }
 

@@ -185,9 +185,12 @@ QImage DrawPvPlot(const EngineMeasurement& m, const IdealCycle& cycle, const Cyc
         PlotText("図示仕事 indicated work ∮p dV = ") + energy(cycle.work) + PlotText("   加熱 heat added ") +
             energy(cycle.heatAdded) + PlotText("（点火時 at firing ") + energy(cycle.heatAtFiring) +
             PlotText("）   [bar·モデル単位³ / bar·model units³]"),
-        PlotText("図示平均有効圧 IMEP = ") + PlotNumber(cycle.meanEffectivePressure, 2) + PlotText(" bar   効率 efficiency = ") +
-            PlotNumber(cycle.efficiency, 3) + PlotText("   （オットー Otto 1 − ε^(1−γ) = ") +
-            PlotNumber(OttoEfficiency(CompressionRatio(m.deadCentres), kAirGamma), 3) + PlotText("）"),
+        PlotText("IMEP ") + PlotNumber(cycle.meanEffectivePressure, 2) +
+            PlotText(" bar   効率 仕事/全受熱 work/all heat ") + PlotNumber(cycle.efficiency, 3) +
+            PlotText("   仕事/点火の熱 work/firing heat ") + PlotNumber(cycle.fuelConversionEfficiency, 3) +
+            PlotText("   オットー Otto 1 − ε^(1−γ): ε ") +
+            PlotNumber(OttoEfficiency(CompressionRatio(m.deadCentres), kAirGamma), 3) + PlotText("、実効 effective ") +
+            PlotNumber(OttoEfficiency(m.EffectiveCompressionRatio(), kAirGamma), 3),
     };
     p.setFont(PlotFont(15));
     p.setPen(Qt::black);

@@ -128,7 +128,8 @@ int RunMeasurements(const RenderOptions& options)
     const PortAreas areas = MeasurePortAreas(*m->chambers, m->ports, 0);
     const GasTorque torque = ComputeGasTorque([&m](double shaft) { return m->VolumeAt(shaft); }, cycle->pressure);
     if (options.report)
-        if (const int status = PutReport(EngineReportJson(*m, *cycle, settings, areas, torque, options.scale, options.rpm));
+        if (const int status = PutReport(
+                EngineReportJson(*m, *cycle, settings, areas, torque, options.scale, options.rpm));
             status != 0)
             return status;
     if (!options.plot.empty())

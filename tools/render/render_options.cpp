@@ -127,9 +127,10 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             }
     }
     if (asked == 0)
-        return bad("--out", "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, "
-                            "--report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque "
-                            "FILE.png");
+        return bad("--out",
+                   "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, "
+                   "--report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque "
+                   "FILE.png");
     const unsigned subject = o->design ? kDesignedEngine : kBuiltinEngine;
     for (const RenderOptionRow* row : given) {
         const OptionRule& rule = row->rule;

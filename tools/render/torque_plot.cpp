@@ -32,7 +32,8 @@ ShaftPlotFrame TorquePlotFrame(const GasTorque& torque)
     return frame;
 }
 
-QImage DrawTorquePlot(const EngineMeasurement& m, const IdealCycle& cycle, const GasTorque& t, const OptionalScale& scale)
+QImage DrawTorquePlot(const EngineMeasurement& m, const IdealCycle& cycle, const GasTorque& t,
+                      const OptionalScale& scale)
 {
     const double unit = scale ? scale->Convert(Dimension::Torque, 1) : 1;
     ShaftPlotFrame frame = TorquePlotFrame(t);
@@ -59,7 +60,8 @@ QImage DrawTorquePlot(const EngineMeasurement& m, const IdealCycle& cycle, const
         QColor colour;
         Qt::PenStyle pen;
         double width;
-    } curves[] = {{t.chamber, kChamberTorqueColour, Qt::DashLine, 2}, {t.engine, kEngineTorqueColour, Qt::SolidLine, 2.5}};
+    } curves[] = {{t.chamber, kChamberTorqueColour, Qt::DashLine, 2},
+                  {t.engine, kEngineTorqueColour, Qt::SolidLine, 2.5}};
     for (const auto& c : curves) {
         QPainterPath path(frame.At(0, c.values[0] * unit));
         for (int d = 1; d <= kCycleShaftDegrees; ++d)
