@@ -50,16 +50,15 @@ TEST(GasTorque, EachChamberDrivesTheShaftWithPTimesItsVolumesSlope)
 // differ from the degrees' central differences.
 TEST(GasTorque, TheBuiltInEnginesMeanIsItsWorkPerShaftTurnOverTwoPi)
 {
-    std::string error;
-    const auto m = MeasureBuiltinEngine(&error);
-    ASSERT_TRUE(m) << error;
+    const auto m = MeasureBuiltinEngine();
+    ASSERT_TRUE(m) << m.Reason();
     const auto volume = [&](double shaft) { return m->VolumeAt(shaft); };
     for (double rise : {3.0, 7.0}) {
         SCOPED_TRACE(rise);
         CycleSettings s;
         s.pressureRise = rise;
-        const auto cycle = RunIdealCycle(volume, m->IdealCycleEvents(), s, m->displacement, &error);
-        ASSERT_TRUE(cycle) << error;
+        const auto cycle = RunIdealCycle(volume, m->IdealCycleEvents(), s, m->displacement);
+        ASSERT_TRUE(cycle) << cycle.Reason();
         const GasTorque t = ComputeGasTorque(volume, cycle->pressure);
         const double expected = kRotors * cycle->work / (2 * kPi);
         std::printf("pressure rise %.0f: mean gas torque %.3f, rotors x W / 2 pi %.3f (%+.4f %%)\n", rise, t.mean,

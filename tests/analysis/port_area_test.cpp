@@ -63,8 +63,7 @@ class BuiltinPorts : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string error;
-        s_engine = new EngineMeasurement(std::move(*MeasureBuiltinEngine(&error)));
+        s_engine = new EngineMeasurement(*MeasureBuiltinEngine());
     }
     static void TearDownTestSuite() { delete s_engine; }
     static const EngineMeasurement& Engine() { return *s_engine; }

@@ -335,11 +335,10 @@ TEST_F(DesignOutputs, TheSheetMarksTheFiguresPastTheirUsualRange)
         SCOPED_TRACE(c.figures);
         ASSERT_EQ(Run({"--design", c.figures, "--plot", Path("sheet.png")}).status, 0);
         const QImage sheet = QImage(QString::fromStdString(Path("sheet.png"))).convertToFormat(QImage::Format_RGB32);
-        std::string reason;
         DesignInput input = kBuiltinDesign;
         std::sscanf(c.figures, "%lf,%lf,%lf", &input.generatingRadius, &input.eccentricity, &input.width);
-        const auto d = RotorDesign::Make(input, &reason);
-        ASSERT_TRUE(d) << reason;
+        const auto d = RotorDesign::Make(input);
+        ASSERT_TRUE(d) << d.Reason();
         const SheetLayout layout = DesignSheetLayout(*d);
         for (int row = 0; row < 13; ++row) {
             // Left of the label, where only the row's background shows.

@@ -22,8 +22,7 @@ protected:
     ShaftPlots() : ScratchFolderTest("velkor-shaft-plots") {}
     static void SetUpTestSuite()
     {
-        std::string error;
-        s_engine = new EngineMeasurement(std::move(*MeasureBuiltinEngine(&error)));
+        s_engine = new EngineMeasurement(*MeasureBuiltinEngine());
     }
     static void TearDownTestSuite() { delete s_engine; }
     static const EngineMeasurement& Engine() { return *s_engine; }
@@ -90,10 +89,9 @@ TEST_F(ShaftPlots, ThePortPlotDrawsTheOpenAreasAndShadesTheOverlap)
 TEST_F(ShaftPlots, TheTorquePlotDrawsTheGasTorqueAndItsMean)
 {
     CycleSettings s;
-    std::string error;
     const auto volume = [](double shaft) { return Engine().VolumeAt(shaft); };
-    const auto cycle = RunIdealCycle(volume, Engine().IdealCycleEvents(), s, Engine().displacement, &error);
-    ASSERT_TRUE(cycle) << error;
+    const auto cycle = RunIdealCycle(volume, Engine().IdealCycleEvents(), s, Engine().displacement);
+    ASSERT_TRUE(cycle) << cycle.Reason();
     const GasTorque t = ComputeGasTorque(volume, cycle->pressure);
     for (bool scaled : {false, true}) {
         SCOPED_TRACE(scaled ? "in N m" : "in model units");
