@@ -5,6 +5,7 @@
 // Usage: velkor-render-page-ja TEMPLATE PAGE
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -56,18 +57,19 @@ std::string Sentences(const RenderOptionRow& row, const JapaneseOptionHelp& ja)
 // The options as roff, or false with the one line that says what is missing.
 bool OptionsText(std::string* out, std::string* error)
 {
-    const char* section = nullptr;
+    std::optional<OptionSection> section;
     for (const RenderOptionRow& row : RenderOptionTable()) {
         const JapaneseOptionHelp* ja = FindJapaneseOptionHelp(row.name);
         if (!ja || ja->help.empty()) {
             *error = std::string(row.name) + " has no Japanese help line: add one to " + kHelpSource;
             return false;
         }
-        if (!section || std::string(section) != row.section) {
+        if (section != row.section) {
             section = row.section;
-            const char* heading = FindJapaneseHeading(section);
+            const char* heading = FindJapaneseHeading(row.section);
             if (!heading) {
-                *error = "the heading \"" + std::string(section) + "\" has no Japanese text: add it to " + kHelpSource;
+                *error = "the heading \"" + std::string(SectionHeading(row.section)) + "\" has no Japanese text: add it to " +
+                         kHelpSource;
                 return false;
             }
             *out += ".SS \"" + Escape(heading) + "\"\n";

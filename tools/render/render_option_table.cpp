@@ -124,15 +124,9 @@ const ViewState& NewView()
 
 constexpr double kAny = 0, kNone = -1;  // a Number row's low and high when any finite value will do
 
-const char kOutput[] = "Output";
-const char kView[] = "View state (applied over the defaults, before keys and commands)";
-const char kInput[] = "Input, applied in the order given";
-const char kMeasurement[] = "Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)";
-const char kCycle[] = "Ideal cycle (of the report and --plot-pv)";
-const char kDesign[] =
-    "Design (an engine of the figures given, computed from its trochoid, not from the meshes; no frame is drawn)";
-const char kSoak[] = "Soak (no output needed; --out writes the frame after it)";
-const char kOther[] = "Other";
+constexpr OptionSection kOutput = OptionSection::Output, kView = OptionSection::View, kInput = OptionSection::Input,
+                        kMeasurement = OptionSection::Measurement, kCycle = OptionSection::Cycle,
+                        kDesign = OptionSection::Design, kSoak = OptionSection::Soak, kOther = OptionSection::Other;
 
 // The rules rows share: the view and input options change only drawn frames (of the built-in engine
 // or a design's), the cycle's settings only the built-in engine's report and p-V plot, the flank's
@@ -435,6 +429,24 @@ std::vector<RenderOptionRow> MakeTable()
     };
 }
 }  // namespace
+
+const char* SectionHeading(OptionSection section)
+{
+    switch (section) {
+    case OptionSection::Output: return "Output";
+    case OptionSection::View: return "View state (applied over the defaults, before keys and commands)";
+    case OptionSection::Input: return "Input, applied in the order given";
+    case OptionSection::Measurement:
+        return "Measurement (from the model's own housing, plug and rotor meshes; no frame is drawn for it)";
+    case OptionSection::Cycle: return "Ideal cycle (of the report and --plot-pv)";
+    case OptionSection::Design:
+        return "Design (an engine of the figures given, computed from its trochoid, not from the meshes; no frame is "
+               "drawn)";
+    case OptionSection::Soak: return "Soak (no output needed; --out writes the frame after it)";
+    case OptionSection::Other: return "Other";
+    }
+    return "";
+}
 
 std::span<const RenderOptionRow> RenderOptionTable()
 {

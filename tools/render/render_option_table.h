@@ -73,6 +73,11 @@ struct OptionRule {
     std::string (*check)(const RenderOptions&) = nullptr;
 };
 
+// The headings --help lists the options under, in the table's order.
+enum class OptionSection { Output, View, Input, Measurement, Cycle, Design, Soak, Other };
+// A section's heading in English, as --help prints it.
+const char* SectionHeading(OptionSection section);
+
 struct RenderOptionRow {
     const char* name;               // "--width"
     const char* shortName;          // "-h", or nullptr
@@ -81,7 +86,7 @@ struct RenderOptionRow {
     double low, high;               // the range of Whole and Number; for Number, low > high: any
     const char* suffixes;           // FileName: the endings it must have, e.g. ".png .webp"; "" any
     bool repeatable;                // may be given more than once (the later adds to the earlier)
-    const char* section;            // the heading it is listed under in --help
+    OptionSection section;          // the heading it is listed under in --help
     std::string help;               // one paragraph; --help adds the range and the default
     // The default as --help shows it (nullptr: none to show), read from where it is set.
     std::string (*shownDefault)();

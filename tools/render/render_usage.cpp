@@ -1,5 +1,6 @@
 // velkor-render --help, written from the option table: each option with its argument, its help
 // line, its range and its default, under the table's headings. help2man makes the manual page of it.
+#include <optional>
 #include <string>
 
 #include "tools/render/render_option_table.h"
@@ -73,11 +74,11 @@ const char* RenderUsage()
             "Draws the engine as the viewer's window does (scene, then overlay) into PNG files or an animated WebP,\n"
             "without a display, and measures its working chambers from the model; in design mode computes an engine\n"
             "of the figures given from its trochoid, and draws it.\n";
-        const char* section = nullptr;
+        std::optional<OptionSection> section;
         for (const RenderOptionRow& row : RenderOptionTable()) {
-            if (!section || std::string(section) != row.section) {
+            if (section != row.section) {
                 section = row.section;
-                out += std::string("\n") + section + ":\n";
+                out += std::string("\n") + SectionHeading(row.section) + ":\n";
             }
             std::string line = OptionLine(row);
             if (line.size() + 2 > kHelpColumn) {
