@@ -3,8 +3,17 @@
 #include "analysis/engine_measurement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
+
+double EngineMeasurement::VolumeAt(double shaftAngle) const
+{
+    const std::vector<double>& curve = curves[0];
+    if (shaftAngle >= 0 && shaftAngle < static_cast<double>(curve.size()) && shaftAngle == std::floor(shaftAngle))
+        return curve[static_cast<size_t>(shaftAngle)];
+    return chambers->Volume(0, RotorAngle(shaftAngle));
+}
 
 CycleEvents EngineMeasurement::IdealCycleEvents() const
 {

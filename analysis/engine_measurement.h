@@ -20,8 +20,9 @@ struct EngineMeasurement {
     double minVolume, maxVolume;    // smallest and largest anywhere in the cycle
     double displacement;            // largest minus smallest: one chamber's swept volume
 
-    // The first chamber's volume at any shaft angle of its cycle.
-    double VolumeAt(double shaftAngle) const { return chambers->Volume(0, RotorAngle(shaftAngle)); }
+    // The first chamber's volume at any shaft angle of its cycle; at a whole degree from 0 to 1080
+    // the curve's own value, which is the same figure computed once.
+    double VolumeAt(double shaftAngle) const;
     // The ideal cycle's events: the intake closes and the exhaust opens where the ports say, and the
     // charge fires at the firing dead centre.
     CycleEvents IdealCycleEvents() const;

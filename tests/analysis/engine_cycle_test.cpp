@@ -13,6 +13,7 @@
 #include "analysis/engine_strokes.h"
 #include "analysis/ideal_cycle.h"
 #include "analysis/port_timing.h"
+#include "analysis/rotor_kinematics.h"
 #include "base/angles.h"
 
 namespace {
@@ -250,4 +251,15 @@ TEST(EngineMeasurement, TheEffectiveRatiosAreTheOnesThePressuresFollow)
     EXPECT_LT(compression, CompressionRatio(m->deadCentres));
     EXPECT_LT(expansion, CompressionRatio(m->deadCentres));
     EXPECT_GT(compression, 8);
+}
+
+// The volume at a shaft angle, from the curve at whole degrees and computed between them, is the
+// chamber's own volume there, bit for bit, at the curve's ends and past them.
+TEST(EngineMeasurement, TheVolumeAtAnAngleIsTheChambersOwn)
+{
+    std::string error;
+    const auto m = MeasureBuiltinEngine(&error);
+    ASSERT_TRUE(m) << error;
+    for (double shaft : {0.0, 1.0, 2.0, 539.0, 540.0, 1079.0, 1080.0, 0.5, 717.25, 1079.999, 1081.0, -1.0, 2160.0})
+        EXPECT_EQ(m->VolumeAt(shaft), m->chambers->Volume(0, RotorAngle(shaft))) << shaft;
 }
