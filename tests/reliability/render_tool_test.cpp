@@ -326,6 +326,8 @@ TEST_F(RenderTool, AFullDiskKeepsTheEarlierFileAndSaysWhy)
         {"one picture", {"--out", "full/keep.png"}, {"keep.png"}, "velkor-render: full/keep.png: File too large"},
         {"the first of a sequence", {"--out-pattern", "full/%d.png", "--frames", "3"}, {"0.png", "1.png"},
          "velkor-render: full/0.png: File too large"},
+        {"an animation, written as its frames come", {"--out", "full/keep.webp", "--frames", "3", "--speed", "5"},
+         {"keep.webp"}, "velkor-render: full/keep.webp: File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,6 +387,10 @@ TEST_F(RenderTool, ASignalDuringAWriteKeepsTheEarlierFileAndLeavesNoTemporaryFil
         {"SIGHUP, one picture", SIGHUP, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
         {"SIGTERM, the second of a sequence", SIGTERM, {"--out-pattern", "%d.png", "--frames", "3"}, 2, {"0.png"},
          {"1.png", "2.png"}},
+        {"SIGTERM, an animation", SIGTERM, {"--out", "keep.webp", "--frames", "3", "--speed", "5"}, 1, {}, {"keep.webp"}},
+        // Two temporary files at once: the animation's, open from its first frame, and a picture's.
+        {"SIGINT, a sequence beside an animation", SIGINT,
+         {"--out-pattern", "%d.png", "--out", "keep.webp", "--frames", "3", "--speed", "5"}, 2, {"0.png"}, {"keep.webp"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
