@@ -10,6 +10,7 @@
 #include "app/design_option.h"
 #include "app/velkor2_app.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/gl_threads.h"
 #include "platform/qt/qt_start.h"
 #include "render/drawn_engine.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     }
     if (*designed)
         SetDrawnEngine((*designed)->Description());
+    ChooseSoftwareGLThreads();  // before Qt, and so before any GL context
     const std::unique_ptr<QApplication> application = StartQtApplication(argc, argv);
     if (!application)
         return 1;

@@ -17,6 +17,7 @@
 
 #include "app/app_resources.h"
 #include "app/velkor2_view.h"
+#include "platform/gl_threads.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/win_app.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S]\n");
         return 2;
     }
+    ChooseSoftwareGLThreads();  // as the viewer's main does
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QtBackend backend;
