@@ -9,8 +9,8 @@
 #include "app/app_resources.h"
 #include "app/design_option.h"
 #include "app/velkor2_app.h"
-#include "platform/qt/qt_backend.h"
 #include "platform/gl_threads.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_start.h"
 #include "render/drawn_engine.h"
 
