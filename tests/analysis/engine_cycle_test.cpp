@@ -257,9 +257,8 @@ TEST(EngineMeasurement, TheEffectiveRatiosAreTheOnesThePressuresFollow)
 // chamber's own volume there, bit for bit, at the curve's ends and past them.
 TEST(EngineMeasurement, TheVolumeAtAnAngleIsTheChambersOwn)
 {
-    std::string error;
-    const auto m = MeasureBuiltinEngine(&error);
-    ASSERT_TRUE(m) << error;
+    const auto m = MeasureBuiltinEngine();
+    ASSERT_TRUE(m) << m.Reason();
     for (double shaft : {0.0, 1.0, 2.0, 539.0, 540.0, 1079.0, 1080.0, 0.5, 717.25, 1079.999, 1081.0, -1.0, 2160.0})
         EXPECT_EQ(m->VolumeAt(shaft), m->chambers->Volume(0, RotorAngle(shaft))) << shaft;
 }
