@@ -1,9 +1,10 @@
 // velkor-window-bench: the real window on a display (Xvfb in scripts/bench), the engine view as the
 // program builds it, measured from inside: frames a second, the view's own paint time against the
 // frame period, and the process's CPU share. Prints one line of figures.
-//   velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S]
+//   velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S] [--design R,E,B]
 // The frame window gets WxH (default 700x600); the engine turns at 3 degrees a frame (30 rpm)
-// unless --still; --strokes switches the stroke display on. Needs image.dat in the working folder.
+// unless --still; --strokes switches the stroke display on; --design draws that design's engine
+// (as velkor --design does). Needs image.dat in the working folder.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -16,11 +17,13 @@
 #include <string>
 
 #include "app/app_resources.h"
+#include "app/design_option.h"
 #include "app/velkor2_view.h"
 #include "platform/gl_threads.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/win_app.h"
+#include "render/drawn_engine.h"
 #include "tests/support/view_app.h"
 
 namespace {
@@ -138,8 +141,15 @@ bool Parse(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    const auto designed = TakeDesignOption(argc, argv);
+    if (!designed) {
+        std::fprintf(stderr, "%s\n", designed.Reason().c_str());
+        return 2;
+    }
+    if (*designed)
+        SetDrawnEngine((*designed)->Description());
     if (!Parse(argc, argv)) {
-        std::fprintf(stderr, "usage: velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S]\n");
+        std::fprintf(stderr, "usage: velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S] [--design R,E,B]\n");
         return 2;
     }
     ChooseSoftwareGLThreads();  // as the viewer's main does

@@ -28,6 +28,10 @@ for pin in yes no; do
     done
   done
 done
+echo "a designed engine (K about 9, velkor --design 27.4,3.0444,15), pinned:"
+for strokes in "" --strokes; do
+  printf '  %s\n' "$(run yes --size 1920x1140 --design 27.4,3.0444,15 $strokes)"
+done
 echo "a still engine, pinned:"
 for size in 700x600 1920x1140; do
   printf '  %s\n' "$(run yes --size "$size" --still)"

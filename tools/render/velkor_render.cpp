@@ -354,15 +354,15 @@ int main(int argc, char** argv)
     // drawn, is bad input.
     std::unique_ptr<meshgen::DesignedEngine> designed;
     if (options.design && Draws(options)) {
-        DesignInputPart at = DesignInputPart::Figures;
-        if (const auto design = RotorDesign::Make(options.designInput, &at); !design) {
-            std::fprintf(stderr, "velkor-render: %s\n", DesignRefusal(options, design.Reason(), at).c_str());
-            return 2;
-        }
         auto made = meshgen::DesignedEngine::Make(options.designInput);
         if (!made) {
+            // A design that cannot exist is named by the option at fault (the flank's or the figures).
+            DesignInputPart at = DesignInputPart::Figures;
+            const auto design = RotorDesign::Make(options.designInput, &at);
             std::fprintf(stderr, "velkor-render: %s\n",
-                         DesignRefusal(options, made.Reason(), DesignInputPart::Figures).c_str());
+                         (design ? DesignRefusal(options, made.Reason(), DesignInputPart::Figures)
+                                 : DesignRefusal(options, design.Reason(), at))
+                             .c_str());
             return 2;
         }
         designed = std::move(*made);
