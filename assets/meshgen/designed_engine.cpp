@@ -61,13 +61,13 @@ StrokeDimensions StrokeDimensionsOf(const EngineShape& shape)
     d.outline.flankStep = static_cast<float>(step);
     d.outline.flankStart = static_cast<float>(middle - 6.0 * step);
 
+    // The gas's side faces stand as far inside the bank's walls as the built-in ones (about 0.1).
     const GasDimensions& g = BuiltinEngine().strokes.gas;
-    const double inset = g.bankOuterX - g.faceX[0];  // the faces stand 0.1 inside the bank's walls
     d.gas.bankOuterX = static_cast<float>(shape.bankFar);
     d.gas.bankInnerX = static_cast<float>(shape.bankNear);
     d.gas.bankMiddleX = static_cast<float>(shape.BankMiddle());
-    d.gas.faceX[0] = static_cast<float>(shape.bankFar - inset);
-    d.gas.faceX[1] = static_cast<float>(shape.bankNear + inset);
+    d.gas.faceX[0] = static_cast<float>(g.faceX[0] + (shape.bankFar - builtin.bankFar));
+    d.gas.faceX[1] = static_cast<float>(g.faceX[1] + (shape.bankNear - builtin.bankNear));
 
     const SparkDimensions& s = BuiltinEngine().strokes.spark;
     const double x = shape.BankMiddle(), dz = shape.plugShift[0].y;

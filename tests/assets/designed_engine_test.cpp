@@ -51,24 +51,21 @@ TEST(DesignedEngine, TheBuiltinDesignGivesTheBuiltinEngineBitForBit)
         EXPECT_EQ(std::memcmp(a.normals, b.normals, sizeof(float) * 3 * b.positionCount), 0);
         EXPECT_EQ(std::memcmp(a.positionIndices, b.positionIndices, sizeof(int32_t) * 3 * b.triangleCount), 0);
     }
-    // The stroke display's dimensions come out of the same rules as the drawing's own figures.
+    // The stroke display's dimensions and port tubes come out exactly as the drawing's own figures,
+    // so that every picture of the built-in design is the built-in engine's.
     const EngineDescription& d = (*engine)->Description();
     const EngineDescription& e = BuiltinEngine();
     EXPECT_EQ(d.eccentricity, e.eccentricity);
     EXPECT_EQ(d.rearBankOffset, e.rearBankOffset);
-    const float got[] = {d.strokes.outline.outlineRadius, d.strokes.outline.flankRadius,
-                         d.strokes.outline.flankCentreOffset, d.strokes.outline.flankStart, d.strokes.outline.flankStep,
-                         d.strokes.gas.faceX[0], d.strokes.gas.faceX[1], d.strokes.spark.plugX, d.strokes.spark.tipZ,
-                         d.strokes.spark.upper.centre, d.strokes.spark.lower.down};
-    const float want[] = {e.strokes.outline.outlineRadius, e.strokes.outline.flankRadius,
-                          e.strokes.outline.flankCentreOffset, e.strokes.outline.flankStart, e.strokes.outline.flankStep,
-                          e.strokes.gas.faceX[0], e.strokes.gas.faceX[1], e.strokes.spark.plugX, e.strokes.spark.tipZ,
-                          e.strokes.spark.upper.centre, e.strokes.spark.lower.down};
-    for (size_t i = 0; i < std::size(got); ++i)
-        EXPECT_NEAR(got[i], want[i], 1e-4) << "figure " << i;
-    for (int r = 0; r < BuiltinEngine().strokes.exhaustRear->rings; ++r)
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(d.strokes.exhaustRear->positions[r][0][c], e.strokes.exhaustRear->positions[r][0][c], 1e-5);
+    EXPECT_EQ(std::memcmp(&d.strokes.outline, &e.strokes.outline, sizeof(OutlineDimensions)), 0) << "the outline";
+    EXPECT_EQ(std::memcmp(&d.strokes.gas, &e.strokes.gas, sizeof(GasDimensions)), 0) << "the gas";
+    EXPECT_EQ(std::memcmp(&d.strokes.spark, &e.strokes.spark, sizeof(SparkDimensions)), 0) << "the flash";
+    const FlowTube* tubes[][2] = {{d.strokes.intakeSpray, e.strokes.intakeSpray},
+                                  {d.strokes.intakeFlow, e.strokes.intakeFlow},
+                                  {d.strokes.exhaustFront, e.strokes.exhaustFront},
+                                  {d.strokes.exhaustRear, e.strokes.exhaustRear}};
+    for (const auto& t : tubes)
+        EXPECT_EQ(std::memcmp(t[0], t[1], sizeof(FlowTube)), 0) << "a port tube";
 }
 
 // The ring gear's pitch radius is 3e whatever the design, the flank's middle about R - 2e less the
