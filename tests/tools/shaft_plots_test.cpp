@@ -15,6 +15,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tools/render/port_plot.h"
 #include "tools/render/torque_plot.h"
+#include "tools/render/volume_plot.h"
 
 namespace {
 class ShaftPlots : public ScratchFolderTest {
@@ -108,5 +109,46 @@ TEST_F(ShaftPlots, TheTorquePlotDrawsTheGasTorqueAndItsMean)
         for (int d = 600; d < 660 && !meanShown; ++d)
             meanShown = ShowsNear(plot, frame.At(d, t.mean), kMeanTorqueColour, 1);
         EXPECT_TRUE(meanShown);
+    }
+}
+
+// With --scale the volume plot's axis is in cm³: its grid lines lie at round numbers of cm³ (every
+// 100 at 3.83 mm a unit, where the largest volume is 537 cm³), without it at round model units.
+TEST_F(ShaftPlots, TheVolumeAxisIsInCubicCentimetresWithAScale)
+{
+    const struct {
+        std::vector<std::string> args;
+        double unit;  // of the axis, per model unit cubed
+    } cases[] = {{{"--atlas", VELKOR_ATLAS}, 1.0}, {{"--atlas", VELKOR_ATLAS, "--scale", "3.83"}, 3.83 * 3.83 * 3.83 / 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        std::vector<std::string> args = c.args;
+        args.push_back("--plot");
+        const QImage plot = Plot(args, "volumes.png");
+        const PlotFrame frame = VolumePlotFrame(Engine());
+        const std::vector<double> ticks = RoundTicks(0, frame.topVolume * c.unit, 6);
+        ASSERT_GE(ticks.size(), 4u);
+        const double step = ticks[1] - ticks[0];
+        // Down a column of the exhaust's shading at shaft 60, the grid lines are the rows darker than
+        // the shade; the chambers' curves cross it too, and are left out.
+        const double shaft = 60;
+        const int x = static_cast<int>(frame.At(shaft, 0).x());
+        const QColor shade = plot.pixel(x, static_cast<int>(frame.At(shaft, frame.topVolume * 0.03).y()));
+        std::vector<int> lines;
+        for (int y = static_cast<int>(frame.At(shaft, frame.topVolume * 0.7).y());
+             y < static_cast<int>(frame.area.bottom()) - 2; ++y) {
+            const QColor p = plot.pixel(x, y);
+            bool onCurve = false;
+            for (int j = 0; j < 3; ++j)
+                onCurve = onCurve || std::fabs(frame.At(shaft, Engine().curves[j][60]).y() - y) < 6;
+            if (!onCurve && Distance(p, shade) > 15 && (lines.empty() || y > lines.back() + 2))
+                lines.push_back(y);
+        }
+        ASSERT_GE(lines.size(), 2u);
+        for (int y : lines) {
+            const double shown = (frame.area.bottom() - y) / frame.area.height() * frame.topVolume * c.unit;
+            const double pixel = frame.topVolume * c.unit / frame.area.height();
+            EXPECT_NEAR(shown, step * std::round(shown / step), 1.5 * pixel) << "grid line at row " << y;
+        }
     }
 }
