@@ -1,6 +1,6 @@
-// The gas torque. dV / d theta is the volume's central difference over a degree, taken per radian;
-// each chamber's contribution at a degree uses the pressure of that degree (after an event that
-// falls on it, as the cycle gives it).
+// The gas torque. dV / d theta is the volume curve's central difference over the degrees either side,
+// taken per radian (round the cycle at its ends); each chamber's contribution at a degree uses the
+// pressure of that degree (after an event that falls on it, as the cycle gives it).
 #include "analysis/gas_torque.h"
 
 #include "analysis/rotor_kinematics.h"
@@ -13,12 +13,14 @@ constexpr double kChamberShifts[] = {
     0, ShaftAngle(120), ShaftAngle(240), kRearRotor, kRearRotor + ShaftAngle(120), kRearRotor + ShaftAngle(240)};
 }  // namespace
 
-GasTorque ComputeGasTorque(const std::function<double(double)>& volumeAt, const std::vector<double>& pressure)
+GasTorque ComputeGasTorque(const std::vector<double>& volume, const std::vector<double>& pressure)
 {
     // The first chamber's p dV / d theta at every degree of its cycle; the others read it shifted.
     std::vector<double> own(kCycleShaftDegrees);
-    for (int d = 0; d < kCycleShaftDegrees; ++d)
-        own[d] = pressure[d] * (volumeAt(d + 0.5) - volumeAt(d - 0.5)) / Radians(1);
+    for (int d = 0; d < kCycleShaftDegrees; ++d) {
+        const double before = volume[(d + kCycleShaftDegrees - 1) % kCycleShaftDegrees], after = volume[d + 1];
+        own[d] = pressure[d] * (after - before) / Radians(2);
+    }
     GasTorque t;
     for (int d = 0; d <= kCycleShaftDegrees; ++d) {
         const int at = d % kCycleShaftDegrees;

@@ -26,7 +26,10 @@ TEST(GasTorque, EachChamberDrivesTheShaftWithPTimesItsVolumesSlope)
     std::vector<double> pressure(1081, 1.0);
     for (int d = 700; d <= 900; ++d)
         pressure[d] = 1 + 50 * std::sin((d - 700) * kPi / 200);
-    const GasTorque t = ComputeGasTorque(CosineVolume, pressure);
+    std::vector<double> curve;
+    for (int d = 0; d <= 1080; ++d)
+        curve.push_back(CosineVolume(d));
+    const GasTorque t = ComputeGasTorque(curve, pressure);
     ASSERT_EQ(t.chamber.size(), 1081u);
     ASSERT_EQ(t.engine.size(), 1081u);
     const int shifts[] = {0, 360, 720, 540, 900, 180};
@@ -41,7 +44,7 @@ TEST(GasTorque, EachChamberDrivesTheShaftWithPTimesItsVolumesSlope)
         EXPECT_NEAR(t.engine[d], sum, 1e-4 * 6 * 3000 * 51);
     }
     // At a constant pressure the chambers give and take the same: no torque on average.
-    const GasTorque still = ComputeGasTorque(CosineVolume, std::vector<double>(1081, 2.0));
+    const GasTorque still = ComputeGasTorque(curve, std::vector<double>(1081, 2.0));
     EXPECT_NEAR(still.mean, 0, 1e-9);
 }
 
@@ -59,7 +62,7 @@ TEST(GasTorque, TheBuiltInEnginesMeanIsItsWorkPerShaftTurnOverTwoPi)
         s.pressureRise = rise;
         const auto cycle = RunIdealCycle(volume, m->IdealCycleEvents(), s, m->displacement);
         ASSERT_TRUE(cycle) << cycle.Reason();
-        const GasTorque t = ComputeGasTorque(volume, cycle->pressure);
+        const GasTorque t = ComputeGasTorque(m->curves[0], cycle->pressure);
         const double expected = kRotors * cycle->work / (2 * kPi);
         std::printf("pressure rise %.0f: mean gas torque %.3f, rotors x W / 2 pi %.3f (%+.4f %%)\n", rise, t.mean,
                     expected, 100 * (t.mean - expected) / expected);

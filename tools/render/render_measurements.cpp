@@ -126,7 +126,7 @@ int RunMeasurements(const RenderOptions& options)
         return 2;
     }
     const PortAreas areas = MeasurePortAreas(*m->chambers, m->ports, 0);
-    const GasTorque torque = ComputeGasTorque([&m](double shaft) { return m->VolumeAt(shaft); }, cycle->pressure);
+    const GasTorque torque = ComputeGasTorque(m->curves[0], cycle->pressure);
     if (options.report)
         if (const int status = PutReport(
                 EngineReportJson(*m, *cycle, settings, areas, torque, options.scale, options.rpm));
