@@ -59,7 +59,7 @@ struct Sample {
     long peakKiB;
 };
 
-[[noreturn]] void Fail(const std::string& why)
+[[noreturn]] void Die(const std::string& why)
 {
     std::fprintf(stderr, "velkor-render-runs: %s\n", why.c_str());
     std::exit(1);
@@ -83,17 +83,17 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& log)
     const int spawned = posix_spawn(&pid, args[0], &files, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0)
-        Fail(argv[0] + ": " + std::strerror(spawned));
+        Die(argv[0] + ": " + std::strerror(spawned));
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
-        Fail(argv[0] + ": " + std::strerror(errno));
+        Die(argv[0] + ": " + std::strerror(errno));
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::ifstream in(log);
         std::string line;
         std::getline(in, line);
-        Fail(argv[0] + " failed" + (line.empty() ? std::string() : ": " + line));
+        Die(argv[0] + " failed" + (line.empty() ? std::string() : ": " + line));
     }
     Run r;
     r.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
@@ -108,7 +108,7 @@ std::string ReadAll(const std::string& name)
     std::ifstream in(name, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (!in.good() && !in.eof())
-        Fail(name + ": cannot read it back");
+        Die(name + ": cannot read it back");
     return bytes;
 }
 
@@ -235,9 +235,8 @@ int main(int argc, char** argv)
                   : "\nThe last frames' pictures of the two builds differ.\n";
     std::fputs(table.c_str(), stdout);
     if (!o.markdown.empty()) {
-        std::string reason;
-        if (!SaveFileWhole(o.markdown, table.data(), table.size(), &reason))
-            Fail(o.markdown + ": " + reason);
+        if (const Result<void> saved = SaveFileWhole(o.markdown, table.data(), table.size()); !saved)
+            Die(o.markdown + ": " + saved.Reason());
     }
     return same ? 0 : 1;
 }

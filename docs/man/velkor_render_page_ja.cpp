@@ -113,8 +113,8 @@ int main(int argc, char** argv)
         return 1;
     }
     page.replace(at, marker.size(), options);
-    if (!SaveFileWhole(argv[2], page.data(), page.size(), &error)) {
-        std::fprintf(stderr, "velkor-render-page-ja: %s: %s\n", argv[2], error.c_str());
+    if (const Result<void> saved = SaveFileWhole(argv[2], page.data(), page.size()); !saved) {
+        std::fprintf(stderr, "velkor-render-page-ja: %s: %s\n", argv[2], saved.Reason().c_str());
         return 1;
     }
     return 0;

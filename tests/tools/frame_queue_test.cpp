@@ -40,22 +40,19 @@ QueueRun Through(int frames, int workers, int inFlight, int failEncode, int fail
             }
             const bool taken = queue.Submit(
                 "frame " + std::to_string(f),
-                [f, frames, failEncode](std::string* failure) {
+                [f, frames, failEncode]() -> Result<void> {
                     std::this_thread::sleep_for(std::chrono::microseconds(200 * ((frames - f) % 7)));
                     if (f != failEncode)
-                        return true;
-                    *failure = "frame " + std::to_string(f) + ": not encoded";
-                    return false;
+                        return Done();
+                    return Fail("frame " + std::to_string(f) + ": not encoded");
                 },
-                [&, f](std::string* failure) {
+                [&, f]() -> Result<void> {
                     --inFlightNow;
-                    if (f == failWrite) {
-                        *failure = "frame " + std::to_string(f) + ": not written";
-                        return false;
-                    }
+                    if (f == failWrite)
+                        return Fail("frame " + std::to_string(f) + ": not written");
                     std::lock_guard<std::mutex> lock(mutex);
                     run.written.push_back(f);
-                    return true;
+                    return Done();
                 },
                 [&, f] {
                     std::lock_guard<std::mutex> lock(mutex);
@@ -67,7 +64,10 @@ QueueRun Through(int frames, int workers, int inFlight, int failEncode, int fail
             }
             ++run.submitted;
         }
-        run.finished = queue.Finish(&run.failure);
+        const Result<void> finished = queue.Finish();
+        run.finished = static_cast<bool>(finished);
+        if (!finished)
+            run.failure = finished.Reason();
     }
     return run;
 }

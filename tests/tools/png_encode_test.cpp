@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/support/succeeded.h"
 #include "tools/io/png_decode.h"
 #include "tools/io/png_encode.h"
 
@@ -47,10 +48,12 @@ TEST(PngEncode, EveryPictureDecodesToItsOwnPixels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string png, reason;
-        ASSERT_TRUE(EncodePng(c.image, &png, &reason)) << reason;
-        QImage decoded;
-        ASSERT_TRUE(DecodePng(png, c.image.size(), &decoded, &reason)) << reason;
+        const Result<std::string> encoded = EncodePng(c.image);
+        ASSERT_TRUE(Succeeded(encoded));
+        const std::string& png = *encoded;
+        const Result<QImage> read = DecodePng(png, c.image.size());
+        ASSERT_TRUE(Succeeded(read));
+        const QImage& decoded = *read;
         const QImage::Format format = c.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         EXPECT_EQ(decoded.convertToFormat(format), c.image.convertToFormat(format));
         EXPECT_EQ(png[25], c.alpha ? 6 : 2) << "the colour type in the header";
@@ -59,8 +62,7 @@ TEST(PngEncode, EveryPictureDecodesToItsOwnPixels)
 
 TEST(PngEncode, AnEmptyPictureIsRefused)
 {
-    std::string png = "earlier", reason;
-    EXPECT_FALSE(EncodePng(QImage(), &png, &reason));
-    EXPECT_EQ(reason, "the picture is empty");
-    EXPECT_TRUE(png.empty());
+    const Result<std::string> png = EncodePng(QImage());
+    ASSERT_FALSE(png);
+    EXPECT_EQ(png.Reason(), "the picture is empty");
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/succeeded.h"
 #include "tools/io/save_file.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +31,9 @@ protected:
     SaveFile() : ScratchFolderTest("velkor-save") {}
 };
 
-bool Save(const fs::path& path, const std::string& bytes, std::string* reason)
+Result<void> Save(const fs::path& path, const std::string& bytes)
 {
-    return SaveFileWhole(path.native(), bytes.data(), bytes.size(), reason);
+    return SaveFileWhole(path.native(), bytes.data(), bytes.size());
 }
 }  // namespace
 
@@ -41,8 +42,7 @@ TEST_F(SaveFile, WritesTheBytesUnderTheNameAndNothingBeside)
     const std::string big(3'000'000, 'x');  // more than one write's worth
     for (const std::string& bytes : {std::string(), std::string("short"), big}) {
         SCOPED_TRACE(bytes.size());
-        std::string reason;
-        ASSERT_TRUE(Save(m_dir / "a.png", bytes, &reason)) << reason;
+        ASSERT_TRUE(Succeeded(Save(m_dir / "a.png", bytes)));
         EXPECT_EQ(ReadBytes(m_dir / "a.png"), bytes);  // replaced each time, never appended to
         EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.png"});
     }
@@ -51,11 +51,10 @@ TEST_F(SaveFile, WritesTheBytesUnderTheNameAndNothingBeside)
 TEST_F(SaveFile, ANewFileHasTheUmasksPermissionsAnEarlierFileKeepsItsOwn)
 {
     const mode_t mask = umask(022);
-    std::string reason;
-    ASSERT_TRUE(Save(m_dir / "new.png", "new", &reason)) << reason;
+    ASSERT_TRUE(Succeeded(Save(m_dir / "new.png", "new")));
     std::ofstream(m_dir / "private.png") << "earlier";
     fs::permissions(m_dir / "private.png", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(Save(m_dir / "private.png", "later", &reason)) << reason;
+    ASSERT_TRUE(Succeeded(Save(m_dir / "private.png", "later")));
     umask(mask);
     struct stat st {};
     ASSERT_EQ(stat((m_dir / "new.png").c_str(), &st), 0);
@@ -71,12 +70,11 @@ TEST_F(SaveFile, ALinkIsWrittenThroughADanglingOneReplaced)
     std::ofstream(m_dir / "real" / "target.png") << "earlier";
     fs::create_symlink(m_dir / "real" / "target.png", m_dir / "link.png");
     fs::create_symlink(m_dir / "nowhere.png", m_dir / "dangling.png");
-    std::string reason;
-    ASSERT_TRUE(Save(m_dir / "link.png", "through", &reason)) << reason;
+    ASSERT_TRUE(Succeeded(Save(m_dir / "link.png", "through")));
     EXPECT_TRUE(fs::is_symlink(m_dir / "link.png"));
     EXPECT_EQ(ReadBytes(m_dir / "real" / "target.png"), "through");
     EXPECT_EQ(Names(m_dir / "real"), std::vector<std::string>{"target.png"});  // its temporary went there
-    ASSERT_TRUE(Save(m_dir / "dangling.png", "replaced", &reason)) << reason;
+    ASSERT_TRUE(Succeeded(Save(m_dir / "dangling.png", "replaced")));
     EXPECT_FALSE(fs::is_symlink(m_dir / "dangling.png"));
     EXPECT_EQ(ReadBytes(m_dir / "dangling.png"), "replaced");
 }
@@ -98,9 +96,9 @@ TEST_F(SaveFile, FailuresGiveTheReasonAndLeaveNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string reason;
-        EXPECT_FALSE(Save(c.path, "bytes", &reason));
-        EXPECT_EQ(reason, std::strerror(c.error));
+        const Result<void> saved = Save(c.path, "bytes");
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.Reason(), std::strerror(c.error));
         EXPECT_EQ(Names(m_dir), (std::vector<std::string>{"fifo", "folder"}));
         EXPECT_TRUE(fs::is_empty(m_dir / "folder"));
     }
@@ -108,8 +106,7 @@ TEST_F(SaveFile, FailuresGiveTheReasonAndLeaveNothing)
 
 TEST_F(SaveFile, ADeviceIsWrittenInto)
 {
-    std::string reason;
-    EXPECT_TRUE(Save("/dev/null", "bytes", &reason)) << reason;
+    EXPECT_TRUE(Succeeded(Save("/dev/null", "bytes")));
     EXPECT_TRUE(fs::is_character_file("/dev/null")) << "the device was replaced";
 }
 
@@ -127,18 +124,17 @@ TEST_F(SaveFile, AFileWrittenInPiecesAppearsWholeAtTheCommitOrNotAtAll)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(name) << "earlier";
-        std::string reason;
         {
             WholeFile file;
-            ASSERT_TRUE(file.Open(name.native(), &reason)) << reason;
+            ASSERT_TRUE(Succeeded(file.Open(name.native())));
             for (const std::string piece : {"head", ", body"})
-                ASSERT_TRUE(file.Write(piece.data(), piece.size(), &reason)) << reason;
-            ASSERT_TRUE(file.WriteAt(0, "HEAD", 4, &reason)) << reason;
-            ASSERT_TRUE(file.Write(", tail", 6, &reason)) << reason;  // on at the end again
+                ASSERT_TRUE(Succeeded(file.Write(piece.data(), piece.size())));
+            ASSERT_TRUE(Succeeded(file.WriteAt(0, "HEAD", 4)));
+            ASSERT_TRUE(Succeeded(file.Write(", tail", 6)));  // on at the end again
             EXPECT_EQ(ReadBytes(name), "earlier") << "the name changed before the commit";
             EXPECT_EQ(Names(m_dir).size(), 2u) << "the pieces go to a file beside the name";
             if (c.commit) {
-                ASSERT_TRUE(file.Commit(&reason)) << reason;
+                ASSERT_TRUE(Succeeded(file.Commit()));
             }
         }
         EXPECT_EQ(ReadBytes(name), c.after);
@@ -154,10 +150,8 @@ TEST_F(SaveFile, FilesWrittenFromSeveralThreadsAtOnceAreEachWhole)
         threads.emplace_back([&, t] {
             for (int i = 0; i < 50; ++i) {
                 const std::string bytes(1000 + t * 100 + i, static_cast<char>('a' + t));
-                std::string reason;
-                if (!Save(m_dir / (std::to_string(t) + "-" + std::to_string(i % 5)), bytes, &reason)) {
+                if (!Save(m_dir / (std::to_string(t) + "-" + std::to_string(i % 5)), bytes))
                     ++failures;
-                }
             }
         });
     for (std::thread& thread : threads)
@@ -195,8 +189,7 @@ TEST_F(SaveFile, TemporaryFilesOfGoneProcessesAreRemovedAndNothingElse)
     for (const auto& c : cases)
         std::ofstream(m_dir / c.name) << "left";
     fs::create_directory(m_dir / (".velkor-" + gone + "-5.tmp"));  // a folder of that name is not a file to remove
-    std::string reason;
-    ASSERT_TRUE(Save(m_dir / "a.png", "new", &reason)) << reason;
+    ASSERT_TRUE(Succeeded(Save(m_dir / "a.png", "new")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(fs::exists(m_dir / c.name), c.kept);
@@ -217,8 +210,7 @@ TEST_F(SaveFile, ANameAtThePathLimitIsWritten)
     name.insert(0, PATH_MAX - 1 - folder.native().size() - 1 - name.size(), 'n');  // one byte short of the limit
     const fs::path path = folder / name;
     ASSERT_EQ(path.native().size(), static_cast<size_t>(PATH_MAX - 1));
-    std::string reason;
-    ASSERT_TRUE(Save(path, "whole", &reason)) << reason;
+    ASSERT_TRUE(Succeeded(Save(path, "whole")));
     EXPECT_EQ(ReadBytes(path), "whole");
     EXPECT_EQ(Names(folder), std::vector<std::string>{name});
 }

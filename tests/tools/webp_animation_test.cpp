@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/succeeded.h"
 #include "tools/render/webp_animation.h"
 
 namespace {
@@ -82,18 +83,17 @@ TEST_F(WebpAnimationTest, FramesAlikeAreJoinedAndALongStretchIsSplit)
         const std::string path = (m_dir / "a.webp").string();
         WebpAnimation animation(path, 16, 12);
         QImage previous;
-        std::string error;
         const WebpSettings settings;
         std::vector<QRgb> frames = c.frames;
         frames.insert(frames.end(), c.repeatLast, frames.back());
         for (QRgb colour : frames) {
             const QImage frame = Filled(colour);
-            WebpFrame encoded;
-            ASSERT_TRUE(EncodeWebpFrame(frame, previous, settings, &encoded, &error)) << error;
-            ASSERT_TRUE(animation.Add(std::move(encoded), &error)) << error;
+            Result<WebpFrame> encoded = EncodeWebpFrame(frame, previous, settings);
+            ASSERT_TRUE(Succeeded(encoded));
+            ASSERT_TRUE(Succeeded(animation.Add(std::move(*encoded))));
             previous = frame;
         }
-        ASSERT_TRUE(animation.Finish(&error)) << error;
+        ASSERT_TRUE(Succeeded(animation.Finish()));
         const Decoded d = Decode(ReadBytes(m_dir / "a.webp"));
         EXPECT_EQ(d.animated, c.animated);
         if (c.animated) {
@@ -108,11 +108,10 @@ TEST_F(WebpAnimationTest, AFileNeverFinishedLeavesTheNameAsItWas)
     const std::string path = (m_dir / "a.webp").string();
     {
         WebpAnimation animation(path, 16, 12);
-        std::string error;
         for (QRgb colour : {qRgb(1, 1, 1), qRgb(200, 200, 200), qRgb(1, 1, 1)}) {
-            WebpFrame encoded;
-            ASSERT_TRUE(EncodeWebpFrame(Filled(colour), QImage(), WebpSettings{}, &encoded, &error)) << error;
-            ASSERT_TRUE(animation.Add(std::move(encoded), &error)) << error;
+            Result<WebpFrame> encoded = EncodeWebpFrame(Filled(colour), QImage(), WebpSettings{});
+            ASSERT_TRUE(Succeeded(encoded));
+            ASSERT_TRUE(Succeeded(animation.Add(std::move(*encoded))));
         }
     }
     EXPECT_TRUE(Names(m_dir).empty());

@@ -60,7 +60,7 @@ std::string ParseArguments(int argc, char** argv, Arguments* a)
     return "";
 }
 
-bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path, std::string* reason)
+Result<void> WritePreview(const std::vector<uint8_t>& texels, const std::string& path)
 {
     QImage image(kPaintedAtlasSize, kPaintedAtlasSize, QImage::Format_RGB888);
     for (int row = 0; row < kPaintedAtlasSize; ++row) {
@@ -72,8 +72,10 @@ bool WritePreview(const std::vector<uint8_t>& texels, const std::string& path, s
             image.setPixel(col, kPaintedAtlasSize - 1 - row, qRgb(over(t[0]), over(t[1]), over(t[2])));
         }
     }
-    std::string png;
-    return EncodePng(image, &png, reason) && SaveFileWhole(path, png.data(), png.size(), reason);
+    const Result<std::string> png = EncodePng(image);
+    if (!png)
+        return png.Failed();
+    return SaveFileWhole(path, png->data(), png->size());
 }
 }  // namespace
 
@@ -91,13 +93,12 @@ int main(int argc, char** argv)
 
     const std::vector<uint8_t> texels = PaintAtlasTexels();
     const std::vector<uint8_t> bytes = EncodeAtlasFile(texels);
-    std::string reason;
-    if (!SaveFileWhole(a.out, bytes.data(), bytes.size(), &reason)) {
-        PrintOneLine(stderr, "make-atlas: " + a.out + ": " + reason);
+    if (const Result<void> saved = SaveFileWhole(a.out, bytes.data(), bytes.size()); !saved) {
+        PrintOneLine(stderr, "make-atlas: " + a.out + ": " + saved.Reason());
         return 1;
     }
-    if (!a.preview.empty() && !WritePreview(texels, a.preview, &reason)) {
-        PrintOneLine(stderr, "make-atlas: " + a.preview + ": " + reason);
+    if (const Result<void> preview = a.preview.empty() ? Done() : WritePreview(texels, a.preview); !preview) {
+        PrintOneLine(stderr, "make-atlas: " + a.preview + ": " + preview.Reason());
         return 1;
     }
     return 0;

@@ -92,25 +92,21 @@ bool Encode(const QImage& image, bool alpha, std::string* png)
 }
 }  // namespace
 
-bool EncodePng(const QImage& image, std::string* png, std::string* reason)
+Result<std::string> EncodePng(const QImage& image)
 {
-    png->clear();
-    if (image.isNull()) {
-        *reason = "the picture is empty";
-        return false;
-    }
+    if (image.isNull())
+        return Fail("the picture is empty");
+    std::string png;
     bool encoded = false;
     try {
         const bool alpha = image.hasAlphaChannel();
         const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         const QImage rows = image.format() == format ? image : image.convertToFormat(format);
-        encoded = !rows.isNull() && Encode(rows, alpha, png);
+        encoded = !rows.isNull() && Encode(rows, alpha, &png);
     } catch (const std::bad_alloc&) {
         encoded = false;
     }
-    if (!encoded) {
-        png->clear();
-        *reason = "out of memory";
-    }
-    return encoded;
+    if (!encoded)
+        return Fail("out of memory");
+    return png;
 }

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include "base/result.h"
+
 // Encodes `image` (any format; 8-bit RGB or RGBA in the file, as the picture has alpha or not)
-// into *png. Returns false with a one-phrase reason ("out of memory") on failure.
-bool EncodePng(const QImage& image, std::string* png, std::string* reason);
+// into PNG bytes. Fails with a one-phrase reason ("out of memory", "the picture is empty").
+Result<std::string> EncodePng(const QImage& image);

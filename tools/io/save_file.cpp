@@ -88,12 +88,8 @@ void InstallSignalHandlers()
     signal(SIGXFSZ, SIG_IGN);
 }
 
-bool Fail(int error, std::string* reason)
-{
-    if (reason)
-        *reason = std::strerror(error);
-    return false;
-}
+// The failure of a system call, in the system's words ("No space left on device").
+Failure SystemFailure(int error) { return Fail(std::strerror(error)); }
 
 // The file the name stands for: a link to an existing file is written through, as opening the name
 // would; anything else (a plain name, a link to nothing) is replaced under the name itself.
@@ -204,11 +200,11 @@ bool WriteAll(int fd, const char* data, size_t size);
 
 // A device or a FIFO under the name holds no file to keep: the bytes go straight into it. Opening
 // does not wait for a reader (a FIFO without one is refused); writing then waits as a pipe does.
-bool WriteStream(const std::string& path, const void* bytes, size_t size, std::string* reason)
+Result<void> WriteStream(const std::string& path, const void* bytes, size_t size)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return Fail(errno, reason);
+        return SystemFailure(errno);
     const int flags = fcntl(fd, F_GETFL);
     bool ok = flags != -1 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1 &&
               WriteAll(fd, static_cast<const char*>(bytes), size);
@@ -217,7 +213,7 @@ bool WriteStream(const std::string& path, const void* bytes, size_t size, std::s
         ok = false;
         error = errno;
     }
-    return ok ? true : Fail(error, reason);
+    return ok ? Done() : SystemFailure(error);
 }
 
 bool WriteAll(int fd, const char* data, size_t size)
@@ -248,7 +244,7 @@ WholeFile::~WholeFile()
         close(m_folder);
 }
 
-bool WholeFile::Open(const std::string& path, std::string* reason)
+Result<void> WholeFile::Open(const std::string& path)
 {
     InstallSignalHandlers();
     m_destination = Destination(path);
@@ -257,10 +253,10 @@ bool WholeFile::Open(const std::string& path, std::string* reason)
     struct stat st {};
     if (stat(m_destination.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return Fail(EISDIR, reason);
+            return SystemFailure(EISDIR);
         if (!S_ISREG(st.st_mode)) {
             m_stream = true;
-            return true;
+            return Done();
         }
         m_mode = st.st_mode & 0777;
     }
@@ -268,46 +264,46 @@ bool WholeFile::Open(const std::string& path, std::string* reason)
     m_name = name;
     m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0)
-        return Fail(errno, reason);
+        return SystemFailure(errno);
     RemoveLeftTemporaries(m_folder, folder);
     m_slot = TakeSlot();
     if (m_slot < 0)
-        return Fail(EMFILE, reason);
+        return SystemFailure(EMFILE);
     m_fd = CreateTemporary(m_folder, m_mode, m_slot);
     if (m_fd < 0) {
         const int error = errno;
         ReleaseSlot(m_slot);
         m_slot = -1;
-        return Fail(error, reason);
+        return SystemFailure(error);
     }
-    return true;
+    return Done();
 }
 
-bool WholeFile::Write(const void* bytes, size_t size, std::string* reason)
+Result<void> WholeFile::Write(const void* bytes, size_t size)
 {
     if (m_stream) {
         m_held.append(static_cast<const char*>(bytes), size);
-        return true;
+        return Done();
     }
-    return WriteAll(m_fd, static_cast<const char*>(bytes), size) ? true : Fail(errno, reason);
+    return WriteAll(m_fd, static_cast<const char*>(bytes), size) ? Done() : SystemFailure(errno);
 }
 
-bool WholeFile::WriteAt(size_t offset, const void* bytes, size_t size, std::string* reason)
+Result<void> WholeFile::WriteAt(size_t offset, const void* bytes, size_t size)
 {
     if (m_stream) {
         m_held.replace(offset, size, static_cast<const char*>(bytes), size);
-        return true;
+        return Done();
     }
     const bool ok = lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) >= 0 &&
                     WriteAll(m_fd, static_cast<const char*>(bytes), size) &&
                     lseek(m_fd, 0, SEEK_END) >= 0;
-    return ok ? true : Fail(errno, reason);
+    return ok ? Done() : SystemFailure(errno);
 }
 
-bool WholeFile::Commit(std::string* reason)
+Result<void> WholeFile::Commit()
 {
     if (m_stream)
-        return WriteStream(m_destination, m_held.data(), m_held.size(), reason);
+        return WriteStream(m_destination, m_held.data(), m_held.size());
     bool ok = true;
     if (m_mode != 0666)
         ok = fchmod(m_fd, m_mode) == 0;  // the umask may have narrowed what the earlier file had
@@ -327,11 +323,15 @@ bool WholeFile::Commit(std::string* reason)
         unlinkat(m_folder, g_temporary[m_slot], 0);
     ReleaseSlot(m_slot);
     m_slot = -1;
-    return ok ? true : Fail(error, reason);
+    return ok ? Done() : SystemFailure(error);
 }
 
-bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason)
+Result<void> SaveFileWhole(const std::string& path, const void* bytes, size_t size)
 {
     WholeFile file;
-    return file.Open(path, reason) && file.Write(bytes, size, reason) && file.Commit(reason);
+    if (Result<void> opened = file.Open(path); !opened)
+        return opened;
+    if (Result<void> written = file.Write(bytes, size); !written)
+        return written;
+    return file.Commit();
 }

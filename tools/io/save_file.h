@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <string>
 
-// Writes `size` bytes to `path` (a name of bytes, taken as given). On failure returns false with
-// the reason in one short phrase ("No space left on device", "Is a directory") and leaves no
+#include "base/result.h"
+
+// Writes `size` bytes to `path` (a name of bytes, taken as given). A failure's reason is one short
+// phrase ("No space left on device", "Is a directory") and leaves no
 // temporary file and any earlier file at `path` as it was. A write beyond the file-size limit is
 // such a failure, not the end of the process. While a temporary file exists, SIGINT, SIGTERM and
 // SIGHUP remove it before they end the process as they would have. A device or FIFO under the name
@@ -17,10 +19,10 @@
 // is never refused for the temporary file's sake. The first write into a folder removes the
 // temporary files there that processes killed by SIGKILL left behind (only this writer's names,
 // only where that process no longer exists).
-bool SaveFileWhole(const std::string& path, const void* bytes, size_t size, std::string* reason);
+Result<void> SaveFileWhole(const std::string& path, const void* bytes, size_t size);
 
 // The same for a file written piece by piece (an animation as its frames come): Open, Write and
-// WriteAt as often as needed, then Commit, each false with the reason on failure. A file not
+// WriteAt as often as needed, then Commit, each failing with its reason. A file not
 // committed is removed when the object goes; until the commit the name keeps what it had. To a
 // device or FIFO the bytes are held and written at the commit. At most four such files, and the
 // writes of SaveFileWhole, at once.
@@ -31,11 +33,11 @@ public:
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
-    bool Open(const std::string& path, std::string* reason);
-    bool Write(const void* bytes, size_t size, std::string* reason);
+    Result<void> Open(const std::string& path);
+    Result<void> Write(const void* bytes, size_t size);
     // Writes over bytes already written, at `offset` from the start (a header's sizes, once known).
-    bool WriteAt(size_t offset, const void* bytes, size_t size, std::string* reason);
-    bool Commit(std::string* reason);
+    Result<void> WriteAt(size_t offset, const void* bytes, size_t size);
+    Result<void> Commit();
 
 private:
     std::string m_destination;

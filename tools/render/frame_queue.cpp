@@ -17,13 +17,12 @@ struct FrameQueue::Frame {
 };
 
 namespace {
-bool RunStep(const std::string& what, const FrameQueue::Step& step, std::string* failure)
+Result<void> RunStep(const std::string& what, const FrameQueue::Step& step)
 {
     try {
-        return step(failure);
+        return step();
     } catch (const std::bad_alloc&) {
-        *failure = what + ": out of memory";
-        return false;
+        return Fail(what + ": out of memory");
     }
 }
 }  // namespace
@@ -37,8 +36,7 @@ FrameQueue::FrameQueue(int workers, int inFlight) : m_capacity(static_cast<size_
 
 FrameQueue::~FrameQueue()
 {
-    std::string ignored;
-    Finish(&ignored);
+    (void)Finish();  // a failure was the caller's to ask for
 }
 
 int FrameQueue::WorkersForThisProcess()
@@ -66,7 +64,7 @@ bool FrameQueue::Submit(std::string what, Step encode, Step write, std::function
     return true;
 }
 
-bool FrameQueue::Finish(std::string* failure)
+Result<void> FrameQueue::Finish()
 {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -78,11 +76,11 @@ bool FrameQueue::Finish(std::string* failure)
         if (thread.joinable())
             thread.join();
     if (m_failed)
-        *failure = m_failure;
-    return !m_failed;
+        return ::Fail(m_failure);
+    return Done();
 }
 
-void FrameQueue::Fail(const std::string& failure)
+void FrameQueue::Stop(const std::string& failure)
 {
     // Called with the lock held. The frames after the failing one are never written.
     if (!m_failed) {
@@ -105,12 +103,12 @@ void FrameQueue::Work()
         m_toEncode.pop_front();
         frame->state = Frame::State::Encoding;
         lock.unlock();
-        std::string failure;
-        const bool encoded = RunStep(frame->what, frame->encode, &failure);
+        const Result<void> encoded = RunStep(frame->what, frame->encode);
         frame->encode = nullptr;  // what it held (the picture) goes now
         lock.lock();
         frame->state = encoded ? Frame::State::Encoded : Frame::State::Failed;
-        frame->failure = std::move(failure);
+        if (!encoded)
+            frame->failure = encoded.Reason();
         m_changed.notify_all();
     }
 }
@@ -135,15 +133,14 @@ void FrameQueue::WriteInOrder()
             lock.lock();
         }
         if (frame->state == Frame::State::Failed) {
-            Fail(frame->failure);
+            Stop(frame->failure);
             return;
         }
         lock.unlock();
-        std::string failure;
-        const bool written = RunStep(frame->what, frame->write, &failure);
+        const Result<void> written = RunStep(frame->what, frame->write);
         lock.lock();
         if (!written) {
-            Fail(failure);
+            Stop(written.Reason());
             return;
         }
         if (!m_inFlight.empty() && m_inFlight.front() == frame)

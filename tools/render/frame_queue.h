@@ -13,10 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/result.h"
+
 class FrameQueue {
 public:
-    // A step returns false with the one line that says what failed and why.
-    using Step = std::function<bool(std::string* failure)>;
+    // A step's failure is the one line that says what failed and why.
+    using Step = std::function<Result<void>()>;
 
     // `workers` encoding threads (at least one); at most `inFlight` frames handed on and not yet
     // written (at least one).
@@ -32,10 +34,10 @@ public:
     // a step that ran out of memory). `turn`, if given, runs on the writer thread when the frame's
     // turn comes, before its write or its failure is reported.
     bool Submit(std::string what, Step encode, Step write, std::function<void()> turn = nullptr);
-    // Waits until every frame handed on is written or one has failed; false with the failing
-    // frame's line. Frames are written in order and the writer stops at the first that fails, so
-    // every frame before it is written whole and none after it.
-    bool Finish(std::string* failure);
+    // Waits until every frame handed on is written or one has failed: then the failing frame's
+    // line. Frames are written in order and the writer stops at the first that fails, so every
+    // frame before it is written whole and none after it.
+    Result<void> Finish();
 
     // Threads for encoding that leave the drawing its cores: every core the process may run on.
     static int WorkersForThisProcess();
@@ -44,7 +46,7 @@ private:
     struct Frame;
     void Work();
     void WriteInOrder();
-    void Fail(const std::string& failure);
+    void Stop(const std::string& failure);  // at the first failure: nothing more is written
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

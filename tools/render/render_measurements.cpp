@@ -50,9 +50,11 @@ int PutReport(const std::string& json)
 
 int WritePng(const QImage& image, const std::string& name)
 {
-    std::string png, reason;
-    if (!EncodePng(image, &png, &reason) || !SaveFileWhole(name, png.data(), png.size(), &reason))
-        return ExitWith(name + ": " + reason);
+    const Result<std::string> png = EncodePng(image);
+    if (!png)
+        return ExitWith(name + ": " + png.Reason());
+    if (const Result<void> saved = SaveFileWhole(name, png->data(), png->size()); !saved)
+        return ExitWith(name + ": " + saved.Reason());
     return 0;
 }
 

@@ -116,19 +116,17 @@ FrameOutput PictureOutput(const QImage& image, const std::string& name)
 {
     auto png = std::make_shared<std::string>();
     return {name,
-            [image, png, name](std::string* failure) {
-                std::string reason;
-                if (EncodePng(image, png.get(), &reason))
-                    return true;
-                *failure = name + ": " + reason;
-                return false;
+            [image, png, name]() -> Result<void> {
+                Result<std::string> encoded = EncodePng(image);
+                if (!encoded)
+                    return Fail(name + ": " + encoded.Reason());
+                *png = std::move(*encoded);
+                return Done();
             },
-            [png, name](std::string* failure) {
-                std::string reason;
-                if (SaveFileWhole(name, png->data(), png->size(), &reason))
-                    return true;
-                *failure = name + ": " + reason;
-                return false;
+            [png, name]() -> Result<void> {
+                if (Result<void> saved = SaveFileWhole(name, png->data(), png->size()); !saved)
+                    return Fail(name + ": " + saved.Reason());
+                return Done();
             }};
 }
 
@@ -139,46 +137,43 @@ FrameOutput AnimationOutput(WebpAnimation& animation, const QImage& image, const
 {
     auto encoded = std::make_shared<WebpFrame>();
     return {name,
-            [image, previous, settings, encoded, name](std::string* failure) {
-                std::string reason;
-                if (EncodeWebpFrame(image, previous, settings, encoded.get(), &reason))
-                    return true;
-                *failure = name + ": a frame could not be encoded: " + reason;
-                return false;
+            [image, previous, settings, encoded, name]() -> Result<void> {
+                Result<WebpFrame> frame = EncodeWebpFrame(image, previous, settings);
+                if (!frame)
+                    return Fail(name + ": a frame could not be encoded: " + frame.Reason());
+                *encoded = std::move(*frame);
+                return Done();
             },
-            [&animation, encoded, name](std::string* failure) {
-                std::string reason;
-                if (animation.Add(std::move(*encoded), &reason))
-                    return true;
-                *failure = name + ": " + reason;
-                return false;
+            [&animation, encoded, name]() -> Result<void> {
+                if (Result<void> added = animation.Add(std::move(*encoded)); !added)
+                    return Fail(name + ": " + added.Reason());
+                return Done();
             }};
 }
 
-bool WritePicture(const QImage& image, const std::string& name, std::string* failure)
+Result<void> WritePicture(const QImage& image, const std::string& name)
 {
-    std::string png, reason;
-    if (EncodePng(image, &png, &reason) && SaveFileWhole(name, png.data(), png.size(), &reason))
-        return true;
-    *failure = name + ": " + reason;
-    return false;
+    const Result<std::string> png = EncodePng(image);
+    if (!png)
+        return Fail(name + ": " + png.Reason());
+    if (Result<void> saved = SaveFileWhole(name, png->data(), png->size()); !saved)
+        return Fail(name + ": " + saved.Reason());
+    return Done();
 }
 
 // The reference picture, read as the atlas is and refused unless it has the frame's size.
-bool ReadReference(const RenderOptions& options, QImage* reference, std::string* failure)
+Result<QImage> ReadReference(const RenderOptions& options)
 {
-    std::string reason;
-    if (ReadPngFile(options.reference, QSize(options.width, options.height), reference, &reason))
-        return true;
-    *failure = options.reference + ": " + reason;
-    return false;
+    Result<QImage> reference = ReadPngFile(options.reference, QSize(options.width, options.height));
+    if (!reference)
+        return Fail(options.reference + ": " + reference.Reason());
+    return reference;
 }
 
 // The last frame against the reference picture (of the frame's size), at the image tests'
-// tolerance. Writes the difference mask when asked; on a difference, or when no mask can be
-// written, returns false with the line that says so.
-bool MatchesReference(const QImage& frame, const QImage& reference, const RenderOptions& options,
-                      std::string* failure)
+// tolerance. Writes the difference mask when asked; fails on a difference, or when no mask can be
+// written, with the line that says so.
+Result<void> MatchesReference(const QImage& frame, const QImage& reference, const RenderOptions& options)
 {
     char line[256];
     const char* name = options.reference.c_str();
@@ -189,18 +184,17 @@ bool MatchesReference(const QImage& frame, const QImage& reference, const Render
     const ImageDifference d = CompareImages(expected.constBits(), actual.constBits(), frame.width(), frame.height());
     if (!options.diff.empty()) {
         const QImage mask(d.mask.data(), frame.width(), frame.height(), frame.width() * 4, QImage::Format_RGBA8888);
-        if (!WritePicture(mask, options.diff, failure))
-            return false;
+        if (Result<void> written = WritePicture(mask, options.diff); !written)
+            return written;
     }
     if (WithinPictureTolerance(d))
-        return true;
+        return Done();
     std::snprintf(line, sizeof line,
                   "the frame differs: %ld of %lld pixels, largest channel difference %d (allowed %d), mean %.3f "
                   "(allowed %g)",
                   d.differingPixels, static_cast<long long>(frame.width()) * frame.height(), d.maxDifference,
                   kPictureMaxDifference, d.meanDifference, kPictureMeanDifference);
-    *failure = std::string(name) + ": " + line;
-    return false;
+    return Fail(std::string(name) + ": " + line);
 }
 
 int Failed(const std::string& failure)
@@ -240,8 +234,12 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         return 0;
 
     QImage reference;
-    if (!options.reference.empty() && !ReadReference(options, &reference, &error))
-        return Failed(error);
+    if (!options.reference.empty()) {
+        Result<QImage> read = ReadReference(options);
+        if (!read)
+            return Failed(read.Reason());
+        reference = std::move(*read);
+    }
 
     const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
     for (const std::string& note : ApplyRenderOptions(options, *vs))
@@ -284,7 +282,6 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
     const int workers = FrameQueue::WorkersForThisProcess();
     FrameQueue queue(workers, FramesInFlight(options.width, options.height, workers));
     QImage previous;  // the animation's frame before
-    std::string unwritten;  // a frame's failure that comes before another
     for (int frame = 0; frame < options.frames; ++frame) {
         const bool last = frame + 1 == options.frames;
         if (options.outPattern.empty() && !last && !animation) {
@@ -311,21 +308,25 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
             if (i == 0)
                 turn = [&progress, frame] { progress.Frame(frame); };
             if (!queue.Submit(outputs[i].what, std::move(outputs[i].encode), std::move(outputs[i].write), turn))
-                return queue.Finish(&error) ? 0 : fail(error);  // a frame failed: the queue has its line
+                return fail(queue.Finish().Reason());  // a frame failed: the queue has its line
         }
-        if (last && !options.reference.empty() && !MatchesReference(image, reference, options, &error)) {
-            // The frames handed on are written first; a failure among them is the earlier one.
-            if (!queue.Finish(&unwritten))
-                return fail(unwritten);
-            return fail(error);
+        if (last && !options.reference.empty()) {
+            if (const Result<void> matches = MatchesReference(image, reference, options); !matches) {
+                // The frames handed on are written first; a failure among them is the earlier one.
+                if (const Result<void> written = queue.Finish(); !written)
+                    return fail(written.Reason());
+                return fail(matches.Reason());
+            }
         }
     }
     previous = QImage();
-    if (!queue.Finish(&error))
-        return fail(error);
+    if (const Result<void> written = queue.Finish(); !written)
+        return fail(written.Reason());
     progress.Done(false);
-    if (animation && !animation->Finish(&error))
-        return Failed(options.out + ": " + error);
+    if (animation) {
+        if (const Result<void> finished = animation->Finish(); !finished)
+            return Failed(options.out + ": " + finished.Reason());
+    }
     return 0;
 }
 }  // namespace

@@ -117,8 +117,7 @@ QRect Changed(const QImage& a, const QImage& b, Alike alike)
 }
 }  // namespace
 
-bool EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSettings& settings, WebpFrame* out,
-                     std::string* error)
+Result<WebpFrame> EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSettings& settings)
 {
     const QImage::Format format = frame.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     const QImage pixels = frame.convertToFormat(format);
@@ -126,10 +125,8 @@ bool EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSett
     if (!previous.isNull()) {
         const QImage before = previous.convertToFormat(format);
         rect = Changed(pixels, before, AlikeFor(settings));
-        if (rect.isEmpty()) {
-            *out = WebpFrame{true, false, false, 0, 0, 0, 0, {}};
-            return true;
-        }
+        if (rect.isEmpty())
+            return WebpFrame{true, false, false, 0, 0, 0, 0, {}};
     }
     QImage rgba = pixels.copy(rect).convertToFormat(QImage::Format_RGBA8888);
     // An opaque frame over the one before: what did not change is left transparent and blended
@@ -177,20 +174,16 @@ bool EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSett
         }
     }
     WebPConfig config;
-    if (!WebPConfigInit(&config)) {
-        *error = "the WebP encoder's settings could not be set up";
-        return false;
-    }
+    if (!WebPConfigInit(&config))
+        return Fail("the WebP encoder's settings could not be set up");
     config.lossless = settings.quality < 0 ? 1 : 0;
     if (settings.quality >= 0)
         config.quality = static_cast<float>(settings.quality);
     config.method = settings.method;
     config.exact = 0;  // what lies under a transparent pixel is the encoder's to choose
     WebPPicture picture;
-    if (!WebPPictureInit(&picture)) {
-        *error = "the WebP picture could not be set up";
-        return false;
-    }
+    if (!WebPPictureInit(&picture))
+        return Fail("the WebP picture could not be set up");
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
     picture.use_argb = 1;
@@ -205,13 +198,12 @@ bool EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSett
     WebPPictureFree(&picture);
     if (!encoded) {
         WebPMemoryWriterClear(&writer);
-        *error = code == VP8_ENC_ERROR_OUT_OF_MEMORY ? "out of memory" : "libwebp's error " + std::to_string(code);
-        return false;
+        return Fail(code == VP8_ENC_ERROR_OUT_OF_MEMORY ? "out of memory" : "libwebp's error " + std::to_string(code));
     }
-    *out = WebpFrame{false, frame.hasAlphaChannel(), blend, rect.x(), rect.y(), rect.width(), rect.height(),
-                     std::string(reinterpret_cast<const char*>(writer.mem), writer.size)};
+    WebpFrame encodedFrame{false, frame.hasAlphaChannel(), blend, rect.x(), rect.y(), rect.width(), rect.height(),
+                           std::string(reinterpret_cast<const char*>(writer.mem), writer.size)};
     WebPMemoryWriterClear(&writer);
-    return true;
+    return encodedFrame;
 }
 
 WebpAnimation::WebpAnimation(std::string path, int width, int height)
@@ -219,33 +211,34 @@ WebpAnimation::WebpAnimation(std::string path, int width, int height)
 {
 }
 
-bool WebpAnimation::Add(WebpFrame&& frame, std::string* error)
+Result<void> WebpAnimation::Add(WebpFrame&& frame)
 {
     if (!m_opened) {
-        if (!m_file.Open(m_path, error))
-            return false;
+        if (Result<void> opened = m_file.Open(m_path); !opened)
+            return opened;
         m_opened = true;
     }
     if (frame.same) {
         if (m_pendingMs + static_cast<int>(kFramePeriodMs) <= kMaxDurationMs) {
             m_pendingMs += static_cast<int>(kFramePeriodMs);
-            return true;
+            return Done();
         }
         // Longer than a frame can be shown: the same rectangle again starts the next stretch.
         WebpFrame again = m_pending;
-        if (!WritePending(error))
-            return false;
+        if (Result<void> written = WritePending(); !written)
+            return written;
         frame = std::move(again);
-    } else if (!m_pending.webp.empty() && !WritePending(error)) {
-        return false;
+    } else if (!m_pending.webp.empty()) {
+        if (Result<void> written = WritePending(); !written)
+            return written;
     }
     m_pending = std::move(frame);
     m_pendingMs = static_cast<int>(kFramePeriodMs);
-    return true;
+    return Done();
 }
 
 // The pending frame as an ANMF chunk; the first one written begins the file with its header.
-bool WebpAnimation::WritePending(std::string* error)
+Result<void> WebpAnimation::WritePending()
 {
     std::string chunk;
     if (!m_animated) {
@@ -264,29 +257,27 @@ bool WebpAnimation::WritePending(std::string* error)
     chunk.push_back(m_pending.blend ? '\0' : '\x02');
     chunk += image;
     m_alpha = m_alpha || m_pending.alpha || m_pending.blend;
-    if (!m_file.Write(chunk.data(), chunk.size(), error))
-        return false;
+    if (Result<void> written = m_file.Write(chunk.data(), chunk.size()); !written)
+        return written;
     m_written += chunk.size();
     m_pending = WebpFrame{};
-    return true;
+    return Done();
 }
 
-bool WebpAnimation::Finish(std::string* error)
+Result<void> WebpAnimation::Finish()
 {
-    if (m_pending.webp.empty()) {
-        *error = "the animation has no frame";
-        return false;
-    }
+    if (m_pending.webp.empty())
+        return Fail("the animation has no frame");
     if (!m_animated) {
         // A single frame: the file is that picture.
-        return m_file.Write(m_pending.webp.data(), m_pending.webp.size(), error) && m_file.Commit(error);
+        if (Result<void> written = m_file.Write(m_pending.webp.data(), m_pending.webp.size()); !written)
+            return written;
+        return m_file.Commit();
     }
-    if (!WritePending(error))
-        return false;
-    if (m_written - 8 > 0xfffffffe) {
-        *error = "the animation is larger than a WebP file holds (4 GiB)";
-        return false;
-    }
+    if (Result<void> written = WritePending(); !written)
+        return written;
+    if (m_written - 8 > 0xfffffffe)
+        return Fail("the animation is larger than a WebP file holds (4 GiB)");
     std::string header = "RIFF";
     Put32(&header, static_cast<uint32_t>(m_written - 8));
     header += "WEBPVP8X";
@@ -299,5 +290,7 @@ bool WebpAnimation::Finish(std::string* error)
     Put32(&header, 6);
     Put32(&header, 0xffffffff);  // background: opaque white
     header.append(2, '\0');      // loop count 0: for ever
-    return m_file.WriteAt(0, header.data(), header.size(), error) && m_file.Commit(error);
+    if (Result<void> written = m_file.WriteAt(0, header.data(), header.size()); !written)
+        return written;
+    return m_file.Commit();
 }

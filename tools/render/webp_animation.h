@@ -26,24 +26,23 @@ struct WebpFrame {
 };
 
 // Encodes `frame` where it differs from `previous` (a null image for the first frame: all of it).
-// False with the reason when libwebp cannot. Safe to call from several threads at once.
-bool EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSettings& settings, WebpFrame* out,
-                     std::string* error);
+// Fails with the reason when libwebp cannot. Safe to call from several threads at once.
+Result<WebpFrame> EncodeWebpFrame(const QImage& frame, const QImage& previous, const WebpSettings& settings);
 
 class WebpAnimation {
 public:
     WebpAnimation(std::string path, int width, int height);
 
-    // Adds the next frame (the size given above), in order; the first opens the file. False with
+    // Adds the next frame (the size given above), in order; the first opens the file. Fails with
     // the reason when it cannot be written.
-    bool Add(WebpFrame&& frame, std::string* error);
+    Result<void> Add(WebpFrame&& frame);
     // Writes the rest and commits the file: every frame shown 50 ms, looping for ever. Consecutive
     // frames that are alike are one frame shown for their summed time, and when that leaves a
     // single frame the file is that picture as a still WebP. Until then the name keeps what it had.
-    bool Finish(std::string* error);
+    Result<void> Finish();
 
 private:
-    bool WritePending(std::string* error);
+    Result<void> WritePending();
 
     std::string m_path;
     int m_width, m_height;
