@@ -1,10 +1,13 @@
 // The ideal cycle. The phases are laid out from the intake's close round one cycle, so the
-// exhaust may open on either side of the curve's end; each trapezoid takes the pressure law of the
-// phase it lies in at both its ends, which gives the constant-volume jumps their two sides.
+// exhaust may open on either side of the curve's end; each point of the drawn loop takes the
+// pressure law of the phase it lies in, which gives the constant-volume jumps their two sides. The
+// work is integrated in closed form, phase by phase.
 #include "analysis/ideal_cycle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "analysis/rotor_kinematics.h"
 
@@ -27,6 +30,18 @@ struct Laid {
         return Phase::AtIntakePressure;
     }
 };
+
+std::string Figure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+// The integral of (V0 / V)^(n - 1) d(ln V) from V0 to V0 e^x, which is the integral of p dV along
+// p V^n = const from V0, over p0 V0: (1 - e^-(n-1)x) / (n - 1), and x itself at n = 1. Written with
+// expm1, so that it stays exact for small x and for n near 1.
+double PolytropeIntegral(double n1, double x) { return n1 == 0 ? x : -std::expm1(-n1 * x) / n1; }
 
 bool Finite(std::initializer_list<double> values)
 {
@@ -53,6 +68,11 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
         c.peakPressure = c.compressionPressure * s.pressureRise;
         c.heatAtFiring = (c.peakPressure - c.compressionPressure) * fired / (kAirGamma - 1);
     }
+    if (!std::isfinite(c.peakPressure))
+        return Fail("the heat drives the pressure past what a double holds");
+    if (!(c.peakPressure <= kMaxPressureRise * c.compressionPressure))
+        return Fail("the heat raises the pressure at firing " + Figure(c.peakPressure / c.compressionPressure) +
+                    "-fold, past the " + Figure(kMaxPressureRise) + "-fold the cycle is worked out for");
     c.blowdownPressure = c.peakPressure * std::pow(fired / volumeAt(laid.opens), s.exponent);
     const auto pressure = [&](Phase phase, double volume) {
         switch (phase) {
@@ -63,20 +83,13 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
         return s.intakePressure;
     };
 
-    // The whole degrees and the events, from the intake's close round one cycle.
+    // The whole degrees and the events, from the intake's close round one cycle: the loop drawn.
     std::vector<double> path;
     for (int d = 0; d < kCycle; ++d)
         path.push_back(laid.closes + Wrap(d - laid.closes));
     path.insert(path.end(), {laid.closes, laid.fires, laid.opens, laid.closes + kCycle});
     std::sort(path.begin(), path.end());
     path.erase(std::unique(path.begin(), path.end()), path.end());
-    double work[3] = {};  // per phase
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-        const double v0 = volumeAt(Wrap(path[i])), v1 = volumeAt(Wrap(path[i + 1]));
-        const Phase phase = laid.PhaseOf((path[i] + path[i + 1]) / 2);
-        work[static_cast<int>(phase)] += (pressure(phase, v0) + pressure(phase, v1)) / 2 * (v1 - v0);
-    }
-    c.work = work[0] + work[1] + work[2];
     for (size_t i = 0; i < path.size(); ++i) {
         const double v = volumeAt(Wrap(path[i]));
         if (i > 0)
@@ -87,9 +100,22 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
                 c.loop.push_back({path[i], v, after});
         }
     }
+
+    // The work in closed form: within a phase the pressure is a function of the volume alone, so
+    // each phase's integral of p dV depends only on its end volumes. The heat's share is taken apart
+    // from what the ports alone give (the charge let out at another volume than it was trapped at),
+    // so that a small heat is not lost beside the phases' far larger works.
+    const double opened = volumeAt(laid.opens);
+    const double n1 = s.exponent - 1;
+    const double compressionWork = s.intakePressure * trapped * PolytropeIntegral(n1, std::log(fired / trapped));
+    const double expansionShape = fired * PolytropeIntegral(n1, std::log(opened / fired));  // times the pressure
+    const double ports = s.intakePressure * trapped *
+                         (PolytropeIntegral(n1, std::log(opened / trapped)) - std::expm1(std::log(opened / trapped)));
+    // The heat's work: the pressure rise, (gamma - 1) Q / V at firing, over the whole expansion.
+    c.work = (kAirGamma - 1) * c.heatAtFiring / fired * expansionShape + ports;
     const double wallShare = (kAirGamma - s.exponent) / (kAirGamma - 1);
-    c.wallHeatCompression = wallShare * work[static_cast<int>(Phase::Compression)];
-    c.wallHeatExpansion = wallShare * work[static_cast<int>(Phase::Expansion)];
+    c.wallHeatCompression = wallShare * compressionWork;
+    c.wallHeatExpansion = wallShare * c.peakPressure * expansionShape;
     c.heatAdded = c.heatAtFiring + std::max(0.0, c.wallHeatCompression) + std::max(0.0, c.wallHeatExpansion);
 
     c.pressure.reserve(static_cast<size_t>(kCycle) + 1);
@@ -102,8 +128,17 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
                                 c.wallHeatCompression, c.wallHeatExpansion, c.heatAdded, c.work,
                                 c.meanEffectivePressure, c.efficiency, c.fuelConversionEfficiency}) &&
                         std::all_of(c.pressure.begin(), c.pressure.end(), [](double p) { return std::isfinite(p); });
+    if (!(c.heatAtFiring >= std::numeric_limits<double>::min()))
+        return Fail("the heat comes to " + Figure(c.heatAtFiring) + " bar x model units cubed, below the smallest "
+                    "normal double (" + Figure(std::numeric_limits<double>::min()) + "): too small to work with");
     if (!finite)
         return Fail("the heat drives the pressure past what a double holds");
+    // What the ports alone give can outweigh a small heat: such a cycle does no work worth the name.
+    if (!(c.work > 0 && c.efficiency > 0 && c.efficiency < 1)) {
+        const double least = -ports / ((kAirGamma - 1) * expansionShape / fired);
+        return Fail("the heat is too small to make up for what the ports lose: the cycle does work only above " +
+                    Figure(least) + " bar x model units cubed a charge (here " + Figure(c.heatAtFiring) + ")");
+    }
     return c;
 }
 

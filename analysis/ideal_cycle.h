@@ -26,8 +26,10 @@ constexpr double kMinIntakePressure = 0.01;  // bar
 constexpr double kMaxIntakePressure = 100;
 constexpr double kMinPolytropicExponent = 1.0;  // isothermal
 constexpr double kMaxPolytropicExponent = 2.0;
-// A pressure-rise ratio above 1, or a heat above 0, as large as a double holds: what the pressure
-// then does is checked when the cycle is run.
+// A pressure-rise ratio above 1 and at most kMaxPressureRise, or a heat above 0 that gives such a
+// rise (checked when the cycle is run): a thousandfold rise at firing is far past any engine's, and
+// keeps every pressure, work and plot axis within reach.
+constexpr double kMaxPressureRise = 1000;
 
 struct CycleSettings {
     double intakePressure = 1.0;  // bar
@@ -68,9 +70,11 @@ struct IdealCycle {
 };
 
 // The cycle over a volume curve given at any shaft angle (periodic over 1080 degrees). The loop
-// integral is the trapezoid rule in V over the whole degrees and the events, each event taken with
-// the pressures on both its sides. Fails when the events are out of order or a pressure, the heat
-// or the work passes what a double holds.
+// integral of p dV is exact: each phase's pressure is a function of the volume, integrated in
+// closed form between its end volumes. The loop drawn holds the whole degrees and the events, each
+// event with the pressures on both its sides. Fails when the events are out of order, a pressure
+// passes what a double holds, the rise at firing passes kMaxPressureRise, or the heat is too small
+// to work with (below a normal double, or outweighed by what the ports lose).
 Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, const CycleEvents& events,
                                  const CycleSettings& settings, double displacement);
 

@@ -1,6 +1,6 @@
 // A design's chambers by Green's theorem around their boundary: the running surface from apex to
-// apex about the shaft axis (Gauss-Legendre on the curve's own derivative), the flank back about
-// the rotor centre (a fine polygon; the flank's area is the same at every rotor angle). The
+// apex about the shaft axis (in closed form), the flank back about the rotor centre (fine polygons,
+// extrapolated; the flank's area is the same at every rotor angle). The
 // extremes of volume and lean are found on a fine grid of rotor angles and refined by golden-
 // section search, so that nothing assumes where they lie.
 #include "analysis/rotor_design.h"
@@ -18,8 +18,7 @@ using trochoid::Unit;
 using trochoid::Vec2;
 
 namespace {
-constexpr int kFlankSegments = 4096;   // the flanks' polygons: their chords lose < 1e-7 of a chamber
-constexpr int kSectorPanels = 24;      // Gauss-Legendre panels over a chamber's 120 degrees
+constexpr int kFlankSegments = 4096;   // the flanks' polygons, extrapolated (see FlankArea)
 constexpr double kGridStep = 0.25;     // rotor degrees between the extremes' first guesses
 constexpr int kGrid = static_cast<int>(360 / kGridStep);
 
@@ -28,22 +27,6 @@ std::string Figure(double v)
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
     return text;
-}
-
-// Five-point Gauss-Legendre on [a, b] in equal panels.
-double Integrate(const std::function<double(double)>& f, double a, double b, int panels)
-{
-    static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
-    static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
-                                0.2369268850561891};
-    const double h = (b - a) / panels;
-    double sum = 0;
-    for (int p = 0; p < panels; ++p) {
-        const double mid = a + (p + 0.5) * h;
-        for (int i = 0; i < 5; ++i)
-            sum += w[i] * f(mid + 0.5 * h * x[i]);
-    }
-    return 0.5 * h * sum;
 }
 
 // The argument of f's largest value in [lo, hi], f having one peak there.
@@ -118,11 +101,22 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
         return Fail("the generating radius, eccentricity and width must be positive: " + Figure(in.generatingRadius) +
                   ", " + Figure(in.eccentricity) + ", " + Figure(in.width));
     }
+    for (double v : {in.generatingRadius, in.eccentricity, in.width})
+        if (v < kMinDesignSize || v > kMaxDesignSize)
+            return Fail("the generating radius, eccentricity and width must lie between " + Figure(kMinDesignSize) +
+                        " and " + Figure(kMaxDesignSize) + " model units, where every volume stays a normal double: " +
+                        Figure(v));
     const double k = in.generatingRadius / in.eccentricity;
     if (!(k > 3)) {
         return Fail("K = R / e = " + Figure(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
                   "(below) and no rotor fits it");
     }
+    if (k < kMinDesignK || k > kMaxDesignK)
+        return Fail("K = R / e = " + Figure(k) + " lies outside " + Figure(kMinDesignK) + " to " + Figure(kMaxDesignK) +
+                    ", where the figures stop being right (" +
+                    (k < kMinDesignK ? "the envelope's ends are too sharp near the cusp of K = 3"
+                                     : "the chamber at its smallest is too thin beside the rotor for a double") +
+                    ")");
     if (in.recessVolume < 0) {
         *at = DesignInputPart::RecessVolume;
         return Fail("a recess cannot have a negative volume: " + Figure(in.recessVolume));
@@ -144,6 +138,13 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
         return fits.Failed();
     d.m_flankArea[static_cast<int>(Profile::InnerEnvelope)] = d.FlankArea(Profile::InnerEnvelope);
     d.m_flankArea[static_cast<int>(Profile::Flank)] = d.FlankArea(Profile::Flank);
+    // The recess is cut into the rotor behind its flank: it cannot hold more than that third of it.
+    const double behindFlank = d.m_flankArea[static_cast<int>(Profile::Flank)] * in.width;
+    if (in.recessVolume >= behindFlank) {
+        *at = DesignInputPart::RecessVolume;
+        return Fail("a recess of " + Figure(in.recessVolume) + " is no smaller than the rotor behind its flank (" +
+                    Figure(behindFlank) + "): it would swallow the rotor");
+    }
     d.ComputeFigures();
     const DesignFigures& f = d.m_figures;
     const double results[] = {f.displacement, f.maxVolume, f.minVolume, f.minVolumeEnvelope, f.compressionRatio,
@@ -223,14 +224,20 @@ Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
 
 double RotorDesign::FlankArea(Profile profile) const
 {
-    double area = 0;
-    Vec2 previous = FlankPoint(profile, 0);
-    for (int i = 1; i <= kFlankSegments; ++i) {
-        const Vec2 p = FlankPoint(profile, static_cast<double>(i) / kFlankSegments);
-        area += 0.5 * Cross(previous, p);
-        previous = p;
-    }
-    return area;
+    // A polygon's chords cut off an area of order 1 / N^2 of the whole, which is far more than a
+    // chamber's smallest volume leaves room for at a large K (the chamber at its smallest is thin):
+    // two polygons, N and 2N, extrapolated, leave an error of order 1 / N^4.
+    const auto polygon = [&](int segments) {
+        double area = 0;
+        Vec2 previous = FlankPoint(profile, 0);
+        for (int i = 1; i <= segments; ++i) {
+            const Vec2 p = FlankPoint(profile, static_cast<double>(i) / segments);
+            area += 0.5 * Cross(previous, p);
+            previous = p;
+        }
+        return area;
+    };
+    return (4 * polygon(2 * kFlankSegments) - polygon(kFlankSegments)) / 3;
 }
 
 double RotorDesign::Volume(int chamber, double rotorAngle, Profile profile) const
@@ -239,8 +246,9 @@ double RotorDesign::Volume(int chamber, double rotorAngle, Profile profile) cons
     const int k = (chamber + 1) % 3;
     const double from = trochoid::Trochoid::ApexParameter(k, rotorAngle), to = from + 2 * kPi / 3;
     const Vec2 c = m_curve.RotorCentre(rotorAngle), a = m_curve.At(from), b = m_curve.At(to);
-    const double housing = Integrate([this](double t) { return 0.5 * Cross(m_curve.At(t), m_curve.Tangent(t)); },
-                                     from, to, kSectorPanels);
+    // The running surface's sector about the axis: half the integral of P x P' = R^2 + 3e^2 + 4eR cos 2t.
+    const double R = m_input.generatingRadius, e = m_input.eccentricity;
+    const double housing = 0.5 * ((R * R + 3 * e * e) * (to - from) + 2 * e * R * (std::sin(2 * to) - std::sin(2 * from)));
     // The flank from b back to a, about the axis: its own area about the rotor centre, plus c x (a - b) / 2.
     const double area = housing - m_flankArea[static_cast<int>(profile)] + 0.5 * Cross(c, a - b);
     return m_input.width * area + (profile == Profile::Flank ? m_input.recessVolume : 0.0);
@@ -283,7 +291,7 @@ void RotorDesign::ComputeFigures()
         return;
     f.sealLeanMax = first(peaks, false).second;
     for (const auto& p : peaks)
-        if (p.second >= f.sealLeanMax - 1e-9)
+        if (p.second >= f.sealLeanMax * (1 - 1e-9))
             f.sealLeanMaxAt.push_back(p.first);
     std::sort(f.sealLeanMaxAt.begin(), f.sealLeanMaxAt.end());
     f.sealLeanFormula = m_curve.LargestSealLean();

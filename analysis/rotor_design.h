@@ -26,6 +26,33 @@ struct DesignInput {
 // smoothed at its edges: 127.6.
 constexpr DesignInput kBuiltinDesign{kGeneratingRadius, kEccentricity, kHousingWidth, 0.405, 127.6};
 
+// Where the figures stay right: K from just above 3 (nearer, the envelope's apex ends are too
+// sharp for its polygons) to 1e7 (beyond, the chamber at its smallest is too thin beside the rotor
+// for a double's precision), and sizes within 1e-30 to 1e30 model units, so that every volume and
+// its physical value at any scale stays a normal double.
+constexpr double kMinDesignK = 3.0001;
+constexpr double kMaxDesignK = 1e7;
+constexpr double kMinDesignSize = 1e-30;
+constexpr double kMaxDesignSize = 1e30;
+
+// The built-in rotor's flank inset and recess at a design's size: the inset scaled by R over the
+// built-in R, the recess by its cube. A design that gives neither takes these.
+inline double ScaledBuiltinFlankInset(double generatingRadius)
+{
+    return kBuiltinDesign.flankInset * generatingRadius / kBuiltinDesign.generatingRadius;
+}
+inline double ScaledBuiltinRecessVolume(double generatingRadius)
+{
+    const double f = generatingRadius / kBuiltinDesign.generatingRadius;
+    return kBuiltinDesign.recessVolume * f * f * f;
+}
+// A design of these figures with the built-in rotor's flank and recess at its size.
+inline DesignInput DesignWithBuiltinRotor(double generatingRadius, double eccentricity, double width)
+{
+    return {generatingRadius, eccentricity, width, ScaledBuiltinFlankInset(generatingRadius),
+            ScaledBuiltinRecessVolume(generatingRadius)};
+}
+
 // Which rotor outline bounds a chamber: the inner envelope (no recess), or the design's flank
 // with its recess.
 enum class Profile { InnerEnvelope, Flank };

@@ -1,5 +1,5 @@
 // --design R,E,B: three finite numbers in the C locale's notation, the flank and recess the
-// built-in rotor's; the engine is built before any window, so a bad design ends the run first.
+// built-in rotor's at the design's size; the engine is built before any window, so a bad design ends the run first.
 #include "app/design_option.h"
 
 #include <charconv>
@@ -34,11 +34,7 @@ Result<DesignInput> ReadFigures(std::string_view text)
     if (figures.size() != 3)
         return Fail(Refused(std::string(kOption) + ": needs three numbers R,E,B (generating radius, eccentricity, "
                                                    "width), e.g. 27.4,4,15: " + std::string(text)));
-    DesignInput design = kBuiltinDesign;
-    design.generatingRadius = figures[0];
-    design.eccentricity = figures[1];
-    design.width = figures[2];
-    return design;
+    return DesignWithBuiltinRotor(figures[0], figures[1], figures[2]);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST(IdealCycle, TheOttoCaseGivesTheOttoEfficiency)
 {
     const struct {
         Engine engine;
-        double tolerance;  // relative; the model's two bottom volumes differ by the plug bores' share
-    } cases[] = {{BuiltIn(), 0.005}, {Cosine(), 1e-4}};
+        double tolerance;  // relative: the work is integrated in closed form, so only rounding is left
+    } cases[] = {{BuiltIn(), 1e-9}, {Cosine(), 1e-9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.engine.name);
         CycleSettings s;
@@ -113,8 +113,8 @@ TEST(IdealCycle, EachPhaseFollowsItsLaw)
     const double share = (kAirGamma - 1.3) / (kAirGamma - 1);
     const double compressionWork = (1.2 * trapped - c->compressionPressure * fired) / (1.3 - 1);
     const double expansionWork = (c->peakPressure * fired - c->blowdownPressure * e.volume(1039.05)) / (1.3 - 1);
-    EXPECT_NEAR(c->wallHeatCompression, share * compressionWork, 1e-4 * std::fabs(share * compressionWork));
-    EXPECT_NEAR(c->wallHeatExpansion, share * expansionWork, 1e-4 * share * expansionWork);
+    EXPECT_NEAR(c->wallHeatCompression, share * compressionWork, 1e-9 * std::fabs(share * compressionWork));
+    EXPECT_NEAR(c->wallHeatExpansion, share * expansionWork, 1e-9 * share * expansionWork);
     EXPECT_NEAR(c->heatAdded, c->heatAtFiring + c->wallHeatExpansion, 1e-9 * c->heatAdded);
     EXPECT_NEAR(c->efficiency, c->work / c->heatAdded, 1e-12);
     EXPECT_GT(c->efficiency, 0.3);
@@ -134,7 +134,7 @@ TEST(IdealCycle, EachPhaseFollowsItsLaw)
         jumps += a.shaftAngle == b.shaftAngle;
     }
     EXPECT_EQ(jumps, 2);
-    EXPECT_NEAR(enclosed, c->work, 1e-9 * c->work);
+    EXPECT_NEAR(enclosed, c->work, 1e-4 * c->work);  // the drawn loop's trapezoids, a degree apart
 
     // The same heat given as heat gives the same cycle; every pressure scales with the intake's.
     CycleSettings asHeat = s;
@@ -182,6 +182,50 @@ TEST(IdealCycle, EventsOutOfOrderAndPressuresPastADoubleAreRefused)
     CycleSettings s;
     const auto roundTheCycle = RunIdealCycle(e.volume, {540, 810, 20}, s, e.displacement);
     EXPECT_TRUE(roundTheCycle) << roundTheCycle.Reason();
+}
+
+// However small the heat, the work is its own share and what the ports alone give, each in closed
+// form: with the ports at the same volume the efficiency stays the Otto one down to the least rise a
+// double holds; a heat the ports' loss outweighs, or one below a normal double, is refused.
+TEST(IdealCycle, ASmallHeatGivesItsOwnWorkOrIsRefused)
+{
+    const Engine cosine = Cosine();
+    // At the bottoms the ports open and close at one volume; off them the charge is let out above the
+    // pressure it was trapped at, which costs work however small the heat.
+    const CycleEvents atBottoms{540, 810, 1080}, offBottoms{600, 810, 1000};
+    const double epsilon = CosineVolume(540) / CosineVolume(810);
+    const struct {
+        const char* name;
+        const Engine& engine;
+        CycleEvents events;
+        double pressureRise;
+        std::optional<double> heat;
+        const char* refusal;  // the start of the reason, or nullptr: the Otto efficiency
+    } cases[] = {
+        {"the least rise a double holds", cosine, atBottoms, 1 + std::numeric_limits<double>::epsilon(), {}, nullptr},
+        {"a rise of 1e-10", cosine, atBottoms, 1 + 1e-10, {}, nullptr},
+        {"a rise of 3", cosine, atBottoms, 3, {}, nullptr},
+        {"the least normal heat", cosine, atBottoms, 3, std::numeric_limits<double>::min(), nullptr},
+        {"a heat below a normal double", cosine, atBottoms, 3, 1e-310,
+         "the heat comes to 1e-310 bar x model units cubed, below the smallest normal double"},
+        {"the least rise with ports off the bottoms", cosine, offBottoms, 1 + std::numeric_limits<double>::epsilon(), {},
+         "the heat is too small to make up for what the ports lose: the cycle does work only above "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CycleSettings s;
+        s.exponent = kAirGamma;
+        s.pressureRise = c.pressureRise;
+        s.heat = c.heat;
+        const auto cycle = RunIdealCycle(c.engine.volume, c.events, s, c.engine.displacement);
+        ASSERT_EQ(static_cast<bool>(cycle), c.refusal == nullptr) << (cycle ? "" : cycle.Reason());
+        if (c.refusal) {
+            EXPECT_EQ(cycle.Reason().rfind(c.refusal, 0), 0u) << cycle.Reason();
+            continue;
+        }
+        EXPECT_GT(cycle->work, 0);
+        EXPECT_NEAR(cycle->efficiency, OttoEfficiency(epsilon, kAirGamma), 1e-9);
+    }
 }
 
 // The two efficiencies by their definitions, against the cycle worked out by hand: at n = gamma

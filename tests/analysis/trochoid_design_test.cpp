@@ -300,8 +300,13 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         {"an arc that cuts the surface near K 3", {12.2, 4, 15, 0, 0}, "the flank reaches 0.2003055035 outside the rotor's inner envelope, 118.1773983 degrees from an apex: it would cut the running surface (a flank inset of 0 is too small)"},
         {"flank through the centre", {27.4, 4, 15, 19.4, 0}, "a flank inset of 19.4 puts the flank's middle at or behind the rotor centre (the inner envelope's middle lies 19.4 from it)"},
         {"negative recess", {27.4, 4, 15, 0.4, -1}, "a recess cannot have a negative volume: -1"},
-        {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "the design's sizes are out of range: its volumes are not finite positive numbers"},
-        {"too small to compute", {1e-200, 1e-201, 1e-200, 0, 0}, "the design's sizes are out of range: its volumes are not finite positive numbers"},
+        {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "the generating radius, eccentricity and width must lie between 1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+200"},
+        {"too small to compute", {1e-200, 1e-201, 1e-200, 0, 0}, "the generating radius, eccentricity and width must lie between 1e-30 and 1e+30 model units, where every volume stays a normal double: 1e-200"},
+        {"too thin to compute", {27.4, 4, 1e-300, 0.4, 0}, "the generating radius, eccentricity and width must lie between 1e-30 and 1e+30 model units, where every volume stays a normal double: 1e-300"},
+        {"K too near 3 to compute", {3.00001, 1, 1, 0, 0}, "K = R / e = 3.00001 lies outside 3.0001 to 10000000, where the figures stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
+        {"K too large to compute", {1e8, 1, 1, 0, 0}, "K = R / e = 100000000 lies outside 3.0001 to 10000000, where the figures stop being right (the chamber at its smallest is too thin beside the rotor for a double)"},
+        {"a recess that swallows the rotor", {27.4, 4, 15, 0.405, 1e300}, "a recess of 1e+300 is no smaller than the rotor behind its flank (7414.090542): it would swallow the rotor"},
+        {"a recess as large as the rotor behind its flank", {27.4, 4, 15, 0.405, 7414.1}, "a recess of 7414.1 is no smaller than the rotor behind its flank (7414.090542): it would swallow the rotor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,11 +317,39 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
     // At the edge: a flank exactly on the envelope's middle fits for the built-in K.
     const auto onTheEnvelope = RotorDesign::Make({27.4, 4, 15, 0, 0});
     EXPECT_TRUE(onTheEnvelope) << onTheEnvelope.Reason();
-    // A tiny engine with the built-in recess, whose constant volume dwarfs the chamber's swing:
-    // the swing is still found whole.
-    const auto tiny = RotorDesign::Make({2e-5, 4e-6, 1.2e-5, 0, kBuiltinDesign.recessVolume});
+    // A tiny engine with a recess nearly the rotor behind its flank, whose constant volume dwarfs the
+    // chamber's swing: the swing is still found whole.
+    const double recess = 7414 * 1e-18;  // the built-in rotor's 7414.09 behind a flank, at a millionth of its size
+    const auto tiny = RotorDesign::Make({27.4e-6, 4e-6, 15e-6, 0.405e-6, recess});
     ASSERT_TRUE(tiny) << tiny.Reason();
-    const double formula = 3 * std::sqrt(3.0) * 4e-6 * 2e-5 * 1.2e-5;
+    const double formula = 3 * std::sqrt(3.0) * 4e-6 * 27.4e-6 * 15e-6;
     EXPECT_NEAR(tiny->Figures().displacement, formula, 1e-9 * formula);
-    EXPECT_NEAR(tiny->Figures().minVolume, kBuiltinDesign.recessVolume, 1e-9);
+    EXPECT_GT(tiny->Figures().minVolume, recess);
+}
+
+// Over the whole range of K a design accepts, the figures stay right: the displacement is the
+// formula's, the largest lean arcsin(3 / K) at four rotor angles, and the envelope's compression
+// ratio grows with K towards its limit, by less at each decade (the chamber at its smallest is thin
+// at a large K, and the envelope sharp near K = 3: there an error would show first).
+TEST(TrochoidDesign, TheFiguresStayRightOverTheAcceptedRangeOfK)
+{
+    const double ks[] = {kMinDesignK, 3.001, 3.01, 4, 6.85, 100, 1e3, 1e4, 1e5, 1e6, kMaxDesignK};
+    double previousRatio = 0, previousStep = 1e300;
+    for (double k : ks) {
+        SCOPED_TRACE(k);
+        // Near K = 3 the envelope is flat over most of its length: the arc needs a deeper inset there.
+        const auto d = RotorDesign::Make({k, 1, 1, k < 4 ? 0.3 : ScaledBuiltinFlankInset(k), 0});
+        ASSERT_TRUE(d) << d.Reason();
+        const DesignFigures& f = d->Figures();
+        EXPECT_NEAR(f.displacement, f.formulaDisplacement, 1e-9 * f.formulaDisplacement);
+        EXPECT_NEAR(f.sealLeanMax, f.sealLeanFormula, 1e-8 * f.sealLeanFormula);
+        EXPECT_EQ(f.sealLeanMaxAt.size(), 4u);
+        EXPECT_GT(f.compressionRatioEnvelope, previousRatio);
+        if (k >= 100) {
+            EXPECT_LT(f.compressionRatioEnvelope - previousRatio, previousStep);
+            previousStep = f.compressionRatioEnvelope - previousRatio;
+        }
+        previousRatio = f.compressionRatioEnvelope;
+    }
+    EXPECT_NEAR(previousRatio, 76.756, 1e-3);  // the limit as K grows, within the last decade's step
 }

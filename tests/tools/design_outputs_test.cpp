@@ -299,6 +299,25 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
          "must be at least 5.38 for this flank"},
         {"a frame of a design that cannot exist", {"--design", "12,4,15", "--out", "frame.png"},
          "velkor-render: --design 12,4,15: K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
+        {"a width too thin for a double", {"--design", "27.4,4,1e-300"},
+         "velkor-render: --design 27.4,4,1e-300: the generating radius, eccentricity and width must lie between 1e-30 "
+         "and 1e+30 model units, where every volume stays a normal double: 1e-300"},
+        {"sizes whose cubic centimetres pass a double", {"--design", "1e100,1e99,1e100", "--scale", "1e6"},
+         "velkor-render: --design 1e+100,1e+99,1e+100: the generating radius, eccentricity and width must lie between "
+         "1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+100"},
+        {"K too near 3", {"--design", "3.00001,1,1"},
+         "velkor-render: --design 3.00001,1,1: K = R / e = 3.00001 lies outside 3.0001 to 10000000, where the figures "
+         "stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
+        {"K too large", {"--design", "1e8,1,1"},
+         "velkor-render: --design 1e+08,1,1: K = R / e = 100000000 lies outside 3.0001 to 10000000, where the figures "
+         "stop being right (the chamber at its smallest is too thin beside the rotor for a double)"},
+        {"a recess that swallows the rotor", {"--design", "27.4,4,15", "--recess-volume", "1e300"},
+         "velkor-render: --recess-volume 1e+300: a recess of 1e+300 is no smaller than the rotor behind its flank "
+         "(7414.090542): it would swallow the rotor"},
+        {"the built-in flank scaled down to a K near 3", {"--design", "12.2,4,15"},
+         "velkor-render: --design 12.2,4,15: the flank reaches 0.0138247238 outside the rotor's inner envelope, "
+         "119.3340301 degrees from an apex: it would cut the running surface (a flank inset of 0.1803284672 is too "
+         "small)"},
         {"a design without an output", {"--design", "27.4,4,15"},
          "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque FILE.png"},
         {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
@@ -333,7 +352,11 @@ TEST_F(DesignOutputs, TheSheetMarksTheFiguresPastTheirUsualRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.figures);
-        ASSERT_EQ(Run({"--design", c.figures, "--plot", Path("sheet.png")}).status, 0);
+        // The built-in flank and recess as they stand, not at the design's size: K = 4 then compresses too much.
+        ASSERT_EQ(Run({"--design", c.figures, "--flank-inset", "0.405", "--recess-volume", "127.6", "--plot",
+                       Path("sheet.png")})
+                      .status,
+                  0);
         const QImage sheet = QImage(QString::fromStdString(Path("sheet.png"))).convertToFormat(QImage::Format_RGB32);
         DesignInput input = kBuiltinDesign;
         std::sscanf(c.figures, "%lf,%lf,%lf", &input.generatingRadius, &input.eccentricity, &input.width);
@@ -346,6 +369,35 @@ TEST_F(DesignOutputs, TheSheetMarksTheFiguresPastTheirUsualRange)
             const QColor c2 = sheet.pixel(static_cast<int>(r.left() + 2), static_cast<int>(r.center().y()));
             const bool tinted = c2.red() - c2.green() > 20;
             EXPECT_EQ(tinted, std::find(c.marked.begin(), c.marked.end(), row) != c.marked.end()) << "row " << row;
+        }
+    }
+}
+
+// A design that gives no flank takes the built-in rotor's at its own size (the inset by R / 27.4, the
+// recess by its cube): the built-in rotor scaled up is the built-in engine's ratio again.
+TEST_F(DesignOutputs, TheDefaultFlankFollowsTheDesignsSize)
+{
+    const struct {
+        const char* design;
+        double ratio;  // the compression ratio with the flank and recess; 0: the built-in design's
+    } cases[] = {{"27.4,4,15", 0}, {"105,15,80", 10.0}, {"274,40,150", 0}};
+    double builtIn = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        const ProgramResult r = Run({"--design", c.design, "--report"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+        const double R = report["generating_radius"].toDouble();
+        EXPECT_NEAR(report["flank_inset"].toDouble(), kBuiltinDesign.flankInset * R / 27.4, 1e-12 * R);
+        EXPECT_NEAR(report["recess_volume"].toDouble(), kBuiltinDesign.recessVolume * std::pow(R / 27.4, 3),
+                    1e-9 * R * R * R);
+        const double ratio = report["compression_ratio"].toDouble();
+        if (builtIn == 0)
+            builtIn = ratio;
+        if (c.ratio) {
+            EXPECT_NEAR(ratio, c.ratio, 0.005);
+        } else {
+            EXPECT_NEAR(ratio, builtIn, 1e-9 * builtIn);  // ten times the built-in: the same ratio
         }
     }
 }

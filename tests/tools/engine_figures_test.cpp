@@ -174,17 +174,21 @@ TEST(EngineFigures, ADesignHasTheSpeedsAndTheWarningsOfItsFigures)
     EXPECT_TRUE(builtIn.contains("indicated_power"));
 
     const struct {
-        const char* figures;
+        std::vector<std::string> args;
         std::vector<std::string> warned;
     } cases[] = {
-        {"27.4,4,15", {}},
-        {"16,4,10", {"seal_lean_max", "k", "compression_ratio"}},
-        {"23.9,4,15", {"seal_lean_max", "k"}},  // K 5.975: the lean just past 30
-        {"40,4,15", {"k"}},
+        {{"--design", "27.4,4,15"}, {}},
+        {{"--design", "16,4,10"}, {"seal_lean_max", "k"}},  // its flank the built-in one's, scaled to it: ratio 7.9
+        {{"--design", "16,4,10", "--recess-volume", "127.6"}, {"seal_lean_max", "k", "compression_ratio"}},
+        {{"--design", "23.9,4,15"}, {"seal_lean_max", "k"}},  // K 5.975: the lean just past 30
+        {{"--design", "40,4,15"}, {"k"}},
+        {{"--design", "27.4,4,15", "--recess-volume", "1000"}, {"compression_ratio"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.figures);
-        const QJsonObject o = ReportOf({"--design", c.figures, "--report"});
+        SCOPED_TRACE(c.args[1] + (c.args.size() > 2 ? " " + c.args[3] : ""));
+        std::vector<std::string> args = c.args;
+        args.push_back("--report");
+        const QJsonObject o = ReportOf(args);
         const QJsonArray warnings = o["warnings"].toArray();
         ASSERT_EQ(warnings.size(), static_cast<int>(c.warned.size()));
         for (int i = 0; i < warnings.size(); ++i) {

@@ -406,7 +406,7 @@ TEST(RenderOptions, DesignFiguresAreReadWholeAndOnlyForADesign)
     EXPECT_EQ(o.designInput.generatingRadius, 105.0);
     EXPECT_EQ(o.designInput.eccentricity, 15.000000001);
     EXPECT_EQ(o.designInput.width, 80.0);
-    EXPECT_EQ(o.designInput.flankInset, kBuiltinDesign.flankInset);
+    EXPECT_EQ(o.designInput.flankInset, ScaledBuiltinFlankInset(105));  // the built-in rotor's at this size
     EXPECT_EQ(o.designInput.recessVolume, 0.0);
     for (const std::vector<const char*>& drawn : {std::vector<const char*>{"--design", "27.4,4,15", "--soak", "5"},
                                                   {"--design", "27.4,4,15", "--reference", "a.png"},

@@ -619,10 +619,33 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
          "velkor-render: --polytropic-exponent: must lie between 1 and 2: -1.35", "pv.png"},
         {"intake pressure 0", {"--report", "--intake-pressure", "0"}, 2,
          "velkor-render: --intake-pressure: must lie between 0.01 and 100: 0", nullptr},
-        {"pressure rise of 1", {"--report", "--pressure-rise", "1"}, 2, "velkor-render: --pressure-rise: must be above 1: 1",
+        {"pressure rise of 1", {"--report", "--pressure-rise", "1"}, 2,
+         "velkor-render: --pressure-rise: must be above 1 and at most 1000: 1", nullptr},
+        {"a pressure rise past the cycle's reach", {"--plot-pv", "pv.png", "--report", "--pressure-rise", "1e308"}, 2,
+         "velkor-render: --pressure-rise: must be above 1 and at most 1000: 1e308", "pv.png"},
+        {"a heat past the cycle's reach", {"--plot-pv", "pv.png", "--scale", "1e-3", "--heat", "1e4"}, 2,
+         "velkor-render: --heat: the heat raises the pressure at firing 2.09446e+12-fold, past the 1000-fold the cycle "
+         "is worked out for",
+         "pv.png"},
+        // A heat the ports' own loss outweighs does no work: refused, not given a negative efficiency.
+        {"a heat too small for the engine's size", {"--report", "--scale", "1e6", "--heat", "1600", "--polytropic-exponent",
+         "1.4"}, 2,
+         "velkor-render: --heat: the heat is too small to make up for what the ports lose: the cycle does work only "
+         "above 2.69236e-06 bar x model units cubed a charge (here 1.6e-11)",
          nullptr},
-        {"a pressure rise past a double", {"--plot-pv", "pv.png", "--report", "--pressure-rise", "1e308"}, 2,
-         "velkor-render: --pressure-rise: the heat drives the pressure past what a double holds", "pv.png"},
+        {"a heat of 1e-300 J", {"--report", "--scale", "1", "--heat", "1e-300"}, 2,
+         "velkor-render: --heat: the heat is too small to make up for what the ports lose: the cycle does work only "
+         "above 2.47957e-06 bar x model units cubed a charge (here 1e-296)",
+         nullptr},
+        {"the least pressure rise above 1", {"--plot-pv", "pv.png", "--pressure-rise", "1.0000000000000002"}, 2,
+         "velkor-render: --pressure-rise: the heat is too small to make up for what the ports lose: the cycle does work "
+         "only above 2.47957e-06 bar x model units cubed a charge (here 9.75641e-12)",
+         "pv.png"},
+        {"a heat below a normal double in the model's units",
+         {"--report", "--heat", "1e-300", "--intake-pressure", "100", "--scale", "1e6", "--polytropic-exponent", "1.4"}, 2,
+         "velkor-render: --heat: the heat comes to 1e-314 bar x model units cubed, below the smallest normal double "
+         "(2.22507e-308): too small to work with",
+         nullptr},
         {"a heat past a double", {"--plot-pv", "pv.png", "--scale", "1e-6", "--heat", "1e300"}, 2,
          "velkor-render: --heat: the heat drives the pressure past what a double holds", "pv.png"},
         {"a heat beyond a double", {"--report", "--scale", "1", "--heat", "1e309"}, 2,

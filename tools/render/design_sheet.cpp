@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QLocale>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +22,17 @@
 using trochoid::Vec2;
 
 namespace {
+// A figure of the sheet: fixed decimals where they show it (from 0.01 to a billion), else five
+// significant digits with a power of ten, so that no figure of a tiny or a huge design runs off its
+// line or shows as 0.
+QString SheetFigure(double value, int decimals)
+{
+    const double size = std::fabs(value);
+    if (value == 0 || (size >= 0.01 && size < 1e9))
+        return PlotNumber(value, decimals);
+    return QLocale::c().toString(value, 'g', 5);
+}
+
 constexpr int kSurfaceSteps = 720;
 constexpr int kFlankSteps = 90;
 
@@ -183,7 +195,7 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.setPen(QPen(kInk, 2));
     p.drawLine(barEnd, barEnd - QPointF(bar * s.scale, 0));
     p.drawText(QRectF(barEnd.x() - 300, barEnd.y() + 3, 300, 20), Qt::AlignRight | Qt::AlignVCenter,
-               PlotText("%1 モデル単位 / model units").arg(bar));
+               PlotText("%1 モデル単位 / model units").arg(SheetFigure(bar, 0)));
 }
 
 void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
@@ -235,10 +247,10 @@ void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     const DesignFigures& f = d.Figures();
     p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 4, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("シャフト角 810°、縦横同縮尺 / shaft angle 810°, one scale both ways;  フランクの逃げ / flank inset %1")
-                   .arg(PlotNumber(d.Input().flankInset, 3)));
+                   .arg(SheetFigure(d.Input().flankInset, 3)));
     p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 24, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("容積 / volume %1（リセス / recess %2 を含む）;  内包絡線なら / with the envelope %3")
-                   .arg(PlotNumber(f.minVolume, 1), PlotNumber(d.Input().recessVolume, 1), PlotNumber(f.minVolumeEnvelope, 1)));
+                   .arg(SheetFigure(f.minVolume, 1), SheetFigure(d.Input().recessVolume, 1), SheetFigure(f.minVolumeEnvelope, 1)));
 }
 
 // Axes with a grid: angle ticks every `angleStep`, value ticks by a nice step; titles below and
@@ -249,12 +261,14 @@ void Axes(QPainter& p, const SheetLayout::Graph& g, double angleStep, const QStr
 {
     p.setFont(PlotFont(13));
     const double step = NiceStep(g.high - g.low, 5);
+    // A step below 1 (a small lean) needs its decimals, whatever the caller asked for.
+    const int shown = std::max(decimals, static_cast<int>(std::ceil(-std::log10(step / unit) - 1e-9)));
     for (double v = std::ceil(g.low / step) * step; v <= g.high + 1e-9 * step; v += step) {
         p.setPen(QPen(kGrid, 1));
         p.drawLine(g.At(0, v), g.At(g.angleSpan, v));
         p.setPen(kInk);
         const QPointF left = g.At(0, v);
-        p.drawText(QRectF(left.x() - 66, left.y() - 9, 60, 18), Qt::AlignRight | Qt::AlignVCenter, PlotNumber(v / unit, decimals));
+        p.drawText(QRectF(left.x() - 66, left.y() - 9, 60, 18), Qt::AlignRight | Qt::AlignVCenter, PlotNumber(v / unit, shown));
     }
     for (double a = 0; a <= g.angleSpan + 1e-9; a += angleStep) {
         const QPointF bottom = g.At(a, g.low);
@@ -303,7 +317,7 @@ void DrawLean(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     for (double rho : f.sealLeanMaxAt)
         at += (at.isEmpty() ? "" : ", ") + PlotNumber(rho, 2) + PlotText("°");
     p.drawText(QRectF(g.frame.left() + 8, g.frame.top() + 4, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(PlotNumber(f.sealLeanMax, 4), PlotNumber(f.sealLeanFormula, 4)));
+               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(SheetFigure(f.sealLeanMax, 4), SheetFigure(f.sealLeanFormula, 4)));
     p.drawText(QRectF(g.frame.left() + 8, g.frame.bottom() - 24, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("ローター角 / at rotor angles %1").arg(at));
 }
@@ -312,8 +326,9 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
 {
     const SheetLayout::Graph& g = l.volume;
     const DesignFigures& f = d.Figures();
-    // Volume ticks of at most four digits: above that in thousands, millions, ... of units³.
-    const int thousands = g.high >= 1e5 ? static_cast<int>(std::floor(std::log10(g.high) / 3)) : 0;
+    // Volume ticks of at most four digits: above that in thousands, millions, ... of units³, below
+    // one in thousandths, millionths, ...
+    const int thousands = g.high >= 1e5 || g.high < 1 ? static_cast<int>(std::floor(std::log10(g.high) / 3)) : 0;
     const QString factor = thousands == 0 ? QString() : PlotText("10^%1 ").arg(3 * thousands);
     Axes(p, g, 90, PlotText("シャフト角 [度] / shaft angle [degrees]"),
          PlotText("容積 / volume [") + factor + PlotText("単位³ / units³]"), thousands == 0 ? 0 : 1,
@@ -365,7 +380,7 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.drawEllipse(lowest, 4, 4);
     p.setPen(kInk);
     p.drawText(QRectF(lowest.x() + 64, lowest.y() - 16, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("最小 / smallest %1").arg(PlotNumber(f.minVolume, 1)));
+               PlotText("最小 / smallest %1").arg(SheetFigure(f.minVolume, 1)));
 }
 
 // Figures of one dimension, with a scale also in its unit: "27.400, 4.000 (104.9, 15.3 mm)".
@@ -373,9 +388,9 @@ QString Figures(std::initializer_list<double> values, int decimals, Dimension di
 {
     QString model, scaled;
     for (double v : values) {
-        model += (model.isEmpty() ? "" : ", ") + PlotNumber(v, decimals);
+        model += (model.isEmpty() ? "" : ", ") + SheetFigure(v, decimals);
         if (scale)
-            scaled += (scaled.isEmpty() ? "" : ", ") + PlotNumber(scale->Convert(dimension, v), decimals);
+            scaled += (scaled.isEmpty() ? "" : ", ") + SheetFigure(scale->Convert(dimension, v), decimals);
     }
     return scale ? model + " (" + scaled + " " + PlotText(ScaledUnit(dimension)) + ")" : model;
 }
@@ -391,7 +406,7 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     } rows[] = {
         {"創成半径・偏心量・幅 / R, e, B",
          Figures({in.generatingRadius, in.eccentricity, in.width}, 3, length, scale)},
-        {"トロコイド定数 K = R/e / trochoid constant", PlotNumber(d.Curve().K(), 4)},
+        {"トロコイド定数 K = R/e / trochoid constant", SheetFigure(d.Curve().K(), 4)},
         {"長軸・短軸の半径 / major, minor semi-axis", Figures({d.MajorSemiAxis(), d.MinorSemiAxis()}, 3, length, scale)},
         {"内包絡線・フランクの中央 / envelope's, flank's middle",
          Figures({d.EnvelopeMiddle(), d.FlankMiddle()}, 3, length, scale)},
@@ -399,10 +414,10 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
         {"3√3·e·R·B", Figures({f.formulaDisplacement}, 2, volume, scale)},
         {"最大・最小容積 / largest, smallest volume", Figures({f.maxVolume, f.minVolume}, 1, volume, scale)},
         {"リセス容積 / recess volume", Figures({in.recessVolume}, 1, volume, scale)},
-        {"圧縮比（内包絡線、理論最大） / compression, envelope", PlotNumber(f.compressionRatioEnvelope, 3)},
-        {"圧縮比（フランクとリセス） / compression, flank and recess", PlotNumber(f.compressionRatio, 3)},
-        {"シール傾きの最大 / largest seal lean", PlotNumber(f.sealLeanMax, 4) + PlotText("°")},
-        {"arcsin(3e/R)", PlotNumber(f.sealLeanFormula, 4) + PlotText("°")},
+        {"圧縮比（内包絡線、理論最大） / compression, envelope", SheetFigure(f.compressionRatioEnvelope, 3)},
+        {"圧縮比（フランクとリセス） / compression, flank and recess", SheetFigure(f.compressionRatio, 3)},
+        {"シール傾きの最大 / largest seal lean", SheetFigure(f.sealLeanMax, 4) + PlotText("°")},
+        {"arcsin(3e/R)", SheetFigure(f.sealLeanFormula, 4) + PlotText("°")},
         {"総排気量（2ローター） / engine displacement (2 rotors)", Figures({2 * f.displacement}, 1, volume, scale)},
     };
     // The rows a warning names: its figure's row, tinted, with the limit passed and where it comes from
@@ -442,7 +457,7 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     p.setFont(PlotFont(13));
     QString units = PlotText("モデル単位 / model units; 容積はその3乗 / volumes in their cubes");
     if (scale)
-        units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(PlotNumber(scale->MillimetresPerUnit(), 3));
+        units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(SheetFigure(scale->MillimetresPerUnit(), 3));
     p.drawText(QRectF(l.figures.left() + 14, l.figures.bottom() - 24, l.figures.width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter,
                units);
     if (!notes.empty()) {
@@ -546,7 +561,7 @@ QImage DrawDesignSheet(const RotorDesign& d, const OptionalScale& scale)
     p.setFont(PlotFont(24, true));
     p.drawText(l.title, Qt::AlignCenter,
                PlotText("トロコイド設計図 / Trochoid design sheet:  R %1, e %2, B %3  (K = %4)")
-                   .arg(PlotNumber(in.generatingRadius, 3), PlotNumber(in.eccentricity, 3), PlotNumber(in.width, 3), PlotNumber(d.Curve().K(), 3)));
+                   .arg(SheetFigure(in.generatingRadius, 3), SheetFigure(in.eccentricity, 3), SheetFigure(in.width, 3), SheetFigure(d.Curve().K(), 3)));
 
     Panel(p, QRectF(20, 60, 780, 560), "ハウジングとローター / Housing and rotor");
     DrawHousing(p, l, d);

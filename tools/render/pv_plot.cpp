@@ -24,9 +24,11 @@ std::vector<double> Ticks(double lo, double hi, bool logarithmic)
 {
     std::vector<double> ticks;
     if (logarithmic) {
+        // Over more than four decades the 2 and 5 would crowd the labels: decades alone.
+        const bool wide = hi > lo * 1e4;
         for (double decade = std::pow(10, std::floor(std::log10(lo))); decade <= hi; decade *= 10)
             for (double m : {1.0, 2.0, 5.0})
-                if (m * decade >= lo * (1 - 1e-9) && m * decade <= hi * (1 + 1e-9))
+                if ((m == 1 || !wide) && m * decade >= lo * (1 - 1e-9) && m * decade <= hi * (1 + 1e-9))
                     ticks.push_back(m * decade);
         return ticks;
     }
@@ -37,9 +39,18 @@ std::vector<double> Ticks(double lo, double hi, bool logarithmic)
     return ticks;
 }
 
+// A tick's label, short enough for the axis's margin: from 100000 up as a power of ten ("2e6").
 QString TickText(double value)
 {
-    return value >= 100 || value == std::floor(value) ? PlotNumber(value, 0) : PlotNumber(value, 1);
+    if (value >= 1e5) {
+        const int power = static_cast<int>(std::floor(std::log10(value) + 1e-9));
+        const double mantissa = value / std::pow(10, power);
+        return PlotNumber(mantissa, std::fabs(mantissa - std::round(mantissa)) < 1e-6 ? 0 : 1) + "e" + QString::number(power);
+    }
+    if (value >= 100 || value == std::floor(value))
+        return PlotNumber(value, 0);
+    // Below 1, as many decimals as the tick's first digit needs (0.01, 0.2).
+    return PlotNumber(value, std::max(1, static_cast<int>(std::ceil(-std::log10(value) - 1e-9))));
 }
 
 void DrawPanel(QPainter& p, const PvPanel& panel, const IdealCycle& cycle, const EngineMeasurement& m)

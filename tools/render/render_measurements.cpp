@@ -73,10 +73,12 @@ int WritePlot(const EngineMeasurement& m, const RenderOptions& options)
 std::string DesignRefusal(const RenderOptions& options, const std::string& reason, DesignInputPart at)
 {
     const DesignInput& in = options.designInput;
-    const std::string given = at == DesignInputPart::FlankInset     ? "--flank-inset " + Shortest(in.flankInset)
-                              : at == DesignInputPart::RecessVolume ? "--recess-volume " + Shortest(in.recessVolume)
-                                                                    : "--design " + Shortest(in.generatingRadius) + "," +
-                                                                          Shortest(in.eccentricity) + "," + Shortest(in.width);
+    // A flank the command line did not give is the design's own: the design is named then.
+    const std::string given =
+        at == DesignInputPart::FlankInset && options.setFlankInset ? "--flank-inset " + Shortest(in.flankInset)
+        : at == DesignInputPart::RecessVolume && options.setRecessVolume
+            ? "--recess-volume " + Shortest(in.recessVolume)
+            : "--design " + Shortest(in.generatingRadius) + "," + Shortest(in.eccentricity) + "," + Shortest(in.width);
     return given + ": " + reason;
 }
 

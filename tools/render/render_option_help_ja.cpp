@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "analysis/ideal_cycle.h"
 #include "analysis/rotor_design.h"
 #include "tools/render/default_atlas.h"
 #include "tools/render/image_difference.h"
@@ -126,14 +127,19 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          nullptr},
         {"--intake-pressure", 0x711c4260, "吸気ポートが閉じるまでの混合気の圧力、および排気の圧力（bar）", nullptr},
         {"--polytropic-exponent", 0x33e48e88, "圧縮と膨張の p V^n = 一定 の n。1.4（冷たい空気の比熱比）なら断熱", nullptr},
-        {"--pressure-rise", 0xa8782a3c,
-         "点火側の上死点で加える熱を、そのあとの圧力とその前の圧力の比で与える。1 より大きい", nullptr},
-        {"--heat", 0x18758987,
-         "点火側の上死点で加える熱を、代わりに1回の充填あたりのジュールで与える。0 より大きい",
+        {"--pressure-rise", 0x4132f3ae,
+         "点火側の上死点で加える熱を、そのあとの圧力とその前の圧力の比で与える。1 より大きく " +
+             Shortest(kMaxPressureRise) + " 以下",
+         nullptr},
+        {"--heat", 0xc85d74f9,
+         "点火側の上死点で加える熱を、代わりに1回の充填あたりのジュールで与える。0 より大きく、圧力上昇比が " +
+             Shortest(kMaxPressureRise) + " 以下になること",
          nullptr},
 
-        {"--design", 0x8e272470,
-         "設計モード：--report と --plot が、創成半径 R、偏心量 E、幅 B（モデルの単位。K = R/E は3より大きいこと）"
+        {"--design", 0xd134ed83,
+         "設計モード：--report と --plot が、創成半径 R、偏心量 E、幅 B（モデルの単位で、それぞれ " +
+             Shortest(kMinDesignSize) + " から " + Shortest(kMaxDesignSize) + " まで。K = R/E は " +
+             Shortest(kMinDesignK) + " から " + Shortest(kMaxDesignK) + " まで：この範囲で数値が正しい）"
          "のエンジンについて、そのトロコイド x = E cos 3a + R cos a, y = E sin 3a + R sin a から計算して答える。"
          "長軸と短軸の半径、ローターの内包絡線とフランク、K、作動室の排気量（積分したものと 3 sqrt(3) E R B の式"
          "から）、最小と最大の容積、内包絡線での圧縮比（どのローターでもこれを超えない）とフランクとくぼみでの圧縮比、"
@@ -151,10 +157,16 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "ローターの各フランクの中央が、内包絡線（どの角度でもハウジングに触れない最大の"
          "フランク）の中央よりどれだけ内側にあるか。フランクは両アペックスとその中央を通る円弧で、内包絡線の内側に"
          "なければならない",
-         [] { return Shortest(kBuiltinDesign.flankInset) + "、組み込みのローターの値"; }},
-        {"--recess-volume", 0x0eb5a900,
-         "各フランクのくぼみの容積（モデルの単位の3乗）。その作動室の容積に加える",
-         [] { return Shortest(kBuiltinDesign.recessVolume) + "、組み込みのローターの値"; }},
+         [] {
+             return Shortest(kBuiltinDesign.flankInset) + " × R / " + Shortest(kBuiltinDesign.generatingRadius) +
+                    "、組み込みのローターの値を設計の大きさにしたもの";
+         }},
+        {"--recess-volume", 0x1e222a97,
+         "各フランクのくぼみの容積（モデルの単位の3乗）。その作動室の容積に加える。フランクの裏のローターより小さいこと",
+         [] {
+             return Shortest(kBuiltinDesign.recessVolume) + " × (R / " + Shortest(kBuiltinDesign.generatingRadius) +
+                    ")^3、組み込みのローターの値を設計の大きさにしたもの";
+         }},
 
         {"--soak", 0xd9ba997e,
          "N フレームを描く。各フレームの前に、シードで決まる順でコマンドかキーをひとつ与え、各フレームのあとで "

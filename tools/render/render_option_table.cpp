@@ -25,7 +25,7 @@ namespace {
 std::string Shortest(double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, v == static_cast<double>(static_cast<long long>(v)) ? "%.0f" : "%g", v);
+    std::snprintf(text, sizeof text, std::fabs(v) < 1e15 && v == std::floor(v) ? "%.0f" : "%g", v);
     return text;
 }
 
@@ -346,17 +346,19 @@ std::vector<RenderOptionRow> MakeTable()
          [] { return Shortest(CycleSettings{}.exponent); },
          [](O& o, const V& v) { o.setExponent = true; o.cycle.exponent = v.real; return std::string(); }, Cycle()},
         {"--pressure-rise", nullptr, A::Real, "R", kAny, kNone, "", false, kCycle,
-         "the heat added at the firing dead centre, as the pressure after it over the pressure before it; above 1",
+         "the heat added at the firing dead centre, as the pressure after it over the pressure before it; above 1 "
+         "and at most " + Shortest(kMaxPressureRise),
          [] { return Shortest(CycleSettings{}.pressureRise); },
          [](O& o, const V& v) {
-             if (!(v.real > 1))
-                 return "must be above 1: " + std::string(v.text);
+             if (!(v.real > 1 && v.real <= kMaxPressureRise))
+                 return "must be above 1 and at most " + Shortest(kMaxPressureRise) + ": " + std::string(v.text);
              o.setPressureRise = true;
              o.cycle.pressureRise = v.real;
              return std::string();
          }, Cycle()},
         {"--heat", nullptr, A::Real, "J", kAny, kNone, "", false, kCycle,
-         "the heat added at the firing dead centre in joules per charge instead, above 0",
+         "the heat added at the firing dead centre in joules per charge instead, above 0 and giving a pressure rise "
+         "of at most " + Shortest(kMaxPressureRise),
          nullptr,
          [](O& o, const V& v) {
              if (!(v.real > 0))
@@ -370,7 +372,8 @@ std::vector<RenderOptionRow> MakeTable()
 
         {"--design", nullptr, A::Text, "R,E,B", 0, 0, "", false, kDesign,
          "design mode: --report and --plot answer for an engine of generating radius R, eccentricity E and width B "
-         "(model units; K = R/E must exceed 3), computed from its trochoid x = E cos 3a + R cos a, y = E sin 3a + R "
+         "(model units, each from " + Shortest(kMinDesignSize) + " to " + Shortest(kMaxDesignSize) + "; K = R/E from " +
+         Shortest(kMinDesignK) + " to " + Shortest(kMaxDesignK) + ", where the figures are right), computed from its trochoid x = E cos 3a + R cos a, y = E sin 3a + R "
          "sin a: semi-axes, the rotor's inner envelope and the flank, K, a chamber's displacement integrated and "
          "from 3 sqrt(3) E R B, the smallest and largest volume, the compression ratio with the inner envelope (the "
          "highest any rotor reaches) and with the flank and recess, the apex seal's lean against the housing normal "
@@ -401,15 +404,18 @@ std::vector<RenderOptionRow> MakeTable()
          "how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
          "(the largest flank that clears the housing at every angle); the flank is the circular arc through both "
          "apices and that middle, and must stay inside the envelope",
-         [] { return Shortest(kBuiltinDesign.flankInset) + ", the built-in rotor's"; },
+         [] { return Shortest(kBuiltinDesign.flankInset) + " x R / " + Shortest(kBuiltinDesign.generatingRadius) +
+                     ", the built-in rotor's at the design's size"; },
          [](O& o, const V& v) {
              o.setFlankInset = true;
              o.designInput.flankInset = v.real;
              return std::string();
          }, Designed()},
         {"--recess-volume", nullptr, A::Real, "V", kAny, kNone, "", false, kDesign,
-         "the volume of the recess in each flank, in model units cubed, added to its chamber",
-         [] { return Shortest(kBuiltinDesign.recessVolume) + ", the built-in rotor's"; },
+         "the volume of the recess in each flank, in model units cubed, added to its chamber; less than the rotor "
+         "behind the flank",
+         [] { return Shortest(kBuiltinDesign.recessVolume) + " x (R / " + Shortest(kBuiltinDesign.generatingRadius) +
+                     ")^3, the built-in rotor's at the design's size"; },
          [](O& o, const V& v) {
              o.setRecessVolume = true;
              o.designInput.recessVolume = v.real;

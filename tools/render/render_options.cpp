@@ -105,6 +105,15 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         if (std::string why = row->set(*o, value); !why.empty())
             return bad(opt, why);
     }
+    // A design's flank, where none is given, is the built-in rotor's at the design's size.
+    if (o->design) {
+        const DesignInput scaled = DesignWithBuiltinRotor(o->designInput.generatingRadius, o->designInput.eccentricity,
+                                                          o->designInput.width);
+        if (!o->setFlankInset)
+            o->designInput.flankInset = scaled.flankInset;
+        if (!o->setRecessVolume)
+            o->designInput.recessVolume = scaled.recessVolume;
+    }
     if (o->help)
         return true;  // --help answers alone, whatever else is given
 
