@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "tools/render/soak.h"
 
@@ -81,4 +82,23 @@ TEST(SoakCheck, InputsAreEveryCommandAndEveryKey)
         (i.kind == SoakInput::Command ? commands : keys)++;
     EXPECT_EQ(commands, 21);  // the view's command table
     EXPECT_EQ(keys, 25);      // the 24 keys of the key action and one it ignores
+}
+
+// A soak may start from any finite yaw the command line gives (--yaw 400): the yaw may stay as far
+// outside a turn as it started, and come back, but never go further out.
+TEST(SoakCheck, AYawMayStayAsFarOutAsItStarted)
+{
+    const struct {
+        float start, yaw;
+        bool fault;
+    } cases[] = {
+        {400, 400, false}, {400, 40, false},  {400, 401, true},  {-1, -1, false},   {-1, -2, true},
+        {-300, 60, false}, {1e6f, 1e6f, false}, {1e6f, 999640, false}, {0, 361, true}, {400, kNaN, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " -> " + std::to_string(c.yaw));
+        auto vs = NewViewState();
+        vs->m_viewYaw = c.yaw;
+        EXPECT_EQ(ViewStateFault(*vs, c.start).empty(), !c.fault) << ViewStateFault(*vs, c.start);
+    }
 }

@@ -685,3 +685,18 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
     }
     EXPECT_TRUE(fs::is_empty(m_dir));  // no temporary file left behind
 }
+
+// Mesa warns on stderr when it cannot make its shader cache's folder: the program's stderr stays its
+// own, empty on success, wherever the cache would go.
+TEST_F(RenderOutputs, ACacheFolderThatCannotBeWrittenLeavesStderrEmpty)
+{
+    for (const char* env : {"XDG_CACHE_HOME=/proc/self/cache", "XDG_CACHE_HOME=/proc/self/a/b", "XDG_CACHE_HOME="}) {
+        SCOPED_TRACE(env);
+        const ProgramResult r = RunProgram(VELKOR_RENDER,
+                                           {"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24", "--out", "a.png"},
+                                           {env}, m_dir.string());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(fs::exists(m_dir / "a.png"));
+    }
+}

@@ -58,7 +58,12 @@ std::vector<SoakInput> SoakInputs()
     return inputs;
 }
 
-std::string ViewStateFault(const ViewState& vs)
+namespace {
+// How far a yaw lies outside [0, 360].
+float OutsideATurn(float yaw) { return yaw < 0 ? -yaw : yaw > kFullTurn ? yaw - kFullTurn : 0; }
+}  // namespace
+
+std::string ViewStateFault(const ViewState& vs, float startYaw)
 {
     const struct {
         const char* name;
@@ -78,7 +83,8 @@ std::string ViewStateFault(const ViewState& vs)
             return Describe(r.name, r.value);
     // A reset leaves the yaw at kDefaultViewYaw until the next clamp; otherwise one wrap step keeps
     // it in a turn.
-    if (!(InRange(vs.m_viewYaw, 0.0f, kFullTurn) || vs.m_viewYaw == kDefaultViewYaw))
+    if (!(InRange(vs.m_viewYaw, 0.0f, kFullTurn) || vs.m_viewYaw == kDefaultViewYaw ||
+          (std::isfinite(vs.m_viewYaw) && OutsideATurn(vs.m_viewYaw) <= OutsideATurn(startYaw))))
         return Describe("m_viewYaw", vs.m_viewYaw);
     if (!std::isfinite(vs.m_viewPanX))
         return Describe("m_viewPanX", vs.m_viewPanX);
@@ -122,6 +128,7 @@ bool RunSoak(ViewState& vs, long frames, uint32_t seed, const std::function<void
              std::FILE* out)
 {
     std::fprintf(out, "soak: %ld frames, seed %u\n", frames, seed);
+    const float startYaw = vs.m_viewYaw;  // as the options set it
     std::mt19937 rng(seed);
     std::vector<SoakInput> order = SoakInputs();
     size_t next = order.size();
@@ -143,7 +150,7 @@ bool RunSoak(ViewState& vs, long frames, uint32_t seed, const std::function<void
 
         std::string fault = GLErrors();
         if (fault.empty())
-            fault = ViewStateFault(vs);
+            fault = ViewStateFault(vs, startYaw);
         if (!fault.empty()) {
             std::fprintf(out, "soak: FAULT at frame %ld after %s (seed %u): %s\n", frame, input.name, seed,
                          fault.c_str());

@@ -22,7 +22,9 @@ struct SoakInput {
 std::vector<SoakInput> SoakInputs();
 
 // The first field outside its range or not finite, described in one line; empty when all are fine.
-std::string ViewStateFault(const ViewState& vs);
+// A yaw outside a turn is a fault unless the run started there (--yaw 400): each wrap step brings
+// such a yaw back by a turn, so it may stay as far out as `startYaw` was, never further.
+std::string ViewStateFault(const ViewState& vs, float startYaw = 0);
 
 // Runs `frames` frames: before each, the next input of a shuffled round of SoakInputs (a key is
 // followed by the camera clamp, as in the view); after each, glGetError must be clean and

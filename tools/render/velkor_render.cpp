@@ -32,6 +32,7 @@
 #include "tools/render/render_measurements.h"
 #include "tools/render/render_option_table.h"
 #include "tools/render/render_options.h"
+#include "tools/render/shader_cache.h"
 #include "tools/io/save_file.h"
 #include "tools/render/soak.h"
 #include "tools/render/webp_animation.h"
@@ -335,6 +336,7 @@ int main(int argc, char** argv)
 {
     KeepDrawingMemoryBetweenFrames();
     KeepStandardStreamsTaken();
+    KeepShaderCacheQuiet();
     RenderOptions options;
     std::string error;
     if (!ParseRenderOptions(argc, argv, &options, &error)) {
