@@ -4,6 +4,7 @@
 // figures as the meshes state them, the warnings, and --rpm's refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -98,6 +99,24 @@ TEST(EngineFigures, TheFiguresAtASpeedAreTheClosedFormsOfTheCyclesWork)
         EXPECT_NEAR(timeArea, 360 * area, 1e-5 * 360 * area);
         EXPECT_NEAR(Num(at, (name + "_time_area_s_mm2").c_str()), timeArea / 42000, 1e-9 * timeArea);
     }
+
+    // The time-areas again from the curve's own columns, by the trapezoid rule over whole degrees: each
+    // port's, and the overlap's as the smaller of the two while both are open.
+    const int intakeColumn = static_cast<int>(columns.toVariantList().indexOf("intake_open_area_mm2"));
+    const int exhaustColumn = static_cast<int>(columns.toVariantList().indexOf("exhaust_open_area_mm2"));
+    double intake = 0, exhaust = 0, overlap = 0;
+    for (int d = 0; d < 1080; ++d) {
+        const QJsonArray row = curve[d].toArray();
+        const double in = row[intakeColumn].toDouble(), ex = row[exhaustColumn].toDouble();
+        intake += in;
+        exhaust += ex;
+        overlap += std::min(in, ex);
+    }
+    std::printf("time-areas from the curve: intake %.0f, exhaust %.0f, overlap %.0f mm2 x degrees\n", intake, exhaust,
+                overlap);
+    EXPECT_NEAR(intake, Num(breathing, "intake_time_area_mm2"), 0.002 * intake);
+    EXPECT_NEAR(exhaust, Num(breathing, "exhaust_time_area_mm2"), 0.002 * exhaust);
+    EXPECT_NEAR(overlap, Num(breathing, "overlap_time_area_mm2"), 0.002 * overlap);
 
     // Without a speed, no figures at one; without a scale, model units only.
     EXPECT_FALSE(ReportOf({"--report"}).contains("at_speed"));
