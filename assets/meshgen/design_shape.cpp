@@ -60,21 +60,16 @@ constexpr double kBuiltinPortY = 12.7;  // the ports' middles on the built-in ru
 
 double ViewScale(const DesignInput& design) { return kGeneratingRadius / design.generatingRadius; }
 
-double SmallestKHoldingRingGear(double generatingRadius, double flankInset)
-{
-    return (2 + kRingGearReach) * generatingRadius / (generatingRadius - flankInset);
-}
-
 Result<EngineShape> ShapeOfDesign(const DesignInput& design)
 {
     const Result<RotorDesign> made = RotorDesign::Make(design);
     if (!made)
         return made.Failed();
-    const double e = design.eccentricity, reach = kRingGearReach * e, middle = made->FlankMiddle();
-    if (reach > middle)
-        return Fail("the rotor cannot hold its ring gear: the gear (pitch radius 3e = " + Figure(3 * e) +
-                    ") with its teeth and rim reaches " + Figure(reach) + " from the rotor centre, past the flank's "
-                    "middle at " + Figure(middle) + "; K = R / e = " + Figure(design.generatingRadius / e) +
+    const double e = design.eccentricity;
+    if (const RingGearFit gear = RingGearOf(*made); !gear.Fits())
+        return Fail("the rotor cannot hold its ring gear: the gear (pitch radius 3e = " + Figure(gear.pitchRadius) +
+                    ") with its teeth and rim reaches " + Figure(gear.reach) + " from the rotor centre, past the "
+                    "flank's middle at " + Figure(gear.flankMiddle) + "; K = R / e = " + Figure(design.generatingRadius / e) +
                     " must be at least " + Figure(SmallestKHoldingRingGear(design.generatingRadius, design.flankInset)) +
                     " for this flank");
 

@@ -72,7 +72,7 @@ TEST(DesignedEngine, TheBuiltinDesignGivesTheBuiltinEngineBitForBit)
 // inset: below the limit the design is refused for drawing with both figures, just above it built.
 TEST(DesignedEngine, ARotorThatCannotHoldItsRingGearIsRefusedWithBothFigures)
 {
-    const double limit = meshgen::SmallestKHoldingRingGear(kGeneratingRadius, kBuiltinDesign.flankInset);
+    const double limit = SmallestKHoldingRingGear(kGeneratingRadius, kBuiltinDesign.flankInset);
     EXPECT_NEAR(limit, 5.3 * 27.4 / (27.4 - 0.405), 1e-12);
     const auto refused = DesignedEngine::Make(DesignOf(5, 15.0 / 27.4));
     ASSERT_FALSE(refused);
@@ -143,7 +143,7 @@ double Swing(const ChamberVolumes& v, double* smallest)
 
 TEST(DesignedEngine, EveryDesignOfTheTableRidesItsSurfaceMeshesItsGearsAndHoldsItsChambers)
 {
-    const double smallestK = meshgen::SmallestKHoldingRingGear(kGeneratingRadius, kBuiltinDesign.flankInset) + 0.01;
+    const double smallestK = SmallestKHoldingRingGear(kGeneratingRadius, kBuiltinDesign.flankInset) + 0.01;
     const double ks[] = {smallestK, 6.0, 6.85, 8.0, 10.0};
     const double widths[] = {0.3, 0.55, 1.0};
     bool builtinClosed[kPartCount];

@@ -64,7 +64,7 @@ const Arrow kArrows[] = {
     // The generator's shared figures, and a designed engine's description and port tubes.
     {"assets/meshgen", "assets", {"engine_dimensions.h", "engine_description.h", "flow_tubes.h", "mesh.h"}},
     // The running surface the apices trace, and a design's own figures.
-    {"assets/meshgen", "analysis", {"rotor_kinematics.h", "rotor_design.h"}},
+    {"assets/meshgen", "analysis", {"rotor_kinematics.h", "rotor_design.h", "ring_gear.h"}},
     {"render", "engine"},
     {"render", "assets"},
     {"render", "platform"},

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "analysis/ring_gear.h"
 #include "base/angles.h"
 #include "tools/render/design_report.h"
 #include "tools/render/plot_style.h"
@@ -158,6 +159,17 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
         p.drawEllipse(s.At(curve.RotorCentre(rho)), 3.5, 3.5);
     }
 
+    // The first rotor's ring gear: its pitch circle, and (dotted) how far its teeth and rim reach;
+    // in the warning's colour when that passes the flank's middle, a rotor the 3-D view refuses.
+    const RingGearFit gear = RingGearOf(d);
+    const QPointF gearCentre = s.At(curve.RotorCentre(kSheetRotorAngles[0]));
+    const QColor gearInk = gear.Fits() ? kInk : kWarningInk;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(gearInk, gear.Fits() ? 1.2 : 2.0));
+    p.drawEllipse(gearCentre, gear.pitchRadius * s.scale, gear.pitchRadius * s.scale);
+    p.setPen(QPen(gearInk, gear.Fits() ? 1.0 : 2.0, Qt::DotLine));
+    p.drawEllipse(gearCentre, gear.reach * s.scale, gear.reach * s.scale);
+
     // Apex 0 every 10 degrees of rotor angle over the first sixth of a turn, with its travel.
     p.setPen(Qt::NoPen);
     p.setBrush(kApex);
@@ -190,6 +202,14 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.setPen(kInk);
     p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 40, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("ρ: ローター角 / rotor angle;  破線の円: ローター中心の軌跡 / dashed circle: rotor centre's path"));
+    p.setPen(gearInk);
+    p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 62, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               gear.Fits() ? PlotText("ρ = %1° の円: リングギアのピッチ円 3e と、点線で歯とリム 3.3e / ring gear: pitch circle "
+                                      "3e, dotted its teeth and rim 3.3e")
+                                 .arg(kSheetRotorAngles[0])
+                           : PlotText("リングギアが収まらない / the ring gear does not fit: 3.3e = %1 > %2, the flank's middle")
+                                 .arg(gear.reach, 0, 'f', 2)
+                                 .arg(gear.flankMiddle, 0, 'f', 2));
     const double bar = NiceStep(2 * d.MajorSemiAxis(), 6);
     const QPointF barEnd(s.frame.right() - 12, s.frame.top() + 14);
     p.setPen(QPen(kInk, 2));
