@@ -101,11 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         start = i + 1;
     }
 
-    RenderOptions options;
-    std::string error;
-    if (ParseRenderOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) {
-        CheckAccepted(options);
+    const Result<RenderOptions> options = ParseRenderOptions(static_cast<int>(argv.size()), argv.data());
+    if (options) {
+        CheckAccepted(*options);
     } else {
+        const std::string& error = options.Reason();
         Require(error.rfind("velkor-render: ", 0) == 0, "refusal without the program's name", error);
         // One line, unless an argument itself carries a line break (the message quotes the value).
         const auto breaks = std::count(error.begin(), error.end(), '\n');

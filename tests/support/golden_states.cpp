@@ -38,15 +38,14 @@ std::unique_ptr<ViewState> GoldenViewState(const std::string& name, std::string*
         std::vector<const char*> argv = {"velkor-render", "--no-overlay", "--reference", golden.c_str()};
         for (const std::string& arg : state.args)
             argv.push_back(arg.c_str());
-        RenderOptions options;
-        std::string error;
-        if (!ParseRenderOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) {
+        const Result<RenderOptions> options = ParseRenderOptions(static_cast<int>(argv.size()), argv.data());
+        if (!options) {
             *reason = name;
-            *reason += ": " + error;
+            *reason += ": " + options.Reason();
             return nullptr;
         }
         std::unique_ptr<ViewState> vs = NewViewState();
-        if (const std::vector<std::string> refused = ApplyRenderOptions(options, *vs); !refused.empty()) {
+        if (const std::vector<std::string> refused = ApplyRenderOptions(*options, *vs); !refused.empty()) {
             *reason = name + ": " + refused.front();
             return nullptr;
         }

@@ -16,10 +16,17 @@
 #include "tools/render/render_options.h"
 
 namespace {
+// The cases below read the options or the refusal after the parse, whichever it gave.
 bool Parse(std::vector<const char*> args, RenderOptions* o, std::string* error)
 {
     args.insert(args.begin(), "velkor-render");
-    return ParseRenderOptions(static_cast<int>(args.size()), args.data(), o, error);
+    Result<RenderOptions> parsed = ParseRenderOptions(static_cast<int>(args.size()), args.data());
+    if (!parsed) {
+        *error = parsed.Reason();
+        return false;
+    }
+    *o = std::move(*parsed);
+    return true;
 }
 }  // namespace
 
@@ -610,9 +617,10 @@ TEST_F(RenderOutputNames, AnOutputNamingAnInputIsRefused)
         RenderOptions o;
         std::string error;
         ASSERT_TRUE(Parse(argv, &o, &error)) << error;
-        EXPECT_EQ(!OutputsApartFromInputs(o, &error), !c.refused.empty()) << error;
-        if (!c.refused.empty()) {
-            EXPECT_EQ(error, "velkor-render: " + c.refused);
+        const Result<void> apart = OutputsApartFromInputs(o);
+        EXPECT_EQ(!apart, !c.refused.empty()) << (apart ? "" : apart.Reason());
+        if (!c.refused.empty() && !apart) {
+            EXPECT_EQ(apart.Reason(), "velkor-render: " + c.refused);
         }
     }
     EXPECT_EQ(ReadBytes(m_dir / "golden.png"), "reference");

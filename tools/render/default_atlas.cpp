@@ -19,24 +19,19 @@ bool Exists(const char* path)
 }
 }  // namespace
 
-bool FindDefaultAtlas(std::string* path, std::string* failure)
+Result<std::string> FindDefaultAtlas()
 {
-    if (Exists(kAtlasFileName)) {
-        *path = kAtlasFileName;
-        return true;
-    }
+    if (Exists(kAtlasFileName))
+        return std::string(kAtlasFileName);
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     std::string installedFolder = "the installed data folder";
     if (!error) {
         const fs::path installed = (program.parent_path() / kInstalledAtlasFromProgram).lexically_normal();
-        if (Exists(installed.c_str())) {
-            *path = installed.string();
-            return true;
-        }
+        if (Exists(installed.c_str()))
+            return installed.string();
         installedFolder = installed.parent_path().string();
     }
-    *failure = std::string(kAtlasFileName) + ": " + std::strerror(ENOENT) + " in the working directory or in " +
-               installedFolder + ": name the atlas with --atlas PATH";
-    return false;
+    return Fail(std::string(kAtlasFileName) + ": " + std::strerror(ENOENT) + " in the working directory or in " +
+                installedFolder + ": name the atlas with --atlas PATH");
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/result.h"
+
 #include "assets/texture_atlas.h"  // kAtlasFileName, the atlas's name in the working directory
 // The installed atlas relative to the installed program's folder (../share/velkor/image.dat as a
 // rule), set by the build from the install layout.
@@ -13,4 +15,4 @@ extern const char* const kInstalledAtlasFromProgram;
 // program, looked for from the program's own place (share/velkor beside its bin folder), so that an
 // installed tree finds it wherever it was installed, staged or unpacked. Returns false with the
 // failure line, naming --atlas, when there is neither.
-bool FindDefaultAtlas(std::string* path, std::string* failure);
+Result<std::string> FindDefaultAtlas();

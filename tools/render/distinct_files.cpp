@@ -64,18 +64,17 @@ std::optional<int> FrameIndex(const std::string& pattern, const SplitPattern& sp
     return index;
 }
 
-bool Refuse(const Named& out, const std::string& frame, const Named& other, std::string* error)
+Failure Refuse(const Named& out, const std::string& frame, const Named& other)
 {
-    *error = std::string("velkor-render: ") + out.option + ": " + (frame.empty() ? out.name : "frame " + frame) +
-             " is the same file as " + other.option + " " + other.name;
-    return false;
+    return Fail(std::string("velkor-render: ") + out.option + ": " + (frame.empty() ? out.name : "frame " + frame) +
+                " is the same file as " + other.option + " " + other.name);
 }
 
 // Every frame of the sequence against the other names. Where the conversion lies in the file's own
 // name, the folder is fixed: the other names are matched against the pattern, and the frames that
 // exist already are found by listing the folder once. A conversion in a folder's name makes every
 // frame a name of its own to look at.
-bool FramesApart(const RenderOptions& o, const std::vector<Named>& others, std::string* error)
+Result<void> FramesApart(const RenderOptions& o, const std::vector<Named>& others)
 {
     const std::string& pattern = o.outPattern;
     const size_t slash = pattern.rfind('/');
@@ -85,9 +84,9 @@ bool FramesApart(const RenderOptions& o, const std::vector<Named>& others, std::
             const Named n = Identify("--out-pattern", FrameFileName(pattern, frame));
             for (const Named& other : others)
                 if (Same(n, other))
-                    return Refuse(n, n.name, other, error);
+                    return Refuse(n, n.name, other);
         }
-        return true;
+        return Done();
     }
     const std::string folder = FrameFileName(folderPattern, 0);
     const std::string filePattern = pattern.substr(folderPattern.size());
@@ -98,27 +97,27 @@ bool FramesApart(const RenderOptions& o, const std::vector<Named>& others, std::
     for (const Named& other : others) {
         const fs::path path(other.id.path);
         if (path.parent_path().string() == folderPath && FrameIndex(filePattern, split, path.filename().string(), o.frames))
-            return Refuse({"--out-pattern", pattern, {}}, folder + path.filename().string(), other, error);
+            return Refuse({"--out-pattern", pattern, {}}, folder + path.filename().string(), other);
     }
     // A frame there already that is another name's file (a link or a second name of it).
     if (DIR* dir = opendir(folderName.c_str())) {
-        bool apart = true;
-        while (const dirent* entry = readdir(dir)) {
+        Result<void> apart = Done();
+        while (const dirent* entry = apart ? readdir(dir) : nullptr) {
             if (!FrameIndex(filePattern, split, entry->d_name, o.frames))
                 continue;
             const Named n = Identify("--out-pattern", folder + entry->d_name);
             for (const Named& other : others)
                 if (apart && n.id.inode && Same(n, other))
-                    apart = Refuse(n, n.name, other, error);
+                    apart = Refuse(n, n.name, other);
         }
         closedir(dir);
         return apart;
     }
-    return true;
+    return Done();
 }
 }  // namespace
 
-bool OutputsApartFromInputs(const RenderOptions& o, std::string* error)
+Result<void> OutputsApartFromInputs(const RenderOptions& o)
 {
     std::vector<Named> names;
     if (!o.reference.empty()) names.push_back(Identify("--reference", o.reference));
@@ -134,6 +133,6 @@ bool OutputsApartFromInputs(const RenderOptions& o, std::string* error)
     for (size_t i = inputs; i < names.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (Same(names[i], names[j]))
-                return Refuse(names[i], "", names[j], error);
-    return o.outPattern.empty() || FramesApart(o, names, error);
+                return Refuse(names[i], "", names[j]);
+    return o.outPattern.empty() ? Done() : FramesApart(o, names);
 }

@@ -138,17 +138,20 @@ OptionRule Cycle() { return {.appliesTo = kCycleOutputs, .subjects = kBuiltinEng
 OptionRule Designed() { return {.appliesTo = kReportOutput | kPlotOutput | kDrawn, .subjects = kDesignedEngine}; }
 
 // A design's sheet is painted without the atlas: with --design it colours drawn frames only.
-std::string AtlasUsed(const RenderOptions& o)
+Result<void> AtlasUsed(const RenderOptions& o)
 {
     const bool drawn = o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty();
-    return o.design && !drawn ? std::string("a design's sheet is painted without the atlas: with --design it applies "
-                                            "only to --out, --out-pattern, --reference or --soak")
-                              : std::string();
+    if (o.design && !drawn)
+        return Fail("a design's sheet is painted without the atlas: with --design it applies only to --out, "
+                    "--out-pattern, --reference or --soak");
+    return Done();
 }
 
-std::string AnimationOnly(const RenderOptions& o)
+Result<void> AnimationOnly(const RenderOptions& o)
 {
-    return IsAnimationName(o.out) ? std::string() : std::string("applies to an animation only: use --out NAME.webp");
+    if (!IsAnimationName(o.out))
+        return Fail("applies to an animation only: use --out NAME.webp");
+    return Done();
 }
 
 std::vector<RenderOptionRow> MakeTable()
@@ -160,120 +163,120 @@ std::vector<RenderOptionRow> MakeTable()
         {"--out", nullptr, A::FileName, "FILE.png|FILE.webp", 0, 0, ".png .webp", false, kOutput,
          "write the last frame as a PNG, or every frame as one looping animated WebP, 50 ms a frame (20 a second); "
          "the name ends in .png or .webp, in any letter case",
-         nullptr, [](O& o, const V& v) { o.out = v.text; return std::string(); }, {.produces = kFramesOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.out = v.text; return Done(); }, {.produces = kFramesOutput}},
         {"--quality", nullptr, A::Whole, "Q", 0, kMaxQuality, "", false, kOutput,
          "the animation lossy at quality Q",
          [] { return std::string("lossless"); },
-         [](O& o, const V& v) { o.quality = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
+         [](O& o, const V& v) -> Result<void> { o.quality = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
         {"--effort", nullptr, A::Whole, "E", 0, kMaxEffort, "", false, kOutput,
          "the animation's encoding effort, from the fastest (0, the largest file) to the smallest file (6)",
          [] { return std::to_string(kDefaultEffort); },
-         [](O& o, const V& v) { o.effort = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
+         [](O& o, const V& v) -> Result<void> { o.effort = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
         {"--out-pattern", nullptr, A::Text, "PATTERN", 0, 0, "", false, kOutput,
          "write every frame as a PNG under a name with one %d conversion, e.g. frames/%04d.png (the name ends in "
          ".png, in any letter case)",
          nullptr,
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              if (std::string why = PatternFault(v.text); !why.empty())
-                 return why;
+                 return Fail(why);
              if (!HasSuffix(v.text, ".png"))
-                 return "must name PNG files (ending in .png): " + std::string(v.text);
+                 return Fail("must name PNG files (ending in .png): " + std::string(v.text));
              o.outPattern = v.text;
-             return std::string();
+             return Done();
          }, {.produces = kFramesOutput}},
         {"--width", nullptr, A::Whole, "N", 1, kMaxImageSide, "", false, kOutput, "image width in pixels",
          [] { return std::to_string(RenderOptions{}.width); },
-         [](O& o, const V& v) { o.width = static_cast<int>(v.whole); return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.width = static_cast<int>(v.whole); return Done(); }, Drawing()},
         {"--height", nullptr, A::Whole, "N", 1, kMaxImageSide, "", false, kOutput, "image height in pixels",
          [] { return std::to_string(RenderOptions{}.height); },
-         [](O& o, const V& v) { o.height = static_cast<int>(v.whole); return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.height = static_cast<int>(v.whole); return Done(); }, Drawing()},
         {"--frames", nullptr, A::Whole, "N", 1, kMaxFrames, "", false, kOutput,
          "paints to run, each ending with the frame advance",
          [] { return std::to_string(RenderOptions{}.frames); },
-         [](O& o, const V& v) { o.frames = static_cast<int>(v.whole); return std::string(); }, {.appliesTo = kFramesOutput | kComparisonOutput}},
+         [](O& o, const V& v) -> Result<void> { o.frames = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput | kComparisonOutput}},
         {"--atlas", nullptr, A::FileName, "PATH", 0, 0, "", false, kOutput, "the texture atlas",
          [] {
              return std::string(kAtlasFileName) + " in the working directory, else the installed one, " +
                     kInstalledAtlasFromProgram + " from the program's folder";
          },
-         [](O& o, const V& v) { o.atlas = v.text; return std::string(); }, {.appliesTo = kDrawn | kPlotOutput, .check = AtlasUsed}},
+         [](O& o, const V& v) -> Result<void> { o.atlas = v.text; return Done(); }, {.appliesTo = kDrawn | kPlotOutput, .check = AtlasUsed}},
         {"--no-overlay", nullptr, A::None, nullptr, 0, 0, "", false, kOutput,
          "the scene alone: no speed text or tachometer", nullptr,
-         [](O& o, const V&) { o.noOverlay = true; return std::string(); }, Drawing()},
+         [](O& o, const V&) -> Result<void> { o.noOverlay = true; return Done(); }, Drawing()},
         {"--reference", nullptr, A::FileName, "FILE.png", 0, 0, "", false, kOutput,
          "compare the last frame with FILE.png at the image tests' tolerance: a channel may differ by up to " +
              std::to_string(kPictureMaxDifference) + ", the mean over all channels by up to " +
              Shortest(kPictureMeanDifference),
-         nullptr, [](O& o, const V& v) { o.reference = v.text; return std::string(); }, {.produces = kComparisonOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.reference = v.text; return Done(); }, {.produces = kComparisonOutput}},
         {"--diff", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kOutput,
          "write the difference mask of the comparison (grey where pixels differ)", nullptr,
-         [](O& o, const V& v) { o.diff = v.text; return std::string(); }, {.appliesTo = kComparisonOutput}},
+         [](O& o, const V& v) -> Result<void> { o.diff = v.text; return Done(); }, {.appliesTo = kComparisonOutput}},
 
         {"--rotor", nullptr, A::Number, "DEG", 0, kFullTurn, "", false, kView, "rotor angle",
          [] { return Shortest(NewView().m_rotorAngle); },
-         [](O& o, const V& v) { o.setRotor = true; o.rotor = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setRotor = true; o.rotor = v.number; return Done(); }, Drawing()},
         {"--speed", nullptr, A::Number, "V", kMinSpeed, kAccelSpeedCap, "", false, kView,
          "rotor degrees per frame (rpm = 10 x V)", [] { return Shortest(NewView().m_speed); },
-         [](O& o, const V& v) { o.setSpeed = true; o.speed = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setSpeed = true; o.speed = v.number; return Done(); }, Drawing()},
         {"--accel", nullptr, A::None, nullptr, 0, 0, "", false, kView, "accelerator mode (tachometer)", nullptr,
-         [](O& o, const V&) { o.accel = true; return std::string(); }, Drawing()},
+         [](O& o, const V&) -> Result<void> { o.accel = true; return Done(); }, Drawing()},
         {"--yaw", nullptr, A::Number, "DEG", kAny, kNone, "", false, kView, "camera yaw, any finite angle",
          [] { return Shortest(NewView().m_viewYaw); },
-         [](O& o, const V& v) { o.setYaw = true; o.yaw = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setYaw = true; o.yaw = v.number; return Done(); }, Drawing()},
         {"--pitch", nullptr, A::Number, "DEG", kMinViewPitch, kMaxViewPitch, "", false, kView, "camera pitch",
          [] { return Shortest(NewView().m_viewPitch); },
-         [](O& o, const V& v) { o.setPitch = true; o.pitch = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setPitch = true; o.pitch = v.number; return Done(); }, Drawing()},
         {"--distance", nullptr, A::Number, "D", kMinViewDistance, kMaxViewDistance, "", false, kView,
          "camera distance", [] { return Shortest(NewView().m_viewDistance); },
-         [](O& o, const V& v) { o.setDistance = true; o.distance = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setDistance = true; o.distance = v.number; return Done(); }, Drawing()},
         {"--pan", nullptr, A::Number, "X", kAny, kNone, "", false, kView, "camera's sideways offset, any finite value",
          [] { return Shortest(NewView().m_viewPanX); },
-         [](O& o, const V& v) { o.setPan = true; o.pan = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setPan = true; o.pan = v.number; return Done(); }, Drawing()},
         {"--hide", nullptr, A::Text, "LIST", 0, 0, "", true, kView,
          "hide parts: housing, center, intake, exhaust (comma-separated)", nullptr,
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              for (std::string_view part : Split(v.text)) {
                  if (part == "housing") o.hideHousing = true;
                  else if (part == "center") o.hideCenter = true;
                  else if (part == "intake") o.hideIntake = true;
                  else if (part == "exhaust") o.hideExhaust = true;
-                 else return "unknown part (housing, center, intake, exhaust): " + std::string(part);
+                 else return Fail("unknown part (housing, center, intake, exhaust): " + std::string(part));
              }
-             return std::string();
+             return Done();
          }, Drawing()},
         {"--housing-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView, "the housings' opacity",
          [] { return Shortest(NewView().m_housingAlpha); },
-         [](O& o, const V& v) { o.setHousingAlpha = true; o.housingAlpha = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setHousingAlpha = true; o.housingAlpha = v.number; return Done(); }, Drawing()},
         {"--intake-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
          "the intake manifold's opacity", [] { return Shortest(NewView().m_intakeAlpha); },
-         [](O& o, const V& v) { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return Done(); }, Drawing()},
         {"--exhaust-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
          "the exhaust manifold's opacity", [] { return Shortest(NewView().m_exhaustAlpha); },
-         [](O& o, const V& v) { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return std::string(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return Done(); }, Drawing()},
         {"--strokes", nullptr, A::None, nullptr, 0, 0, "", false, kView, "stroke display on", nullptr,
-         [](O& o, const V&) { o.strokes = true; return std::string(); }, Drawing()},
+         [](O& o, const V&) -> Result<void> { o.strokes = true; return Done(); }, Drawing()},
 
         {"--keys", nullptr, A::Text, "SEQ", 0, 0, "", true, kInput,
          "key presses, e.g. Up,Up,M,C,Q (Up Down Left Right A-Z 0-9)", nullptr,
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              for (std::string_view key : Split(v.text)) {
                  UINT vk = 0;
                  if (!ParseKey(key, &vk))
-                     return "unknown key (Up, Down, Left, Right, A-Z, 0-9): " + std::string(key);
+                     return Fail("unknown key (Up, Down, Left, Right, A-Z, 0-9): " + std::string(key));
                  o.actions.push_back({RenderAction::Key, vk});
              }
-             return std::string();
+             return Done();
          }, Drawing()},
         {"--command", nullptr, A::Text, "ID", 0, 0, "", true, kInput,
          "a command by number or name, e.g. ID_STROKE_SHOW; one the window would disable then is not carried out "
          "(a note says so)",
          nullptr,
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              UINT id = 0;
              if (!ParseCommand(v.text, &id))
-                 return "unknown command: " + std::string(v.text);
+                 return Fail("unknown command: " + std::string(v.text));
              o.actions.push_back({RenderAction::Command, id});
-             return std::string();
+             return Done();
          }, Drawing()},
 
         {"--report", nullptr, A::None, nullptr, 0, 0, "", false, kMeasurement,
@@ -291,7 +294,7 @@ std::vector<RenderOptionRow> MakeTable()
          "every shaft degree of a cycle (0 to 1080). Model units (energies in bar x model units cubed, pressures "
          "in bar); with --scale also mm, cm3 and J. With --design, the design's figures, under the same names where the "
          "quantity is the same",
-         nullptr, [](O& o, const V&) { o.report = true; return std::string(); }, {.produces = kReportOutput, .excludes = {{"--soak", "both write to standard output, which holds the report's one JSON object"}}}},
+         nullptr, [](O& o, const V&) -> Result<void> { o.report = true; return Done(); }, {.produces = kReportOutput, .excludes = {{"--soak", "both write to standard output, which holds the report's one JSON object"}}}},
         {"--plot", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the three front chambers' volumes against the shaft angle, shaded behind them in the first chamber's "
          "phases as its ports make them (exhaust open, overlap, intake open, shut and compressed, shut and "
@@ -299,7 +302,7 @@ std::vector<RenderOptionRow> MakeTable()
          "chamber's stroke-display bands in a strip below (the mean colour of each atlas band), and the first "
          "chamber's smallest and largest volume and compression ratio beside them; with --scale the volumes in "
          "cm3; 1280 x 720. With --design, the design sheet (1600 x 1000)",
-         nullptr, [](O& o, const V& v) { o.plot = v.text; return std::string(); }, {.produces = kPlotOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.plot = v.text; return Done(); }, {.produces = kPlotOutput}},
         {"--plot-pv", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the first chamber's ideal air-standard cycle as a pressure-volume loop, on linear and on log-log axes, "
          "with its figures; 1280 x 720. The cycle: cold air at intake pressure until the intake "
@@ -307,27 +310,27 @@ std::vector<RenderOptionRow> MakeTable()
          "expansion until the exhaust port opens, blow-down to intake pressure; the indicated work is the loop "
          "integral of p dV, the IMEP the work over the displacement, the efficiency the work over all the heat "
          "taken in (with n below 1.4 the expansion takes heat in through the walls)",
-         nullptr, [](O& o, const V& v) { o.plotPv = v.text; return std::string(); }, {.produces = kPvPlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.plotPv = v.text; return Done(); }, {.produces = kPvPlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
         {"--plot-ports", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "how far each port is open to the first chamber against the shaft angle over its cycle: the part of the "
          "port's outline on the running surface (where the port tube's wall lines cross it) between the chamber's "
          "apices, with the overlap (both ports open at once) shaded, the dead centres and port events marked, and "
          "each port's area, open duration and time-area (the open area's integral over the cycle) beside them; "
          "1280 x 720",
-         nullptr, [](O& o, const V& v) { o.plotPorts = v.text; return std::string(); },
+         nullptr, [](O& o, const V& v) -> Result<void> { o.plotPorts = v.text; return Done(); },
          {.produces = kPortPlotOutput, .excludes = {{"--design", "the ports are the built-in engine's, which a design does not have"}}}},
         {"--plot-torque", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the gas torque on the eccentric shaft against the shaft angle over the first chamber's cycle: p dV / d theta "
          "of each chamber from the ideal cycle's pressure, summed over both rotors' six chambers, with the first "
          "chamber's share and the mean, which is the cycle's indicated torque (2 rotors x the work / 2 pi); the dead "
          "centres and port events marked; 1280 x 720",
-         nullptr, [](O& o, const V& v) { o.plotTorque = v.text; return std::string(); },
+         nullptr, [](O& o, const V& v) -> Result<void> { o.plotTorque = v.text; return Done(); },
          {.produces = kTorquePlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
         {"--scale", nullptr, A::Real, "MM", kMinScale, kMaxScale, "", false, kMeasurement,
          "millimetres per model unit: the report gives every length, area, volume, energy and torque also in mm, "
          "mm2, cm3, J and N m (a volume times MM^3 / 1000), and the plots show cm3, mm2, J and N m too; without it, "
          "model units only",
-         nullptr, [](O& o, const V& v) { o.scale = LengthScale(v.real); return std::string(); },
+         nullptr, [](O& o, const V& v) -> Result<void> { o.scale = LengthScale(v.real); return Done(); },
          {.appliesTo = kReportOutput | kPlotOutput | kPvPlotOutput | kPortPlotOutput | kTorquePlotOutput}},
         {"--rpm", nullptr, A::Real, "N", kMinShaftRpm, kMaxShaftRpm, "", false, kMeasurement,
          "the report's figures at N shaft revolutions a minute: the whole engine's indicated power and torque "
@@ -335,36 +338,36 @@ std::vector<RenderOptionRow> MakeTable()
          "rotor's speed (N / 3), the apex seal's smallest, largest and mean sliding speed along the running surface "
          "and the rotor's tip speed (R times the rotor's angular speed); with --scale also in kW, N m and m/s. With "
          "--design the speeds alone (a design has no ideal cycle)",
-         nullptr, [](O& o, const V& v) { o.rpm = v.real; return std::string(); }, {.appliesTo = kReportOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.rpm = v.real; return Done(); }, {.appliesTo = kReportOutput}},
 
         {"--intake-pressure", nullptr, A::Real, "BAR", kMinIntakePressure, kMaxIntakePressure, "", false, kCycle,
          "the charge's pressure in bar until the intake port closes, and the exhaust's",
          [] { return Shortest(CycleSettings{}.intakePressure); },
-         [](O& o, const V& v) { o.setIntakePressure = true; o.cycle.intakePressure = v.real; return std::string(); }, Cycle()},
+         [](O& o, const V& v) -> Result<void> { o.setIntakePressure = true; o.cycle.intakePressure = v.real; return Done(); }, Cycle()},
         {"--polytropic-exponent", nullptr, A::Real, "N", kMinPolytropicExponent, kMaxPolytropicExponent, "", false,
          kCycle, "n of p V^n = const in the compression and the expansion; at 1.4 (cold air's gamma) they are adiabatic",
          [] { return Shortest(CycleSettings{}.exponent); },
-         [](O& o, const V& v) { o.setExponent = true; o.cycle.exponent = v.real; return std::string(); }, Cycle()},
+         [](O& o, const V& v) -> Result<void> { o.setExponent = true; o.cycle.exponent = v.real; return Done(); }, Cycle()},
         {"--pressure-rise", nullptr, A::Real, "R", kAny, kNone, "", false, kCycle,
          "the heat added at the firing dead centre, as the pressure after it over the pressure before it; above 1 "
          "and at most " + Shortest(kMaxPressureRise),
          [] { return Shortest(CycleSettings{}.pressureRise); },
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              if (!(v.real > 1 && v.real <= kMaxPressureRise))
-                 return "must be above 1 and at most " + Shortest(kMaxPressureRise) + ": " + std::string(v.text);
+                 return Fail("must be above 1 and at most " + Shortest(kMaxPressureRise) + ": " + std::string(v.text));
              o.setPressureRise = true;
              o.cycle.pressureRise = v.real;
-             return std::string();
+             return Done();
          }, Cycle()},
         {"--heat", nullptr, A::Real, "J", kAny, kNone, "", false, kCycle,
          "the heat added at the firing dead centre in joules per charge instead, above 0 and giving a pressure rise "
          "of at most " + Shortest(kMaxPressureRise),
          nullptr,
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              if (!(v.real > 0))
-                 return "must be above 0: " + std::string(v.text);
+                 return Fail("must be above 0: " + std::string(v.text));
              o.heatJoules = v.real;
-             return std::string();
+             return Done();
          }, {.appliesTo = kCycleOutputs,
           .subjects = kBuiltinEngine,
           .needs = {{"--scale", "joules need the engine's size (or give the heat as --pressure-rise R)"}},
@@ -388,17 +391,17 @@ std::vector<RenderOptionRow> MakeTable()
          "rim as thick reach 3.3E from the rotor centre and must stay inside the flank's middle, about R - 2E, so K "
          "must be at least 5.3 R / (R - D) for a flank inset D (about 5.38 at the built-in proportions)",
          nullptr,
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              const std::vector<std::string_view> parts = Split(v.text);
              if (parts.size() != 3)
-                 return "needs three numbers R,E,B (generating radius, eccentricity, width), e.g. " +
-                        BuiltinDesignText() + ": " + std::string(v.text);
+                 return Fail("needs three numbers R,E,B (generating radius, eccentricity, width), e.g. " +
+                        BuiltinDesignText() + ": " + std::string(v.text));
              double* figures[] = {&o.designInput.generatingRadius, &o.designInput.eccentricity, &o.designInput.width};
              for (int i = 0; i < 3; ++i)
                  if (std::string why = ReadReal(parts[i], figures[i]); !why.empty())
-                     return why;
+                     return Fail(why);
              o.design = true;
-             return std::string();
+             return Done();
          }, Designed()},
         {"--flank-inset", nullptr, A::Real, "D", kAny, kNone, "", false, kDesign,
          "how far each rotor flank's middle stands inside the middle of the rotor's inner envelope "
@@ -406,32 +409,32 @@ std::vector<RenderOptionRow> MakeTable()
          "apices and that middle, and must stay inside the envelope",
          [] { return Shortest(kBuiltinDesign.flankInset) + " x R / " + Shortest(kBuiltinDesign.generatingRadius) +
                      ", the built-in rotor's at the design's size"; },
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              o.setFlankInset = true;
              o.designInput.flankInset = v.real;
-             return std::string();
+             return Done();
          }, Designed()},
         {"--recess-volume", nullptr, A::Real, "V", kAny, kNone, "", false, kDesign,
          "the volume of the recess in each flank, in model units cubed, added to its chamber; less than the rotor "
          "behind the flank",
          [] { return Shortest(kBuiltinDesign.recessVolume) + " x (R / " + Shortest(kBuiltinDesign.generatingRadius) +
                      ")^3, the built-in rotor's at the design's size"; },
-         [](O& o, const V& v) {
+         [](O& o, const V& v) -> Result<void> {
              o.setRecessVolume = true;
              o.designInput.recessVolume = v.real;
-             return std::string();
+             return Done();
          }, Designed()},
 
         {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,
          "N frames, a command or key before each in a seeded order, checking the GL error state and every "
          "view-state range after each frame",
-         nullptr, [](O& o, const V& v) { o.soak = static_cast<int>(v.whole); return std::string(); }, {.produces = kSoakOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.soak = static_cast<int>(v.whole); return Done(); }, {.produces = kSoakOutput}},
         {"--seed", nullptr, A::Whole, "S", 0, kMaxSeed, "", false, kSoak, "the order's seed (printed)",
          [] { return std::to_string(RenderOptions{}.soakSeed); },
-         [](O& o, const V& v) { o.soakSeed = static_cast<unsigned>(v.whole); return std::string(); }, {.appliesTo = kSoakOutput}},
+         [](O& o, const V& v) -> Result<void> { o.soakSeed = static_cast<unsigned>(v.whole); return Done(); }, {.appliesTo = kSoakOutput}},
 
         {"--help", "-h", A::None, nullptr, 0, 0, "", false, kOther, "this text", nullptr,
-         [](O& o, const V&) { o.help = true; return std::string(); }, {}},
+         [](O& o, const V&) -> Result<void> { o.help = true; return Done(); }, {}},
     };
 }
 }  // namespace

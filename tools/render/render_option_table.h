@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 struct RenderOptions;
 
 // The tool's own limits; the view state's come from engine/view_limits.h.
@@ -69,8 +71,8 @@ struct OptionRule {
     unsigned subjects = kEitherEngine;    // the engines it applies to
     std::vector<OptionRelation> needs = {};     // options that must be given with it
     std::vector<OptionRelation> excludes = {};  // options that must not
-    // A rule on the values of others, checked once all are read: why it is refused, or "".
-    std::string (*check)(const RenderOptions&) = nullptr;
+    // A rule on the values of others, checked once all are read: fails with why it is refused.
+    Result<void> (*check)(const RenderOptions&) = nullptr;
 };
 
 // The headings --help lists the options under, in the table's order.
@@ -90,8 +92,8 @@ struct RenderOptionRow {
     std::string help;               // one paragraph; --help adds the range and the default
     // The default as --help shows it (nullptr: none to show), read from where it is set.
     std::string (*shownDefault)();
-    // Sets the option; returns why the value is refused, or an empty string.
-    std::string (*set)(RenderOptions&, const OptionValue&);
+    // Sets the option, or fails with why the value is refused.
+    Result<void> (*set)(RenderOptions&, const OptionValue&);
     OptionRule rule;
 };
 

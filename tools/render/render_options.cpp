@@ -78,12 +78,13 @@ std::string ReadValue(const RenderOptionRow& row, std::string_view text, OptionV
 }
 }  // namespace
 
-bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std::string* error)
+Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
 {
-    auto bad = [error](const std::string& option, const std::string& what) {
-        *error = "velkor-render: " + option + ": " + what;
-        return false;
+    const auto bad = [](const std::string& option, const std::string& what) {
+        return Fail("velkor-render: " + option + ": " + what);
     };
+    RenderOptions options;
+    RenderOptions* const o = &options;
     std::vector<const RenderOptionRow*> given;  // in the order first given
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i] ? argv[i] : "";
@@ -102,8 +103,8 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             if (std::string why = ReadValue(*row, argv[++i], &value); !why.empty())
                 return bad(opt, why);
         }
-        if (std::string why = row->set(*o, value); !why.empty())
-            return bad(opt, why);
+        if (const Result<void> set = row->set(*o, value); !set)
+            return bad(opt, set.Reason());
     }
     // A design's flank, where none is given, is the built-in rotor's at the design's size.
     if (o->design) {
@@ -115,7 +116,7 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
             o->designInput.recessVolume = scaled.recessVolume;
     }
     if (o->help)
-        return true;  // --help answers alone, whatever else is given
+        return options;  // --help answers alone, whatever else is given
 
     // The rows' rules: what each excludes and needs, then what each applies to.
     const auto isGiven = [&given](const char* name) {
@@ -146,10 +147,10 @@ bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* o, std
         if (rule.appliesTo && (!(rule.appliesTo & asked) || !(rule.subjects & subject)))
             return bad(row->name, "applies only to " + AppliesToText(rule));
         if (rule.check)
-            if (std::string why = rule.check(*o); !why.empty())
-                return bad(row->name, why);
+            if (const Result<void> checked = rule.check(*o); !checked)
+                return bad(row->name, checked.Reason());
     }
-    return true;
+    return options;
 }
 
 std::vector<std::string> ApplyRenderOptions(const RenderOptions& o, ViewState& vs)

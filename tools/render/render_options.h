@@ -10,6 +10,7 @@
 #include "analysis/ideal_cycle.h"
 #include "analysis/rotor_design.h"
 #include "analysis/units.h"
+#include "base/result.h"
 #include "engine/view_state.h"
 
 struct RenderAction {
@@ -60,13 +61,13 @@ struct RenderOptions {
     std::vector<RenderAction> actions;  // keys and commands in command-line order
 };
 
-// Parses argv[1..]. On a bad option or value returns false with a one-line message naming it.
-bool ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options, std::string* error);
+// Parses argv[1..]. A bad option or value fails with a one-line message naming it.
+Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv);
 
 // Whether every output names a file apart from the inputs (the reference, the atlas) and from the
-// other outputs; if not, false with the line that says which. Parsing leaves the files alone; this
+// other outputs; if not, fails with the line that says which. Parsing leaves the files alone; this
 // looks at them.
-bool OutputsApartFromInputs(const RenderOptions& options, std::string* error);
+Result<void> OutputsApartFromInputs(const RenderOptions& options);
 
 // Applies the settings and then the actions (each key followed by the camera clamp, as a key press;
 // each command only where the window's update rule leaves it enabled in the state of that moment).

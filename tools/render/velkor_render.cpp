@@ -337,20 +337,24 @@ int main(int argc, char** argv)
     KeepDrawingMemoryBetweenFrames();
     KeepStandardStreamsTaken();
     KeepShaderCacheQuiet();
-    RenderOptions options;
-    std::string error;
-    if (!ParseRenderOptions(argc, argv, &options, &error)) {
-        PrintOneLine(stderr, error);
+    Result<RenderOptions> parsed = ParseRenderOptions(argc, argv);
+    if (!parsed) {
+        PrintOneLine(stderr, parsed.Reason());
         return 2;
     }
+    RenderOptions& options = *parsed;
     // The default atlas is looked for before the outputs are checked, so that none is written over
     // it either. Only a run that reads an atlas needs one: a report alone, or a design's sheet, runs
     // anywhere.
     std::string noAtlas;
-    if (!options.help && options.atlas.empty() && (Draws(options) || (!options.plot.empty() && !options.design)))
-        FindDefaultAtlas(&options.atlas, &noAtlas);
-    if (!OutputsApartFromInputs(options, &error)) {
-        PrintOneLine(stderr, error);
+    if (!options.help && options.atlas.empty() && (Draws(options) || (!options.plot.empty() && !options.design))) {
+        if (const Result<std::string> found = FindDefaultAtlas())
+            options.atlas = *found;
+        else
+            noAtlas = found.Reason();
+    }
+    if (const Result<void> apart = OutputsApartFromInputs(options); !apart) {
+        PrintOneLine(stderr, apart.Reason());
         return 2;
     }
     // A design's engine is built before anything is drawn; one that cannot exist, or cannot be
