@@ -6,6 +6,7 @@
 #include "analysis/rotor_design.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -27,6 +28,13 @@ std::string Figure(double v)
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
     return text;
+}
+
+// K in full: a K just past a limit is told apart from the limit (3.0000000000001, not 3).
+std::string FigureOfK(double k)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, k).ptr);
 }
 
 // The argument of f's largest value in [lo, hi], f having one peak there.
@@ -108,11 +116,11 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
                         Figure(v));
     const double k = in.generatingRadius / in.eccentricity;
     if (!(k > 3)) {
-        return Fail("K = R / e = " + Figure(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
+        return Fail("K = R / e = " + FigureOfK(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
                   "(below) and no rotor fits it");
     }
     if (k < kMinDesignK || k > kMaxDesignK)
-        return Fail("K = R / e = " + Figure(k) + " lies outside " + Figure(kMinDesignK) + " to " + Figure(kMaxDesignK) +
+        return Fail("K = R / e = " + FigureOfK(k) + " lies outside " + FigureOfK(kMinDesignK) + " to " + FigureOfK(kMaxDesignK) +
                     ", where the figures stop being right (" +
                     (k < kMinDesignK ? "the envelope's ends are too sharp near the cusp of K = 3"
                                      : "the chamber at its smallest is too thin beside the rotor for a double") +

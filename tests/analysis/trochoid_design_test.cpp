@@ -303,8 +303,8 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         {"too large to compute", {1e200, 1e199, 1e200, 0.4, 0}, "the generating radius, eccentricity and width must lie between 1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+200"},
         {"too small to compute", {1e-200, 1e-201, 1e-200, 0, 0}, "the generating radius, eccentricity and width must lie between 1e-30 and 1e+30 model units, where every volume stays a normal double: 1e-200"},
         {"too thin to compute", {27.4, 4, 1e-300, 0.4, 0}, "the generating radius, eccentricity and width must lie between 1e-30 and 1e+30 model units, where every volume stays a normal double: 1e-300"},
-        {"K too near 3 to compute", {3.00001, 1, 1, 0, 0}, "K = R / e = 3.00001 lies outside 3.0001 to 10000000, where the figures stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
-        {"K too large to compute", {1e8, 1, 1, 0, 0}, "K = R / e = 100000000 lies outside 3.0001 to 10000000, where the figures stop being right (the chamber at its smallest is too thin beside the rotor for a double)"},
+        {"K too near 3 to compute", {3.00001, 1, 1, 0, 0}, "K = R / e = 3.00001 lies outside 3.0001 to 1e+07, where the figures stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
+        {"K too large to compute", {1e8, 1, 1, 0, 0}, "K = R / e = 1e+08 lies outside 3.0001 to 1e+07, where the figures stop being right (the chamber at its smallest is too thin beside the rotor for a double)"},
         {"a recess that swallows the rotor", {27.4, 4, 15, 0.405, 1e300}, "a recess of 1e+300 is no smaller than the rotor behind its flank (7414.090542): it would swallow the rotor"},
         {"a recess as large as the rotor behind its flank", {27.4, 4, 15, 0.405, 7414.1}, "a recess of 7414.1 is no smaller than the rotor behind its flank (7414.090542): it would swallow the rotor"},
     };

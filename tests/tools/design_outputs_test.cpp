@@ -305,11 +305,14 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"sizes whose cubic centimetres pass a double", {"--design", "1e100,1e99,1e100", "--scale", "1e6"},
          "velkor-render: --design 1e+100,1e+99,1e+100: the generating radius, eccentricity and width must lie between "
          "1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+100"},
+        {"K a hair above 3, named as given", {"--design", "3.0000000000001,1,1"},
+         "velkor-render: --design 3.0000000000001,1,1: K = R / e = 3.0000000000001 lies outside 3.0001 to 1e+07, "
+         "where the figures stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
         {"K too near 3", {"--design", "3.00001,1,1"},
-         "velkor-render: --design 3.00001,1,1: K = R / e = 3.00001 lies outside 3.0001 to 10000000, where the figures "
+         "velkor-render: --design 3.00001,1,1: K = R / e = 3.00001 lies outside 3.0001 to 1e+07, where the figures "
          "stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
         {"K too large", {"--design", "1e8,1,1"},
-         "velkor-render: --design 1e+08,1,1: K = R / e = 100000000 lies outside 3.0001 to 10000000, where the figures "
+         "velkor-render: --design 1e+08,1,1: K = R / e = 1e+08 lies outside 3.0001 to 1e+07, where the figures "
          "stop being right (the chamber at its smallest is too thin beside the rotor for a double)"},
         {"a recess that swallows the rotor", {"--design", "27.4,4,15", "--recess-volume", "1e300"},
          "velkor-render: --recess-volume 1e+300: a recess of 1e+300 is no smaller than the rotor behind its flank "
