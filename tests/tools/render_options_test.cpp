@@ -535,6 +535,27 @@ TEST(RenderOptionTable, EveryRowIsParsedAndListedAsItSays)
     }
 }
 
+// Every file option says where its name is kept, so that the check that no output lands on an input
+// or on another output sees it: a new output row cannot be left out of that check.
+TEST(RenderOptionTable, EveryFileOptionIsHeldApartFromTheOthers)
+{
+    for (const RenderOptionRow& row : RenderOptionTable()) {
+        if (row.argument != OptionArgument::FileName)
+            continue;
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.rule.file, nullptr);
+        const std::string suffix = std::string(row.suffixes).substr(0, std::string(row.suffixes).find(' '));
+        const std::string name = "named" + suffix;
+        std::vector<const char*> args = {row.name, name.c_str()};
+        const std::vector<const char*> context = Context(row);
+        args.insert(args.end(), context.begin(), context.end());
+        RenderOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse(args, &o, &error)) << error;
+        EXPECT_EQ(o.*row.rule.file, name);
+    }
+}
+
 // The fuzzer's dictionary offers exactly the options there are.
 TEST(RenderOptionTable, FuzzDictionaryNamesEveryOptionAndNoOther)
 {

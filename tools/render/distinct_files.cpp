@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/io/file_identity.h"
+#include "tools/render/render_option_table.h"
 #include "tools/render/render_options.h"
 
 namespace fs = std::filesystem;
@@ -119,17 +120,20 @@ Result<void> FramesApart(const RenderOptions& o, const std::vector<Named>& other
 
 Result<void> OutputsApartFromInputs(const RenderOptions& o)
 {
+    // The file options as the option table has them: the inputs first, then the outputs.
     std::vector<Named> names;
-    if (!o.reference.empty()) names.push_back(Identify("--reference", o.reference));
-    if (!o.atlas.empty()) names.push_back(Identify("--atlas", o.atlas));
-    const size_t inputs = names.size();
-    if (!o.out.empty()) names.push_back(Identify("--out", o.out));
-    if (!o.diff.empty()) names.push_back(Identify("--diff", o.diff));
-    if (!o.plot.empty()) names.push_back(Identify("--plot", o.plot));
-    if (!o.plotPv.empty()) names.push_back(Identify("--plot-pv", o.plotPv));
-    if (!o.plotPorts.empty()) names.push_back(Identify("--plot-ports", o.plotPorts));
-    if (!o.plotTorque.empty()) names.push_back(Identify("--plot-torque", o.plotTorque));
-
+    size_t inputs = 0;
+    for (bool input : {true, false}) {
+        for (const RenderOptionRow& row : RenderOptionTable()) {
+            if (!row.rule.file || row.rule.input != input)
+                continue;
+            const std::string& name = o.*row.rule.file;
+            if (!name.empty())
+                names.push_back(Identify(row.name, name));
+        }
+        if (input)
+            inputs = names.size();
+    }
     for (size_t i = inputs; i < names.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (Same(names[i], names[j]))

@@ -163,7 +163,7 @@ std::vector<RenderOptionRow> MakeTable()
         {"--out", nullptr, A::FileName, "FILE.png|FILE.webp", 0, 0, ".png .webp", false, kOutput,
          "write the last frame as a PNG, or every frame as one looping animated WebP, 50 ms a frame (20 a second); "
          "the name ends in .png or .webp, in any letter case",
-         nullptr, [](O& o, const V& v) -> Result<void> { o.out = v.text; return Done(); }, {.produces = kFramesOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.out = v.text; return Done(); }, {.produces = kFramesOutput, .file = &O::out}},
         {"--quality", nullptr, A::Whole, "Q", 0, kMaxQuality, "", false, kOutput,
          "the animation lossy at quality Q",
          [] { return std::string("lossless"); },
@@ -199,7 +199,7 @@ std::vector<RenderOptionRow> MakeTable()
              return std::string(kAtlasFileName) + " in the working directory, else the installed one, " +
                     kInstalledAtlasFromProgram + " from the program's folder";
          },
-         [](O& o, const V& v) -> Result<void> { o.atlas = v.text; return Done(); }, {.appliesTo = kDrawn | kPlotOutput, .check = AtlasUsed}},
+         [](O& o, const V& v) -> Result<void> { o.atlas = v.text; return Done(); }, {.appliesTo = kDrawn | kPlotOutput, .check = AtlasUsed, .file = &O::atlas, .input = true}},
         {"--no-overlay", nullptr, A::None, nullptr, 0, 0, "", false, kOutput,
          "the scene alone: no speed text or tachometer", nullptr,
          [](O& o, const V&) -> Result<void> { o.noOverlay = true; return Done(); }, Drawing()},
@@ -207,10 +207,10 @@ std::vector<RenderOptionRow> MakeTable()
          "compare the last frame with FILE.png at the image tests' tolerance: a channel may differ by up to " +
              std::to_string(kPictureMaxDifference) + ", the mean over all channels by up to " +
              Shortest(kPictureMeanDifference),
-         nullptr, [](O& o, const V& v) -> Result<void> { o.reference = v.text; return Done(); }, {.produces = kComparisonOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.reference = v.text; return Done(); }, {.produces = kComparisonOutput, .file = &O::reference, .input = true}},
         {"--diff", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kOutput,
          "write the difference mask of the comparison (grey where pixels differ)", nullptr,
-         [](O& o, const V& v) -> Result<void> { o.diff = v.text; return Done(); }, {.appliesTo = kComparisonOutput}},
+         [](O& o, const V& v) -> Result<void> { o.diff = v.text; return Done(); }, {.appliesTo = kComparisonOutput, .file = &O::diff}},
 
         {"--rotor", nullptr, A::Number, "DEG", 0, kFullTurn, "", false, kView, "rotor angle",
          [] { return Shortest(NewView().m_rotorAngle); },
@@ -302,7 +302,7 @@ std::vector<RenderOptionRow> MakeTable()
          "chamber's stroke-display bands in a strip below (the mean colour of each atlas band), and the first "
          "chamber's smallest and largest volume and compression ratio beside them; with --scale the volumes in "
          "cm3; 1280 x 720. With --design, the design sheet (1600 x 1000)",
-         nullptr, [](O& o, const V& v) -> Result<void> { o.plot = v.text; return Done(); }, {.produces = kPlotOutput}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.plot = v.text; return Done(); }, {.produces = kPlotOutput, .file = &O::plot}},
         {"--plot-pv", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the first chamber's ideal air-standard cycle as a pressure-volume loop, on linear and on log-log axes, "
          "with its figures; 1280 x 720. The cycle: cold air at intake pressure until the intake "
@@ -310,7 +310,7 @@ std::vector<RenderOptionRow> MakeTable()
          "expansion until the exhaust port opens, blow-down to intake pressure; the indicated work is the loop "
          "integral of p dV, the IMEP the work over the displacement, the efficiency the work over all the heat "
          "taken in (with n below 1.4 the expansion takes heat in through the walls)",
-         nullptr, [](O& o, const V& v) -> Result<void> { o.plotPv = v.text; return Done(); }, {.produces = kPvPlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
+         nullptr, [](O& o, const V& v) -> Result<void> { o.plotPv = v.text; return Done(); }, {.produces = kPvPlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}, .file = &O::plotPv}},
         {"--plot-ports", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "how far each port is open to the first chamber against the shaft angle over its cycle: the part of the "
          "port's outline on the running surface (where the port tube's wall lines cross it) between the chamber's "
@@ -318,14 +318,14 @@ std::vector<RenderOptionRow> MakeTable()
          "each port's area, open duration and time-area (the open area's integral over the cycle) beside them; "
          "1280 x 720",
          nullptr, [](O& o, const V& v) -> Result<void> { o.plotPorts = v.text; return Done(); },
-         {.produces = kPortPlotOutput, .excludes = {{"--design", "the ports are the built-in engine's, which a design does not have"}}}},
+         {.produces = kPortPlotOutput, .excludes = {{"--design", "the ports are the built-in engine's, which a design does not have"}}, .file = &O::plotPorts}},
         {"--plot-torque", nullptr, A::FileName, "FILE.png", 0, 0, ".png", false, kMeasurement,
          "the gas torque on the eccentric shaft against the shaft angle over the first chamber's cycle: p dV / d theta "
          "of each chamber from the ideal cycle's pressure, summed over both rotors' six chambers, with the first "
          "chamber's share and the mean, which is the cycle's indicated torque (2 rotors x the work / 2 pi); the dead "
          "centres and port events marked; 1280 x 720",
          nullptr, [](O& o, const V& v) -> Result<void> { o.plotTorque = v.text; return Done(); },
-         {.produces = kTorquePlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}}},
+         {.produces = kTorquePlotOutput, .excludes = {{"--design", "the ideal cycle runs between the built-in engine's ports, which a design does not have"}}, .file = &O::plotTorque}},
         {"--scale", nullptr, A::Real, "MM", kMinScale, kMaxScale, "", false, kMeasurement,
          "millimetres per model unit: the report gives every length, area, volume, energy and torque also in mm, "
          "mm2, cm3, J and N m (a volume times MM^3 / 1000), and the plots show cm3, mm2, J and N m too; without it, "

@@ -73,6 +73,10 @@ struct OptionRule {
     std::vector<OptionRelation> excludes = {};  // options that must not
     // A rule on the values of others, checked once all are read: fails with why it is refused.
     Result<void> (*check)(const RenderOptions&) = nullptr;
+    // For a file option: where its name is kept, and whether the run reads it (an input) or writes it.
+    // No output may reach the file of an input or of another output.
+    std::string RenderOptions::* file = nullptr;
+    bool input = false;
 };
 
 // The headings --help lists the options under, in the table's order.
