@@ -28,29 +28,52 @@ std::vector<GoldenState> GoldenStates()
     return states;
 }
 
-std::unique_ptr<ViewState> GoldenViewState(const std::string& name, std::string* reason)
+namespace {
+// The options of the golden state `name` as the suite gives them to velkor-render (tests/tools).
+bool GoldenOptions(const std::string& name, RenderOptions* options, std::string* reason)
 {
     for (const GoldenState& state : GoldenStates()) {
         if (state.name != name)
             continue;
-        // The command line the suite runs velkor-render with (tests/tools).
         const std::string golden = std::string(VELKOR_GOLDEN_DIR) + "/" + name + ".png";
         std::vector<const char*> argv = {"velkor-render", "--no-overlay", "--reference", golden.c_str()};
         for (const std::string& arg : state.args)
             argv.push_back(arg.c_str());
-        const Result<RenderOptions> options = ParseRenderOptions(static_cast<int>(argv.size()), argv.data());
-        if (!options) {
-            *reason = name;
-            *reason += ": " + options.Reason();
-            return nullptr;
+        Result<RenderOptions> parsed = ParseRenderOptions(static_cast<int>(argv.size()), argv.data());
+        if (!parsed) {
+            *reason = name + ": " + parsed.Reason();
+            return false;
         }
-        std::unique_ptr<ViewState> vs = NewViewState();
-        if (const std::vector<std::string> refused = ApplyRenderOptions(*options, *vs); !refused.empty()) {
-            *reason = name + ": " + refused.front();
-            return nullptr;
-        }
-        return vs;
+        *options = std::move(*parsed);
+        return true;
     }
     *reason = "no golden state " + name + " in " VELKOR_GOLDEN_STATES;
-    return nullptr;
+    return false;
+}
+}  // namespace
+
+std::unique_ptr<ViewState> GoldenViewState(const std::string& name, std::string* reason)
+{
+    RenderOptions options;
+    if (!GoldenOptions(name, &options, reason))
+        return nullptr;
+    std::unique_ptr<ViewState> vs = NewViewState();
+    if (const std::vector<std::string> refused = ApplyRenderOptions(options, *vs); !refused.empty()) {
+        *reason = name + ": " + refused.front();
+        return nullptr;
+    }
+    return vs;
+}
+
+std::unique_ptr<meshgen::DesignedEngine> GoldenDesignedEngine(const std::string& name, std::string* reason)
+{
+    RenderOptions options;
+    if (!GoldenOptions(name, &options, reason) || !options.design)
+        return nullptr;
+    auto engine = meshgen::DesignedEngine::Make(options.designInput);
+    if (!engine) {
+        *reason = name + ": " + engine.Reason();
+        return nullptr;
+    }
+    return std::move(*engine);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/meshgen/designed_engine.h"
 #include "engine/view_state.h"
 
 struct GoldenState {
@@ -21,3 +22,9 @@ std::vector<GoldenState> GoldenStates();
 // velkor-render applies them. Null, with *reason set, when the list has no such state or its
 // options do not parse or do not all apply.
 std::unique_ptr<ViewState> GoldenViewState(const std::string& name, std::string* reason);
+
+// The engine the golden picture `name` shows when its options give --design: that design's,
+// built as velkor-render builds it (the caller draws it as the drawn engine and puts the built-in
+// one back after). Null for the built-in engine, and null with *reason set when the design
+// cannot be drawn or the state cannot be read.
+std::unique_ptr<meshgen::DesignedEngine> GoldenDesignedEngine(const std::string& name, std::string* reason);

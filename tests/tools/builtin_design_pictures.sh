@@ -9,6 +9,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-builtin-design.XXXXXX")
 status=0
 while read -r name options; do
   case "$name" in ''|'#'*) continue ;; esac
+  case " $options " in *" --design "*) continue ;; esac  # a state of a design of its own
   # shellcheck disable=SC2086  # the list's options are words
   "$render" $options --out "$work/$name.png" 2>"$work/err" || { echo "FAIL [$name]: $(cat "$work/err")"; status=1; continue; }
   # shellcheck disable=SC2086
