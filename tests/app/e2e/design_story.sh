@@ -22,7 +22,7 @@ if [ "$story" = refused ]; then
   seen=
   for _ in $(seq 30); do
     kill -0 "$pid" 2>/dev/null || break
-    [ -n "$(xdotool search --onlyvisible --name '^Velkor$' 2>/dev/null)" ] && seen=1
+    [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && seen=1
     sleep 0.1
   done
   wait "$pid"; status=$?; pid=
