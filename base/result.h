@@ -3,6 +3,7 @@
 // Callers test it before they read the value; a success carries no reason and a failure no value.
 #pragma once
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,17 +23,29 @@ public:
     Result(Failure failure) : m_held(std::in_place_index<1>, std::move(failure)) {}
 
     explicit operator bool() const { return m_held.index() == 0; }
-    // The value of a success (std::bad_variant_access on a failure).
-    T& operator*() & { return std::get<0>(m_held); }
-    const T& operator*() const& { return std::get<0>(m_held); }
-    T&& operator*() && { return std::get<0>(std::move(m_held)); }
-    T* operator->() { return &std::get<0>(m_held); }
-    const T* operator->() const { return &std::get<0>(m_held); }
-    // The reason of a failure (std::bad_variant_access on a success), to print or to pass on.
-    const std::string& Reason() const { return std::get<1>(m_held).reason; }
-    Failure Failed() const { return std::get<1>(m_held); }
+    // The value of a success; reading it from a failure is a fault of the caller's and ends the
+    // program.
+    T& operator*() & noexcept { return *Value(); }
+    const T& operator*() const& noexcept { return *Value(); }
+    T&& operator*() && noexcept { return std::move(*Value()); }
+    T* operator->() noexcept { return Value(); }
+    const T* operator->() const noexcept { return Value(); }
+    // The reason of a failure, to print or to pass on; asked of a success, it ends the program.
+    const std::string& Reason() const noexcept { return Held<Failure>()->reason; }
+    Failure Failed() const { return *Held<Failure>(); }
 
 private:
+    template <class U>
+    const U* Held() const noexcept
+    {
+        const U* held = std::get_if<U>(&m_held);
+        if (!held)
+            std::abort();
+        return held;
+    }
+    T* Value() noexcept { return const_cast<T*>(Held<T>()); }
+    const T* Value() const noexcept { return Held<T>(); }
+
     std::variant<T, Failure> m_held;
 };
 
@@ -44,9 +57,14 @@ public:
     Result(Failure failure) : m_failure(std::move(failure)) {}
 
     explicit operator bool() const { return !m_failure; }
-    // The reason of a failure (std::bad_optional_access on a success).
-    const std::string& Reason() const { return m_failure.value().reason; }
-    Failure Failed() const { return m_failure.value(); }
+    // The reason of a failure; asked of a success, it ends the program.
+    const std::string& Reason() const noexcept
+    {
+        if (!m_failure)
+            std::abort();
+        return m_failure->reason;
+    }
+    Failure Failed() const { return Failure{Reason()}; }
 
 private:
     std::optional<Failure> m_failure;

@@ -24,8 +24,8 @@ void BM_DesignedEngine(benchmark::State& state)
         for (int p = 0; p < kPartCount; ++p) {
             const MeshDesc& m = (*engine)->Description().meshes[p];
             triangles += m.triangleCount;
-            bytes += static_cast<long>(m.positionCount) * 2 * 3 * sizeof(float) +
-                     static_cast<long>(m.triangleCount) * 3 * sizeof(int32_t);
+            bytes += static_cast<long>(static_cast<size_t>(m.positionCount) * 2 * 3 * sizeof(float) +
+                                       static_cast<size_t>(m.triangleCount) * 3 * sizeof(int32_t));
         }
         benchmark::DoNotOptimize(engine);
     }

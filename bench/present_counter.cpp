@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
     }
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * (sorted.size() - 1) + 0.5))]; };
+    const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(sorted.size() - 1))))]; };
     double total = 0;
     for (double ms : intervals)
         total += ms;

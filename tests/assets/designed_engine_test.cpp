@@ -37,7 +37,10 @@ TEST(DesignedEngine, TheBuiltinDesignGivesTheBuiltinEngineBitForBit)
     const Result<EngineShape> shape = meshgen::ShapeOfDesign(kBuiltinDesign);
     ASSERT_TRUE(shape) << shape.Reason();
     const EngineShape builtin = meshgen::BuiltinShape();
+    // Bit for bit: the shapes, dimensions and tubes are compared as bytes.
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&*shape, &builtin, sizeof builtin), 0) << "the shape differs from the built-in one";
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
 
     const auto engine = DesignedEngine::Make(kBuiltinDesign);
     ASSERT_TRUE(engine) << engine.Reason();
@@ -57,6 +60,7 @@ TEST(DesignedEngine, TheBuiltinDesignGivesTheBuiltinEngineBitForBit)
     const EngineDescription& e = BuiltinEngine();
     EXPECT_EQ(d.eccentricity, e.eccentricity);
     EXPECT_EQ(d.rearBankOffset, e.rearBankOffset);
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(std::memcmp(&d.strokes.outline, &e.strokes.outline, sizeof(OutlineDimensions)), 0) << "the outline";
     EXPECT_EQ(std::memcmp(&d.strokes.gas, &e.strokes.gas, sizeof(GasDimensions)), 0) << "the gas";
     EXPECT_EQ(std::memcmp(&d.strokes.spark, &e.strokes.spark, sizeof(SparkDimensions)), 0) << "the flash";
@@ -66,6 +70,7 @@ TEST(DesignedEngine, TheBuiltinDesignGivesTheBuiltinEngineBitForBit)
                                   {d.strokes.exhaustRear, e.strokes.exhaustRear}};
     for (const auto& t : tubes)
         EXPECT_EQ(std::memcmp(t[0], t[1], sizeof(FlowTube)), 0) << "a port tube";
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
 }
 
 // The ring gear's pitch radius is 3e whatever the design, the flank's middle about R - 2e less the

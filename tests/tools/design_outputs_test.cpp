@@ -397,7 +397,7 @@ TEST_F(DesignOutputs, TheDefaultFlankFollowsTheDesignsSize)
         const double ratio = report["compression_ratio"].toDouble();
         if (builtIn == 0)
             builtIn = ratio;
-        if (c.ratio) {
+        if (c.ratio != 0) {
             EXPECT_NEAR(ratio, c.ratio, 0.005);
         } else {
             EXPECT_NEAR(ratio, builtIn, 1e-9 * builtIn);  // ten times the built-in: the same ratio

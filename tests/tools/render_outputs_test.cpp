@@ -298,7 +298,7 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
                      {"exhaust_open_area", s * s},
                      {"gas_torque_chamber", s * s * s * 1e-4},
                      {"gas_torque", s * s * s * 1e-4}};
-    const int first = plainColumns.size(), added = static_cast<int>(std::size(converted));
+    const int first = static_cast<int>(plainColumns.size()), added = static_cast<int>(std::size(converted));
     ASSERT_EQ(columns.size(), first + added);
     const QJsonArray plainCurve = a["volume_curve"].toArray(), scaledCurve = b["volume_curve"].toArray();
     ASSERT_EQ(plainCurve.size(), scaledCurve.size());
