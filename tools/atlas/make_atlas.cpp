@@ -26,9 +26,11 @@ struct Arguments {
     bool help = false;
 };
 
-// Reads the command line; returns why it is refused, naming the argument, or "".
-std::string ParseArguments(int argc, char** argv, Arguments* a)
+// Reads the command line, or fails with why it is refused, naming the argument.
+Result<Arguments> ParseArguments(int argc, char** argv)
 {
+    Arguments arguments;
+    Arguments* const a = &arguments;
     bool havePath = false, havePreview = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -36,28 +38,28 @@ std::string ParseArguments(int argc, char** argv, Arguments* a)
             a->help = true;
         } else if (arg == "--preview") {
             if (havePreview)
-                return "--preview: given more than once (it takes one value)";
+                return Fail("--preview: given more than once (it takes one value)");
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return "--preview: needs a file name";
+                return Fail("--preview: needs a file name");
             a->preview = argv[++i];
             havePreview = true;
             const std::string ending = a->preview.size() >= 4 ? a->preview.substr(a->preview.size() - 4) : "";
             if (QString::fromStdString(ending).toLower() != ".png")
-                return "--preview: the name must end in .png (in any letter case): " + a->preview;
+                return Fail("--preview: the name must end in .png (in any letter case): " + a->preview);
         } else if (!arg.empty() && arg[0] == '-') {
-            return arg + ": unknown option (see --help)";
+            return Fail(arg + ": unknown option (see --help)");
         } else if (arg.empty()) {
-            return "PATH: needs a file name (an empty one was given)";
+            return Fail("PATH: needs a file name (an empty one was given)");
         } else if (havePath) {
-            return arg + ": a second PATH (one atlas is written, to " + a->out + ")";
+            return Fail(arg + ": a second PATH (one atlas is written, to " + a->out + ")");
         } else {
             a->out = arg;
             havePath = true;
         }
     }
     if (!a->preview.empty() && SameFile(IdentifyFile(a->preview), IdentifyFile(a->out)))
-        return "--preview: " + a->preview + " is the same file as the atlas " + a->out;
-    return "";
+        return Fail("--preview: " + a->preview + " is the same file as the atlas " + a->out);
+    return arguments;
 }
 
 Result<void> WritePreview(const std::vector<uint8_t>& texels, const std::string& path)
@@ -81,11 +83,12 @@ Result<void> WritePreview(const std::vector<uint8_t>& texels, const std::string&
 
 int main(int argc, char** argv)
 {
-    Arguments a;
-    if (const std::string why = ParseArguments(argc, argv, &a); !why.empty()) {
-        PrintOneLine(stderr, "make-atlas: " + why);
+    const Result<Arguments> parsed = ParseArguments(argc, argv);
+    if (!parsed) {
+        PrintOneLine(stderr, "make-atlas: " + parsed.Reason());
         return 2;
     }
+    const Arguments& a = *parsed;
     if (a.help) {
         std::fputs(kUsage, stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;

@@ -61,8 +61,8 @@ bool ParseCommand(std::string_view text, UINT* id)
 
 constexpr int kMaxPatternWidth = 99;  // two digits of width in a pattern's %d
 
-// Exactly one conversion of the form %[0][width]d, with %% allowed elsewhere. Returns why not, or "".
-std::string PatternFault(std::string_view p)
+// Exactly one conversion of the form %[0][width]d, with %% allowed elsewhere; or why not.
+Result<void> PatternFits(std::string_view p)
 {
     const std::string text(p);
     int conversions = 0;
@@ -82,13 +82,15 @@ std::string PatternFault(std::string_view p)
             ++digits;
         }
         if (j >= p.size() || p[j] != 'd')
-            return "needs exactly one %d conversion, such as frame%04d.png: " + text;
+            return Fail("needs exactly one %d conversion, such as frame%04d.png: " + text);
         if (digits > 2)
-            return "a %d conversion's width is at most " + std::to_string(kMaxPatternWidth) + ": " + text;
+            return Fail("a %d conversion's width is at most " + std::to_string(kMaxPatternWidth) + ": " + text);
         ++conversions;
         i = j;
     }
-    return conversions == 1 ? "" : "needs exactly one %d conversion, such as frame%04d.png: " + text;
+    if (conversions != 1)
+        return Fail("needs exactly one %d conversion, such as frame%04d.png: " + text);
+    return Done();
 }
 
 std::vector<std::string_view> Split(std::string_view list)
@@ -177,8 +179,8 @@ std::vector<RenderOptionRow> MakeTable()
          ".png, in any letter case)",
          nullptr,
          [](O& o, const V& v) -> Result<void> {
-             if (std::string why = PatternFault(v.text); !why.empty())
-                 return Fail(why);
+             if (Result<void> fits = PatternFits(v.text); !fits)
+                 return fits;
              if (!HasSuffix(v.text, ".png"))
                  return Fail("must name PNG files (ending in .png): " + std::string(v.text));
              o.outPattern = v.text;
@@ -397,9 +399,12 @@ std::vector<RenderOptionRow> MakeTable()
                  return Fail("needs three numbers R,E,B (generating radius, eccentricity, width), e.g. " +
                         BuiltinDesignText() + ": " + std::string(v.text));
              double* figures[] = {&o.designInput.generatingRadius, &o.designInput.eccentricity, &o.designInput.width};
-             for (int i = 0; i < 3; ++i)
-                 if (std::string why = ReadReal(parts[i], figures[i]); !why.empty())
-                     return Fail(why);
+             for (int i = 0; i < 3; ++i) {
+                 const Result<double> figure = ReadReal(parts[i]);
+                 if (!figure)
+                     return figure.Failed();
+                 *figures[i] = *figure;
+             }
              o.design = true;
              return Done();
          }, Designed()},
@@ -477,15 +482,15 @@ bool PlainNumberText(std::string_view text)
            !std::isspace(static_cast<unsigned char>(text.back()));
 }
 
-std::string SpacedNumber(std::string_view text)
+Failure SpacedNumber(std::string_view text)
 {
-    return "a number is written without spaces around it: \"" + std::string(text) + "\"";
+    return Fail("a number is written without spaces around it: \"" + std::string(text) + "\"");
 }
 
 namespace {
-// strtof or strtod over the whole text; why it is refused, or "".
+// strtof or strtod over the whole text, or why it is refused.
 template <typename T>
-std::string ReadFloating(std::string_view text, T (*convert)(const char*, char**), const char* type, T* out)
+Result<T> ReadFloating(std::string_view text, T (*convert)(const char*, char**), const char* type)
 {
     const std::string s(text);
     char* end = nullptr;
@@ -494,22 +499,18 @@ std::string ReadFloating(std::string_view text, T (*convert)(const char*, char**
         return SpacedNumber(text);
     const T v = text.empty() ? 0 : convert(s.c_str(), &end);
     if (text.empty() || end != s.c_str() + s.size())
-        return "not a number: " + s;
+        return Fail("not a number: " + s);
     if (std::isnan(v) || (std::isinf(v) && errno == 0))
-        return "not a finite number: " + s;
+        return Fail("not a finite number: " + s);
     if (errno == ERANGE && std::isinf(v))
-        return std::string("too large for a ") + type + ": " + s;
-    *out = v;  // an underflow reads as the nearest value the type holds
-    return "";
+        return Fail(std::string("too large for a ") + type + ": " + s);
+    return v;  // an underflow reads as the nearest value the type holds
 }
 }  // namespace
 
-std::string ReadNumber(std::string_view text, float* out)
-{
-    return ReadFloating<float>(text, std::strtof, "single-precision number", out);
-}
+Result<float> ReadNumber(std::string_view text) { return ReadFloating<float>(text, std::strtof, "single-precision number"); }
 
-std::string ReadReal(std::string_view text, double* out) { return ReadFloating<double>(text, std::strtod, "double", out); }
+Result<double> ReadReal(std::string_view text) { return ReadFloating<double>(text, std::strtod, "double"); }
 
 std::string OutputOptionsText(unsigned outputs, const char* joint)
 {

@@ -114,13 +114,13 @@ std::string AppliesToText(const OptionRule& rule);
 // The rule of a row in words for --help: "applies to --soak only; needs --scale; not with ...", or "".
 std::string RuleText(const OptionRule& rule);
 
-// Numbers on the command line: no spaces around them, an optional sign. Each returns why the text is
-// refused ("not a number: x"), or "" with the value. A value too small for the type reads as the
-// nearest it holds (a float's 1e-50 is 0); one too large is refused.
+// Numbers on the command line: no spaces around them, an optional sign. Each gives the value or
+// why the text is refused ("not a number: x"). A value too small for the type reads as the nearest
+// it holds (a float's 1e-50 is 0); one too large is refused.
 bool PlainNumberText(std::string_view text);
-std::string SpacedNumber(std::string_view text);  // why a number with spaces around it is refused
-std::string ReadNumber(std::string_view text, float* out);  // single precision
-std::string ReadReal(std::string_view text, double* out);   // double precision
+Failure SpacedNumber(std::string_view text);  // why a number with spaces around it is refused
+Result<float> ReadNumber(std::string_view text);  // single precision
+Result<double> ReadReal(std::string_view text);   // double precision
 
 // "1 to 8192", "0.3 to 1": a range in the shortest decimal form, joined by `joint`.
 std::string RangeText(double low, double high, const char* joint = " to ");

@@ -28,53 +28,57 @@ bool ParseWhole(const std::string& s, double lo, double hi, long* out)
     return true;
 }
 
-// Reads the argument as the row's kind says; returns why it is refused, or an empty string.
-std::string ReadValue(const RenderOptionRow& row, std::string_view text, OptionValue* value)
+// Reads the argument as the row's kind says, or fails with why it is refused.
+Result<void> ReadValue(const RenderOptionRow& row, std::string_view text, OptionValue* value)
 {
     const std::string s(text);
     value->text = text;
     if (s.empty() && row.argument != OptionArgument::None && row.argument != OptionArgument::Text)
-        return row.argument == OptionArgument::FileName ? "needs a file name" : "needs a value (an empty one was given)";
+        return Fail(row.argument == OptionArgument::FileName ? "needs a file name" : "needs a value (an empty one was given)");
     if ((row.argument == OptionArgument::Whole || row.argument == OptionArgument::Number ||
          row.argument == OptionArgument::Real) && !PlainNumberText(text))
         return SpacedNumber(text);
     switch (row.argument) {
     case OptionArgument::None:
     case OptionArgument::Text:
-        return {};
+        return Done();
     case OptionArgument::Whole:
         if (!ParseWhole(s, row.low, row.high, &value->whole))
-            return "must be a whole number from " + RangeText(row.low, row.high) + ": " + s;
-        return {};
+            return Fail("must be a whole number from " + RangeText(row.low, row.high) + ": " + s);
+        return Done();
     case OptionArgument::Number:
-        if (std::string why = ReadNumber(text, &value->number); !why.empty())
-            return why;
+        if (const Result<float> number = ReadNumber(text); number)
+            value->number = *number;
+        else
+            return number.Failed();
         if (row.low <= row.high && (value->number < row.low || value->number > row.high))
-            return "must lie between " + RangeText(row.low, row.high, " and ") + ": " + s;
-        return {};
+            return Fail("must lie between " + RangeText(row.low, row.high, " and ") + ": " + s);
+        return Done();
     case OptionArgument::Real:
-        if (std::string why = ReadReal(text, &value->real); !why.empty())
-            return why;
+        if (const Result<double> real = ReadReal(text); real)
+            value->real = *real;
+        else
+            return real.Failed();
         if (row.low <= row.high && (value->real < row.low || value->real > row.high))
-            return "must lie between " + RangeText(row.low, row.high, " and ") + ": " + s;
-        return {};
+            return Fail("must lie between " + RangeText(row.low, row.high, " and ") + ": " + s);
+        return Done();
     case OptionArgument::FileName: {
         const std::string_view suffixes = row.suffixes;
         if (suffixes.empty())
-            return {};
+            return Done();
         for (size_t start = 0; start < suffixes.size();) {
             const size_t space = std::min(suffixes.find(' ', start), suffixes.size());
             if (HasSuffix(text, suffixes.substr(start, space - start)))
-                return {};
+                return Done();
             start = space + 1;
         }
         std::string endings(suffixes);
         if (const size_t space = endings.rfind(' '); space != std::string::npos)
             endings.replace(space, 1, " or ");
-        return "the name must end in " + endings + " (in any letter case): " + s;
+        return Fail("the name must end in " + endings + " (in any letter case): " + s);
     }
     }
-    return {};
+    return Done();
 }
 }  // namespace
 
@@ -100,8 +104,8 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
         if (row->argument != OptionArgument::None) {
             if (i + 1 >= argc || !argv[i + 1])
                 return bad(opt, row->argument == OptionArgument::FileName ? "needs a file name" : "needs a value");
-            if (std::string why = ReadValue(*row, argv[++i], &value); !why.empty())
-                return bad(opt, why);
+            if (const Result<void> read = ReadValue(*row, argv[++i], &value); !read)
+                return bad(opt, read.Reason());
         }
         if (const Result<void> set = row->set(*o, value); !set)
             return bad(opt, set.Reason());

@@ -64,12 +64,11 @@ void KeepStandardStreamsTaken()
 }
 
 // Standard output's text is part of the result: when it cannot all be written, the run failed.
-bool FlushStdout(std::string* failure)
+Result<void> FlushStdout()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return true;
-    *failure = std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO);
-    return false;
+        return Done();
+    return Fail(std::string("standard output: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
 // "frame n of N" on one line that each frame overwrites, only where someone watches stderr.
@@ -215,7 +214,8 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
     std::string error;
     if (options.help) {
         std::fputs(RenderUsage(), stdout);
-        return FlushStdout(&error) ? 0 : Failed(error);
+        const Result<void> flushed = FlushStdout();
+        return flushed ? 0 : Failed(flushed.Reason());
     }
 
     // Text needs a GUI application for its fonts. The offscreen platform needs no display, and it is
@@ -229,8 +229,10 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
 
     if (const int status = RunMeasurements(options); status != 0)
         return status;
-    if (options.report && !FlushStdout(&error))
-        return Failed(error);
+    if (options.report) {
+        if (const Result<void> flushed = FlushStdout(); !flushed)
+            return Failed(flushed.Reason());
+    }
     if (!Draws(options))
         return 0;
 
@@ -262,8 +264,8 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
 
     if (options.soak > 0) {
         const bool clean = RunSoak(*vs, options.soak, options.soakSeed, paint, stdout);
-        if (!FlushStdout(&error))
-            return Failed(error);
+        if (const Result<void> flushed = FlushStdout(); !flushed)
+            return Failed(flushed.Reason());
         if (!clean)
             return 1;
         if (options.out.empty() && options.outPattern.empty() && options.reference.empty())
