@@ -8,10 +8,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/dc.h"
 #include "platform/qt/key_mapping.h"
@@ -136,8 +138,34 @@ bool QtFrameWindow::CloseOverflowPanel()
     return false;
 }
 
+void QtFrameWindow::PlaceOverflowMenu(QMenu& menu)
+{
+    // Qt opens a menu by its key at its title's place in the bar, even where the title lies
+    // beyond the bar's end behind the overflow mark. Opened from the mark's own menu it is that
+    // menu's submenu, placed by it.
+    QMenuBar* bar = menuBar();
+    auto* mark = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));  // Qt's name for it
+    if (mark == nullptr || !mark->isVisible() || (mark->menu() && mark->menu()->isVisible()))
+        return;
+    const QRect title = bar->actionGeometry(menu.menuAction());
+    if (!title.isValid() || title.right() < mark->x())
+        return;  // the title shows in the bar
+    // Under the mark, its right edge at the mark's, as the toolbar's overflow panel opens.
+    QPoint at = mark->mapToGlobal(QPoint(mark->width(), mark->height())) - QPoint(menu.width(), 0);
+    if (const QScreen* screen = mark->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - menu.width())));
+    }
+    menu.move(at);
+}
+
 bool QtFrameWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Shown, not yet on the screen: the place can still change.
+    if (event->type() == QEvent::Show) {
+        if (auto* menu = qobject_cast<QMenu*>(watched))
+            PlaceOverflowMenu(*menu);
+    }
     // Esc in a menu of the menu bar: the menu closes and the view has its keys again. Left to
     // itself Qt would keep the keys in the menu bar, whose style shows no highlight for it.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&

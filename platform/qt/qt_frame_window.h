@@ -5,7 +5,8 @@
 // is shown, so a start-up that ends early never shows a window. Its size is the whole window's,
 // frame included, once a window manager says how wide its frame is. Esc closes what is open
 // over the window (a menu, the toolbar's overflow panel) before it reaches the accelerators, and
-// a menu closed with Esc gives the keys back to the view.
+// a menu closed with Esc gives the keys back to the view. A menu whose title the bar hides
+// behind its overflow mark opens at the mark.
 #pragma once
 
 #include <QMainWindow>
@@ -51,6 +52,9 @@ private:
     // Once the window manager's frame is known: the window's size less that frame, so that the
     // whole window has the size the frame asked for. Once only, and never over the user's resize.
     void FitFrameToOuterSize();
+    // A menu of the bar whose title is hidden behind the bar's overflow mark (a narrow window)
+    // opens under the mark, inside the screen, not at the title's place beyond the window.
+    void PlaceOverflowMenu(QMenu& menu);
 
     CWnd* m_frame;
     QSize m_outerSize;

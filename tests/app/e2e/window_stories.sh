@@ -2,7 +2,7 @@
 # The real program on a display, one user story per run: window_stories.sh STORY VELKOR REFERENCE
 # Stories: turns, rpm-text, tachometer, drag, esc, missing-atlas, keys (shifted digits and Alt),
 # wheel, german (numbers in a German locale); and the shell's: shell, tooltip, speed-menu,
-# stroke-checked, about, exit-menu, exit-toolbar, open, menu-esc, menu-keys, overflow-esc, frame-wm (the
+# stroke-checked, about, exit-menu, exit-toolbar, open, menu-esc, menu-keys, overflow-menu, overflow-esc, frame-wm (the
 # outer size under a window manager, on a display of its own); hidpi-R (the window on a screen
 # scaled by R, on a display of its own large enough for it). Needs DISPLAY (xvfb-run), xdotool,
 # xprop and ImageMagick. Screenshots are kept in the story's scratch folder on failure, and always
@@ -417,6 +417,18 @@ menu-keys)
   until_ok turning || fail "U in the speed menu did not speed the engine up"
   open_menu alt+s menu.png && key Down Down Return || fail "the speed menu did not open a third time"
   until_ok still || fail "Down, Down and Enter in the speed menu did not stop the engine"
+  ;;
+overflow-menu)
+  # A window of 260 pixels: the Help menu's title no longer fits in the menu bar, and Alt+H opens
+  # the menu at the window, inside the screen, below the bar.
+  xdotool windowsize --sync "$win" 260 600
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  until_ok changed_and_still start.png narrow.png "260x$((vtop - 20))+$X+$((Y + 20))" ||
+    fail "the toolbar did not follow the narrow window"
+  open_menu alt+h menu.png || fail "Alt+H opened no menu"
+  echo "window ${WIDTH} pixels wide at x $X; the menu ${pw}x$ph at $px,$py"
+  [ "$px" -ge "$X" ] && [ $((px + pw)) -le $((X + WIDTH)) ] && [ "$py" -ge "$Y" ] && [ "$py" -le $((Y + 40)) ] ||
+    fail "the Help menu opened at $px,$py (${pw} wide), the window spans $X to $((X + WIDTH))"
   ;;
 overflow-esc)
   # A narrow window: the toolbar's last buttons move into its overflow panel, opened with ».

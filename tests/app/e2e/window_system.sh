@@ -16,6 +16,8 @@
 #   menu-keys-C          under compositor C (weston: its desktop shell on its x11 backend; mutter),
 #                        nested in an X server of the story's own: after a click in the view the
 #                        menus take their keys (Alt+S, Down, Esc, a letter, Enter)
+#   overflow-menu-weston under weston's desktop shell (as above): a window narrowed to 260 pixels
+#                        opens the Help menu, whose title the menu bar hides, at the window (Alt+H)
 #   platforms            every platform plugin Qt has here, chosen with QT_QPA_PLATFORM, with and
 #                        without XDG_RUNTIME_DIR: the window shows (X on a display of its own, Wayland
 #                        under weston), or status 1 and one line naming the reason, or (the platforms
@@ -56,6 +58,8 @@ nested() {
   export WAYLAND_DISPLAY=wayland-velkor-$kind
   local w=${size%x*} h=${size#*x}
   own_x "$((w * scale + 100))x$((h * scale + 100))"; export DISPLAY=$x_display
+  # Off the compositor's window until it is there: it learns the pointer's place as it enters.
+  xdotool mousemove $((w * scale + 50)) $((h * scale + 50))
   case $kind in
   weston)
     weston --backend=x11-backend.so --use-pixman --width="$w" --height="$h" --scale="$scale" \
@@ -70,9 +74,43 @@ nested() {
     rest="$((w - 2)) $((h - 2))" ;;  # the far corner: mutter puts the window in the middle
   esac
   until_ok test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "$kind did not start"
+  mapped() {
+    for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do xwininfo -id "$id" | grep -q IsViewable && return 0; done
+    return 1
+  }
+  until_ok mapped || fail "no window of $kind's on the X server"
   output="$((w * scale))x$((h * scale))+0+0"
   xdotool mousemove $rest
 }
+# start_viewer: the viewer under the nested compositor, until its view is drawn (view_box) and
+# the output stays as it is (then in start.png).
+start_viewer() {
+  env -u DISPLAY "$velkor" 2> err.txt & viewer=$!
+  until_ok view_box || fail "no view in the compositor's output (now.png)"
+  grep -q "running through X" err.txt && fail "it runs through X, not on Wayland"
+  settled() { cp now.png last.png; view_box && [ "$(differ last.png now.png "$output")" -eq 0 ]; }
+  until_ok settled || fail "the output did not settle (now.png)"
+  cp now.png start.png
+}
+shot() { kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"; import -window root "$1"; }
+differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
+# The view once it is drawn: the box of its clear colour in the compositor's output, vw vh vx vy.
+view_box() {
+  shot now.png
+  convert now.png -crop "$output" +repage -fuzz 2% -fill black +opaque 'rgb(26,26,153)' -fill white -opaque 'rgb(26,26,153)' mask.png
+  [ "$(convert mask.png -format '%[fx:round(mean*w*h)]' info:)" -gt 50000 ] || return 1
+  read -r vw vh vx vy < <(convert mask.png -trim -format '%w %h %X %Y\n' info: | tr -d +)
+}
+# The screen inside REGION has changed from FROM and stays as it is in two screenshots in a row;
+# it is then kept in OUT. Usage: until_ok changed_and_still FROM OUT REGION
+changed_and_still() {
+  shot now.png
+  if [ "$(differ "$1" now.png "$3")" -gt 20 ] && [ -f "still-$2" ] && [ "$(differ "still-$2" now.png "$3")" -eq 0 ]; then
+    cp now.png "$2"; return 0
+  fi
+  cp now.png "still-$2"; return 1
+}
+same_as() { shot now.png; [ "$(differ "$1" now.png "$2")" -eq 0 ]; }
 one_line() {  # FILE PATTERN: the file is exactly one line and it matches
   [ "$(wc -l < "$1")" -eq 1 ] && grep -qE "$2" "$1"
 }
@@ -215,35 +253,36 @@ desktop-paint-*)
     until_ok gone || fail "start $start: the window stayed"
   done
   ;;
+overflow-menu-weston)
+  # A window narrowed to 260 pixels by a drag on its right edge: the Help menu's title no longer
+  # fits in the menu bar, and Alt+H opens the menu at the window, inside the screen.
+  nested weston 900x760 1
+  start_viewer
+  right=$((vx + vw)) at_y=$((vy + 200))
+  xdotool mousemove $((right + 1)) $at_y sleep 0.3 mousedown 1 sleep 0.2 mousemove $((right - 100)) $at_y sleep 0.1 \
+          mousemove $((vx + 260)) $at_y sleep 0.3 mouseup 1 sleep 0.2 mousemove $rest
+  narrow() { view_box && [ "$vw" -le 262 ] && [ "$vw" -ge 250 ]; }
+  until_ok narrow || fail "the drag did not narrow the window to 260 pixels (now.png)"
+  until_ok changed_and_still start.png narrow.png "$output" || fail "the narrow window did not settle"
+  xdotool key alt+h
+  until_ok changed_and_still narrow.png menu.png "$output" || fail "Alt+H opened no menu"
+  # What changed below the panel (where the pointer rests): the menu and its highlighted title,
+  # all of it inside the window's width.
+  read -r mw mh mx my < <(compare -metric AE -fuzz 1% narrow.png menu.png -compose src -highlight-color white \
+                            -lowlight-color black diff.png 2>/dev/null; convert diff.png -fill black -draw 'rectangle 0,0 2000,39' \
+                            -crop "$output" -trim -format '%w %h %X %Y\n' info: | tr -d +)
+  echo "window ${vw} pixels wide at x $vx; the menu ${mw}x$mh at $mx,$my"
+  [ "$mx" -ge $((vx - 3)) ] && [ $((mx + mw)) -le $((vx + vw + 3)) ] ||
+    fail "the Help menu opened at x $mx to $((mx + mw)), the window spans $vx to $((vx + vw))"
+  ;;
 menu-keys-*)
   nested "${story#menu-keys-}" 900x760 1
-  env -u DISPLAY "$velkor" 2> err.txt & viewer=$!
-  shot() { kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"; import -window root "$1"; }
-  differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
-  # The view: the box of its clear colour, once it is drawn.
-  view_box() {
-    shot now.png
-    convert now.png -crop "$output" +repage -fuzz 2% -fill black +opaque 'rgb(26,26,153)' -fill white -opaque 'rgb(26,26,153)' mask.png
-    [ "$(convert mask.png -format '%[fx:round(mean*w*h)]' info:)" -gt 100000 ] || return 1
-    read -r vw vh vx vy < <(convert mask.png -trim -format '%w %h %X %Y\n' info: | tr -d +)
-  }
-  until_ok view_box || fail "no view in the compositor's output (now.png)"
-  grep -q "running through X" err.txt && fail "it runs through X, not on Wayland"
+  start_viewer
   # The menu bar's left end and what the speed menu covers below it; the view's middle.
   menu_area="300x160+$vx+$((vy - 60))" view="${vw}x$vh+$vx+$vy"
   # Into the view from outside it (the compositor sees the pointer move in), then the click that
   # gives the view the keyboard.
   xdotool mousemove $((vx + vw / 2)) $((vy + vh + 30)) sleep 0.2 mousemove $((vx + vw / 2)) $((vy + vh / 2)) sleep 0.2 click 1
-  # The screen inside REGION has changed from FROM and stays as it is in two screenshots in a row;
-  # it is then kept in OUT.
-  changed_and_still() {
-    shot now.png
-    if [ "$(differ "$1" now.png "$3")" -gt 20 ] && [ -f "still-$2" ] && [ "$(differ "still-$2" now.png "$3")" -eq 0 ]; then
-      cp now.png "$2"; return 0
-    fi
-    cp now.png "still-$2"; return 1
-  }
-  same_as() { shot now.png; [ "$(differ "$1" now.png "$2")" -eq 0 ]; }
   still() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -eq 0 ]; }
   turning() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -gt 500 ]; }
   until_ok still || fail "the plain start is no still engine"
