@@ -247,7 +247,11 @@ void QtGLViewSurface::exposeEvent(QExposeEvent* event)
         return;
     }
     m_frontIntact = false;  // whatever covered the window took the picture with it
-    Paint();
+    // After a resize's paint the window system may expose more than the area the resize added
+    // (all of it, or the parts of a later resize in a burst), reported only after that paint had
+    // drawn it: the last frame is shown again, without a frame step of its own. With a paint due
+    // (an invalidation since), the exposure is that paint, as invalidations gather into one.
+    Paint(m_resizePainted && !m_invalid);
 }
 
 void QtGLViewSurface::resizeEvent(QResizeEvent* event)
@@ -261,11 +265,15 @@ void QtGLViewSurface::SyncSize(QSize size)
     m_sized = true;
     if (size == m_sentSize && devicePixelRatio() == m_sentRatio)
         return;
+    // What this size adds joins what earlier ones added and no exposure has reported yet (in a
+    // burst of resizes the exposures come late), as far as it is still inside the window.
     if (m_sentSize.isValid())
-        m_grownArea = (m_grownArea | QRect(QPoint(0, 0), size)) - QRect(QPoint(0, 0), m_sentSize);
+        m_grownArea = (m_grownArea | (QRegion(QRect(QPoint(0, 0), size)) - QRect(QPoint(0, 0), m_sentSize))) &
+                      QRect(QPoint(0, 0), size);
     m_sentSize = size;
     m_sentRatio = devicePixelRatio();
     m_frontIntact = false;
+    ++m_sizesUnpainted;
     SizeMessage(size.width(), size.height());
 }
 
@@ -288,9 +296,15 @@ void QtGLViewSurface::Paint(bool again)
     if (!FrameExposed())
         return;
     // A new geometry is this window's at once, its resize event comes later: the view learns the
-    // size the frame will be drawn at before it draws.
-    SyncSize(size());
+    // size the frame will be drawn at before it draws. Each size message takes one paint with a
+    // frame step: this one takes the first not yet painted, and one told here gets the next.
     m_invalid = false;
+    const bool forResize = !again && m_sizesUnpainted > 0;
+    if (forResize)
+        --m_sizesUnpainted;
+    SyncSize(size());
+    if (!again)
+        m_resizePainted = forResize;
     m_showAgain = false;
     m_swapRequested = false;
     m_overlayArea = QRect();
@@ -302,6 +316,9 @@ void QtGLViewSurface::Paint(bool again)
     m_showingAgain = false;
     if (m_swapRequested)
         Present();
+    // Size messages that came together (a burst of resizes) take a paint each.
+    if (m_sizesUnpainted > 0)
+        RequestPaint();
 }
 
 bool QtGLViewSurface::FrameExposed() const

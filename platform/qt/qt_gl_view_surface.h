@@ -91,6 +91,8 @@ private:
     QRegion m_grownArea;          // what resizes added that no exposure has reported yet
     bool m_paintPosted = false;   // an update is on its way: later invalidations join it
     bool m_invalid = false;       // the view invalidated since its last paint
+    int m_sizesUnpainted = 0;     // size messages that have not had their paint yet
+    bool m_resizePainted = false;  // the last paint with a frame step followed a size message
     bool m_showAgain = false;     // the last frame must be shown once more (the driver's size)
     bool m_showingAgain = false;  // the paint in progress is that
     bool m_swapRequested = false;  // the view swapped during this paint

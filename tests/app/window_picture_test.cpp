@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -250,17 +251,45 @@ TEST_F(WindowPicture, AResizeTakesOneFrameStep)
         ASSERT_TRUE(view->Settled());
     };
     settle();
+    // Paced: each resize is seen through before the next. A burst: resizes one after another with
+    // only the events already there handled between them, so that a paint may find the window at
+    // a size it has not been told yet and some exposures come after a later resize.
     const struct {
         const char* name;
         float speed;
-    } cases[] = {{"a still engine", 0.0f}, {"a turning engine", 7.0f}};
+        bool burst;
+    } cases[] = {{"a still engine", 0.0f, false},
+                 {"a turning engine", 7.0f, false},
+                 {"a still engine in a burst", 0.0f, true},
+                 {"a turning engine in a burst", 7.0f, true}};
     int step = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view->State().m_speed = c.speed;
         view->State().m_rotorAngle = 0.0f;
         const int steppedBefore = view->steppingPaints, sizesBefore = view->sizes;
-        for (int i = 0; i < 6; ++i) {
+        if (c.burst) {
+            // Another client's resizes while the program runs: a shell asks for them with no
+            // pause between (Qt merges some of the server's replies), as a user's window manager
+            // does while a border is dragged fast.
+            QSize size = window->size();
+            QString script;
+            for (int i = 0; i < 20; ++i) {
+                ++step;
+                size += QSize(17 * (step % 2 ? 1 : -1), 11);
+                script += QStringLiteral("xdotool windowsize %1 %2 %3 || exit 1\n")
+                              .arg(window->winId()).arg(size.width()).arg(size.height());
+            }
+            QProcess resizer;
+            resizer.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+            ASSERT_TRUE(SpinUntil([&] { return resizer.state() == QProcess::NotRunning; }));
+            ASSERT_EQ(resizer.exitCode(), 0) << resizer.readAllStandardError().toStdString();
+            ASSERT_TRUE(SpinUntil([&] { return window->size() == size; }));
+            const QSize last = window->centralWidget()->size();
+            ASSERT_TRUE(SpinUntil([&] { return view->size == last; }));
+            settle();
+        }
+        for (int i = 0; i < (c.burst ? 0 : 6); ++i) {
             ++step;
             const QSize want = window->centralWidget()->size() + QSize(17 * (step % 2 ? 1 : -1), 11);
             window->resize(window->size() + QSize(17 * (step % 2 ? 1 : -1), 11));
@@ -271,7 +300,7 @@ TEST_F(WindowPicture, AResizeTakesOneFrameStep)
             EXPECT_EQ(shown.pixel(shown.width() - 3, shown.height() - 3), qRgb(26, 26, 153)) << "resize " << i;
         }
         const int resizes = view->sizes - sizesBefore;
-        EXPECT_GE(resizes, 6);
+        EXPECT_GE(resizes, c.burst ? 2 : 6);  // Qt merges some of a burst's
         EXPECT_EQ(view->steppingPaints - steppedBefore, resizes);
         EXPECT_FLOAT_EQ(view->State().m_rotorAngle, c.speed * static_cast<float>(resizes));
         RecordProperty(std::string(c.name) + ": resizes, stepping paints",

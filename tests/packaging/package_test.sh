@@ -62,15 +62,23 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 grep -q '^License: Expat' "$root/usr/share/doc/velkor/copyright" || fail "the copyright file names no Expat licence"
 zcat "$root/usr/share/doc/velkor/changelog.gz" | head -1 | grep -q "^velkor ($version)" || fail "the changelog does not start with $version"
 
-# The manual pages: each renders without a warning (not hyphenated, so that options stay whole);
-# the viewer's has the key table, the renderer's every option of its --help, and each Japanese page,
-# left-aligned, every option its English page names.
+# The manual pages: each renders without a warning as man shows it by default, and every option
+# and file name of a wide rendering stays whole at 80 columns (no word is hyphenated); every page's
+# footer gives one date in one form; the viewer's has the key table, the renderer's every option of
+# its --help, and each Japanese page, left-aligned, every option its English page names.
+dates=
 for page in "${programs[@]}"; do
   for lang in "" ja; do
     file=$root/usr/share/man/${lang:+$lang/}man1/$page.1.gz text=$work/$page${lang:+.$lang}.txt
     [ -f "$file" ] || fail "no manual page for $page in ${lang:-English}"
-    MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings --nh -l "$file" > "$text" 2> "$text.warnings" || fail "man cannot show $file"
+    MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$file" > "$text" 2> "$text.warnings" || fail "man cannot show $file"
     [ -s "$text.warnings" ] && fail "$file: $(head -2 "$text.warnings")"
+    MANWIDTH=250 LC_ALL=C.UTF-8 man -l "$file" > "$text.wide" 2>/dev/null || fail "man cannot show $file 250 wide"
+    grep -oE -- '--[a-z][a-z0-9-]*[a-z0-9]|[A-Za-z0-9_./-]+\.(png|webp|dat|json|csv)' "$text.wide" | sort -u > "$text.words"
+    while read -r word; do
+      grep -qF -- "$word" "$text" || fail "$page${lang:+ ($lang)}: '$word' is broken across lines at 80 columns"
+    done < "$text.words"
+    dates+="$(zcat "$file" | sed -n 's/^\.TH [^ ]* "*[0-9]*"* "\([^"]*\)".*/\1/p')"$'\n'
   done
   zcat "$root/usr/share/man/ja/man1/$page.1.gz" | grep -qx '\.ad l' || fail "$page's Japanese page is not left-aligned (.ad l)"
   grep -oE -- '--[a-z][a-z-]*' "$work/$page.txt" | sort -u > "$work/$page.options"
@@ -78,6 +86,8 @@ for page in "${programs[@]}"; do
     grep -qF -- "$option" "$work/$page.ja.txt" || fail "$page's Japanese page lacks $option"
   done < "$work/$page.options"
 done
+[ "$(grep -c . <<<"$dates")" -eq $((2 * ${#programs[@]})) ] && [ "$(sort -u <<<"$dates" | grep -c .)" -eq 1 ] &&
+  grep -qE '^[0-9]{4}-[0-9]{2}-[0-9]{2}$' <<<"$dates" || fail "the pages' footers do not give one date in one form: $(tr '\n' ' ' <<<"$dates")"
 # What a Japanese user types: man finds the Japanese pages by the locale, or by -L ja. The locale
 # is made here, in the scratch folder, so no installed locale is needed.
 mkdir -p "$work/locales"

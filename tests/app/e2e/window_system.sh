@@ -294,9 +294,14 @@ menu-keys-*)
   xdotool key Escape
   until_ok same_as start.png "$menu_area" || fail "Esc did not close the menu"
   kill -0 "$viewer" 2>/dev/null || fail "Esc with a menu open ended the program"
-  xdotool key alt+s sleep 0.5 key u  # the speed menu's first item by its letter: speed up
+  # The speed menu open again, seen where it covers the toolbar (the view below it may turn).
+  bar_strip="200x24+$((vx + 60))+$((vy - 30))"
+  reopen() { rm -f still-open.png; xdotool key alt+s; until_ok changed_and_still start.png open.png "$bar_strip"; }
+  reopen || fail "Alt+S did not open the menu again"
+  xdotool key u  # its first item by its letter: speed up
   until_ok turning || fail "U in the speed menu did not speed the engine up"
-  xdotool key alt+s sleep 0.5 key Down Down Return  # its third item, stop
+  reopen || fail "Alt+S did not open the menu a third time"
+  xdotool key Down Down Return  # its third item, stop
   until_ok still || fail "Down, Down and Enter in the speed menu did not stop the engine"
   ;;
 platforms)
