@@ -1,12 +1,14 @@
 // Qt's file dialog with the file list's details in Japanese. Its file model writes sizes and dates
 // in the system's locale, so a proxy in front of it writes them in Japanese instead; the type
-// names come from the MIME database in the default locale, Japanese while the dialog runs.
+// names come from the MIME database in the default locale, Japanese while the dialog runs. The
+// dialog keeps nothing between runs: Qt's user settings, where it keeps its history, go nowhere.
 #include "platform/qt/qt_file_dialog.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QSettings>
 
 namespace {
 const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
@@ -43,10 +45,20 @@ public:
 private:
     QLocale m_previous;
 };
+
+void KeepNoUserSettings()
+{
+    // The dialog reads and writes its history, last folder and column widths in Qt's user
+    // settings (QtProject.conf). Under /dev/null, which is no folder, no settings file can be
+    // found, made or locked: nothing is read and nothing is written into the user's home.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 }  // namespace
 
 QString AskOpenFileName(QWidget* parent)
 {
+    KeepNoUserSettings();
     const DefaultLocale japanese(kJapanese);
     QFileDialog dialog(parent);  // titled by its mode: "Open", in Japanese
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -7,5 +7,5 @@
 
 class QWidget;
 
-// The chosen file, or an empty string when the user cancels.
+// The chosen file, or an empty string when the user cancels. The dialog keeps nothing between runs.
 QString AskOpenFileName(QWidget* parent);

@@ -19,6 +19,11 @@ if { [ "$story" = frame-wm ] || [ -n "$scale" ]; } && [ -z "${VELKOR_E2E_OWN_DIS
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-e2e-$story.XXXXXX")
 cd "$work" || exit 1
+# A home of the story's own: nothing the program (or Qt for it) might write there reaches the real
+# one, and the open story sees whether anything was.
+export HOME=$work/home; mkdir -p "$HOME/.config"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+home_tree() { find "$HOME" -printf '%P %y %s %T@\n' | sort; }
 fail() {
   echo "FAIL [$story]: $*  (pictures in $work)"
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
@@ -327,6 +332,7 @@ exit-toolbar)
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
   ;;
 open)
+  home_tree > home-before.txt
   key ctrl+o
   until_ok popup_drawn dialog.png || fail "Ctrl+O showed no file dialog"
   title=$(xdotool getwindowname "$popup")
@@ -340,6 +346,9 @@ open)
   key Escape
   wait "$pid"; status=$?; pid=
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+  # The dialog kept nothing: the home is as it was (no settings file, no folder, no lock).
+  home_tree > home-after.txt
+  diff home-before.txt home-after.txt > home.diff || fail "the file dialog changed the home: $(tr '\n' ' ' < home.diff)"
   ;;
 keys)
   # The speed text of a given speed reads as the reference draws it.
