@@ -11,6 +11,7 @@
 
 #include "engine/input.h"
 #include "tests/support/shared_view.h"
+#include "tests/support/succeeded.h"
 #include "tools/render/soak.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST(InputFloodGLTest, MillionPixelJumpsComeBackAndDrawCleanly)
         }
         view->PaintScene(*vs);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        EXPECT_EQ(ViewStateFault(*vs), "");
+        EXPECT_TRUE(Succeeded(ViewStateInRange(*vs)));
         EXPECT_TRUE(std::isfinite(vs->m_viewPanX));
         EXPECT_EQ(std::abs(vs->m_viewPanX - 8.0f), c.buttons == MK_RBUTTON ? 100000.0f : 0.0f);
     }
@@ -79,6 +80,6 @@ TEST(InputFloodGLTest, TenThousandRepeatsOfEveryKeyBetweenFrames)
         }
         view->PaintScene(*vs);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        EXPECT_EQ(ViewStateFault(*vs), "");
+        EXPECT_TRUE(Succeeded(ViewStateInRange(*vs)));
     }
 }

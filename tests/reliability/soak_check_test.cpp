@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/succeeded.h"
 #include "tools/render/soak.h"
 
 namespace {
@@ -17,15 +18,15 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 TEST(SoakCheck, AFreshViewAndTheResetYawPass)
 {
     auto vs = NewViewState();
-    EXPECT_EQ(ViewStateFault(*vs), "");  // yaw -65 straight after the reset
+    EXPECT_TRUE(Succeeded(ViewStateInRange(*vs)));  // yaw -65 straight after the reset
     vs->m_viewYaw = 360.0f;
     vs->m_speed = 73.0f;
     vs->m_housingAlpha = 0.3f;
     vs->m_spinDir = -1;
     vs->m_spinStep = 12.05f;
-    EXPECT_EQ(ViewStateFault(*vs), "");
+    EXPECT_TRUE(Succeeded(ViewStateInRange(*vs)));
     vs->m_spinStep = 0.1f;  // P on a stopped spin
-    EXPECT_EQ(ViewStateFault(*vs), "");
+    EXPECT_TRUE(Succeeded(ViewStateInRange(*vs)));
 }
 
 TEST(SoakCheck, EveryGuardedFieldIsCaught)
@@ -70,7 +71,9 @@ TEST(SoakCheck, EveryGuardedFieldIsCaught)
         SCOPED_TRACE(c.field);
         auto vs = NewViewState();
         c.spoil(*vs);
-        EXPECT_EQ(ViewStateFault(*vs).rfind(c.field, 0), 0u) << ViewStateFault(*vs);
+        const Result<void> inRange = ViewStateInRange(*vs);
+        ASSERT_FALSE(inRange);
+        EXPECT_EQ(inRange.Reason().rfind(c.field, 0), 0u) << inRange.Reason();
     }
 }
 
@@ -99,6 +102,7 @@ TEST(SoakCheck, AYawMayStayAsFarOutAsItStarted)
         SCOPED_TRACE(std::to_string(c.start) + " -> " + std::to_string(c.yaw));
         auto vs = NewViewState();
         vs->m_viewYaw = c.yaw;
-        EXPECT_EQ(ViewStateFault(*vs, c.start).empty(), !c.fault) << ViewStateFault(*vs, c.start);
+        const Result<void> inRange = ViewStateInRange(*vs, c.start);
+        EXPECT_EQ(static_cast<bool>(inRange), !c.fault) << (inRange ? "in range" : inRange.Reason());
     }
 }

@@ -16,16 +16,16 @@
 namespace {
 bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
-std::string Describe(const char* field, double value)
+Failure Describe(const char* field, double value)
 {
     char line[96];
     std::snprintf(line, sizeof line, "%s = %.9g", field, value);
-    return line;
+    return Fail(line);
 }
 
-// The pending GL errors, oldest first ("GL error 0x0501, 0x0502"); empty when there is none. A lost
+// No GL error pending, or the pending ones, oldest first ("GL error 0x0501, 0x0502"). A lost
 // context may report an error on every call, hence the bound.
-std::string GLErrors()
+Result<void> NoGLError()
 {
     std::string errors;
     GLenum e = GL_NO_ERROR;
@@ -34,7 +34,9 @@ std::string GLErrors()
         std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(e));
         errors += (errors.empty() ? "GL error " : ", ") + std::string(hex);
     }
-    return errors;
+    if (errors.empty())
+        return Done();
+    return Fail(errors);
 }
 }  // namespace
 
@@ -63,7 +65,7 @@ namespace {
 float OutsideATurn(float yaw) { return yaw < 0 ? -yaw : yaw > kFullTurn ? yaw - kFullTurn : 0; }
 }  // namespace
 
-std::string ViewStateFault(const ViewState& vs, float startYaw)
+Result<void> ViewStateInRange(const ViewState& vs, float startYaw)
 {
     const struct {
         const char* name;
@@ -115,13 +117,13 @@ std::string ViewStateFault(const ViewState& vs, float startYaw)
             return Describe(f.name, f.value);
 
     if (!std::memchr(vs.m_speedText, '\0', sizeof vs.m_speedText))
-        return "m_speedText has no terminating NUL";
+        return Fail("m_speedText has no terminating NUL");
     for (int c = 0; c < kChamberCount; ++c)
         for (int p = 0; p < kChamberPoints; ++p)
             for (int k = 0; k < 2; ++k)
                 if (!std::isfinite(vs.m_chamberHousingPts[c][p][k]) || !std::isfinite(vs.m_chamberFlankPts[c][p][k]))
-                    return "chamber outline " + std::to_string(c) + " point " + std::to_string(p) + " not finite";
-    return {};
+                    return Fail("chamber outline " + std::to_string(c) + " point " + std::to_string(p) + " not finite");
+    return Done();
 }
 
 bool RunSoak(ViewState& vs, long frames, uint32_t seed, const std::function<void(ViewState&)>& drawFrame,
@@ -148,12 +150,12 @@ bool RunSoak(ViewState& vs, long frames, uint32_t seed, const std::function<void
 
         drawFrame(vs);
 
-        std::string fault = GLErrors();
-        if (fault.empty())
-            fault = ViewStateFault(vs, startYaw);
-        if (!fault.empty()) {
+        Result<void> clean = NoGLError();
+        if (clean)
+            clean = ViewStateInRange(vs, startYaw);
+        if (!clean) {
             std::fprintf(out, "soak: FAULT at frame %ld after %s (seed %u): %s\n", frame, input.name, seed,
-                         fault.c_str());
+                         clean.Reason().c_str());
             return false;
         }
     }

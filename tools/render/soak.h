@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/view_state.h"
 
 struct SoakInput {
@@ -21,13 +22,13 @@ struct SoakInput {
 // does not read (a keypad digit).
 std::vector<SoakInput> SoakInputs();
 
-// The first field outside its range or not finite, described in one line; empty when all are fine.
+// Every field in its range and finite, or the first that is not, described in one line.
 // A yaw outside a turn is a fault unless the run started there (--yaw 400): each wrap step brings
 // such a yaw back by a turn, so it may stay as far out as `startYaw` was, never further.
-std::string ViewStateFault(const ViewState& vs, float startYaw = 0);
+Result<void> ViewStateInRange(const ViewState& vs, float startYaw = 0);
 
 // Runs `frames` frames: before each, the next input of a shuffled round of SoakInputs (a key is
 // followed by the camera clamp, as in the view); after each, glGetError must be clean and
-// ViewStateFault empty. Prints the seed first and one line at the end. Returns true when clean.
+// ViewStateInRange. Prints the seed first and one line at the end. Returns true when clean.
 bool RunSoak(ViewState& vs, long frames, uint32_t seed, const std::function<void(ViewState&)>& drawFrame,
              std::FILE* out);
