@@ -163,8 +163,8 @@ PortEvents EventsOf(const ChamberVolumes& chambers, int chamber, const PortOpeni
 
 double SpanRoundCycle(double from, double to)
 {
-    const double span = std::fmod(to - from, 1080.0);
-    return span < 0 ? span + 1080.0 : span;
+    const double span = std::fmod(to - from, kCycleShaftDegrees);
+    return span < 0 ? span + kCycleShaftDegrees : span;
 }
 
 double SharedRoundCycle(double from1, double to1, double from2, double to2)
@@ -173,7 +173,7 @@ double SharedRoundCycle(double from1, double to1, double from2, double to2)
     const double length1 = SpanRoundCycle(from1, to1), length2 = SpanRoundCycle(from2, to2);
     const double start2 = SpanRoundCycle(from1, from2);
     double shared = 0;
-    for (double start : {start2, start2 - 1080.0})
+    for (double start : {start2, start2 - kCycleShaftDegrees})
         shared += std::max(0.0, std::min(length1, start + length2) - std::max(0.0, start));
     return shared;
 }
@@ -194,9 +194,9 @@ PortPhase PortPhaseAt(const PortEvents& e, double firing, double shaft)
 
 std::vector<PortPhaseSpan> PortPhaseSpans(const PortEvents& e, double firing)
 {
-    std::vector<double> edges = {0, 1080};
+    std::vector<double> edges = {0, kCycleShaftDegrees};
     for (double shaft : {e.intakeOpens, e.intakeCloses, e.exhaustOpens, e.exhaustCloses, firing})
-        edges.push_back(std::fmod(std::fmod(shaft, 1080.0) + 1080.0, 1080.0));
+        edges.push_back(std::fmod(std::fmod(shaft, kCycleShaftDegrees) + kCycleShaftDegrees, kCycleShaftDegrees));
     std::sort(edges.begin(), edges.end());
     std::vector<PortPhaseSpan> spans;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {

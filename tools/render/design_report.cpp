@@ -41,7 +41,7 @@ std::vector<double> DesignVolumeCurve(const RotorDesign& design, int chamber, Pr
     std::vector<double> curve;
     curve.reserve(kCycleShaftDegrees + 1);
     for (int shaft = 0; shaft <= kCycleShaftDegrees; ++shaft)
-        curve.push_back(design.Volume(chamber, shaft / 3.0, profile));
+        curve.push_back(design.Volume(chamber, RotorAngle(shaft), profile));
     return curve;
 }
 
@@ -52,7 +52,7 @@ DeadCentres DesignDeadCentres(const RotorDesign& design, const std::vector<doubl
     for (int shaft = 1; shaft < kCycleShaftDegrees / 2; ++shaft)
         if (curve[shaft] < curve[top])
             top = shaft;
-    const double leading = trochoid::Trochoid::ApexParameter(1, top / 3.0);
+    const double leading = trochoid::Trochoid::ApexParameter(1, RotorAngle(top));
     const double middle = design.Curve().At(leading + Radians(60)).z;
     return FindDeadCentres(curve, middle < 0 ? 0 : 1);
 }
