@@ -262,6 +262,32 @@ TEST_F(DesignOutputs, AScaleGivesMillimetresAndCubicCentimetresBeside)
     EXPECT_NE(QImage(QString::fromStdString(Path("plain.png"))), QImage(QString::fromStdString(Path("mm.png"))));
 }
 
+// The report says whether the rotor holds its ring gear, with the figures the drawing refuses by: a
+// design whose gear does not fit is still reported (and its sheet drawn), only not drawn in 3-D.
+TEST_F(DesignOutputs, TheReportSaysWhetherTheRingGearFits)
+{
+    const struct {
+        const char* design;
+        bool fits;
+        double pitch, reach;
+    } cases[] = {
+        {"27.4,4,15", true, 12.0, 13.2},
+        {"27.4,5.48,15", false, 16.44, 18.084},
+        {"54.8,8,30", true, 24.0, 26.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        const QJsonObject report = Report(Run({"--design", c.design, "--report"}));
+        const QJsonObject gear = report["ring_gear"].toObject();
+        EXPECT_EQ(gear["fits"].toBool(), c.fits);
+        EXPECT_EQ(gear["fits"].toBool(), Num(gear, "reach") <= Num(report, "flank_middle"));
+        EXPECT_NEAR(Num(gear, "pitch_radius"), c.pitch, 1e-12);
+        EXPECT_NEAR(Num(gear, "reach"), c.reach, 1e-12);
+        const double R = Num(report, "generating_radius"), inset = Num(report, "flank_inset");
+        EXPECT_NEAR(Num(gear, "smallest_k_that_fits"), 5.3 * R / (R - inset), 1e-12);
+    }
+}
+
 TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
 {
     const struct {

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "analysis/ring_gear.h"
 #include "tools/render/engine_report.h"
 #include "tools/render/engineering_json.h"
 #include "tools/render/scaled_json.h"
@@ -101,6 +102,16 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
     PutFigure(report, "flank_inset", in.flankInset, Dimension::Length, scale);
     PutFigure(report, "flank_middle", design.FlankMiddle(), Dimension::Length, scale);
     PutFigure(report, "recess_volume", in.recessVolume, Dimension::Volume, scale);
+    const RingGearFit gear = RingGearOf(design);
+    QJsonObject ringGear;
+    PutFigure(ringGear, "pitch_radius", gear.pitchRadius, Dimension::Length, scale);
+    PutFigure(ringGear, "reach", gear.reach, Dimension::Length, scale);
+    ringGear["fits"] = gear.Fits();
+    ringGear["smallest_k_that_fits"] = SmallestKHoldingRingGear(in.generatingRadius, in.flankInset);
+    ringGear["definition"] = "the rotor's ring gear: pitch radius 3e, reaching 3.3e from the rotor centre with its "
+                             "teeth and a rim as thick; it fits when that stays inside flank_middle, and only then is "
+                             "the design drawn";
+    report["ring_gear"] = ringGear;
 
     PutFigure(report, "chamber_displacement_formula", f.formulaDisplacement, Dimension::Volume, scale);
     PutFigure(report, "chamber_displacement_model", f.displacement, Dimension::Volume, scale);
