@@ -25,6 +25,7 @@
 
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/render/plot_style.h"
 #include "tools/render/pv_plot.h"
 #include "tools/render/volume_plot.h"
 
@@ -698,5 +699,30 @@ TEST_F(RenderOutputs, ACacheFolderThatCannotBeWrittenLeavesStderrEmpty)
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
         EXPECT_TRUE(fs::exists(m_dir / "a.png"));
+    }
+}
+
+// The plots' numbers stay short and keep their digits over every accepted size and scale: a volume
+// of 1e18 cm³ (a kilometre a model unit) or 1e-20 cm³ (a micrometre) is written with its power of ten,
+// never as a line of digits or as 0; a tick keeps the decimals its step needs.
+TEST(PlotNumbers, FiguresAndTicksStayShortAndKeepTheirDigits)
+{
+    const struct {
+        double value;
+        int decimals;
+        double step;  // 0: a figure, else a tick this far from the next
+        const char* text;
+    } cases[] = {
+        {989.6153591816666, 1, 0, "989.6"},    {9.896153591816666e17, 1, 0, "9.8962e+17"},
+        {0.0079169, 1, 0, "0.0079169"},        {7.9169e-21, 1, 0, "7.9169e-21"},
+        {0.5384, 3, 0, "0.538"},               {0, 2, 0, "0.00"},
+        {4e18, 0, 2e18, "4e+18"},               {0.04, 0, 0.02, "0.04"},
+        {0.5, 0, 0.5, "0.5"},                   {2000, 0, 2000, "2000"},
+        {6e-21, 0, 2e-21, "6e-21"},             {0, 0, 2e-21, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString text = c.step ? PlotTick(c.value, c.step) : PlotFigure(c.value, c.decimals);
+        EXPECT_EQ(text.toStdString(), c.text);
     }
 }

@@ -23,17 +23,6 @@
 using trochoid::Vec2;
 
 namespace {
-// A figure of the sheet: fixed decimals where they show it (from 0.01 to a billion), else five
-// significant digits with a power of ten, so that no figure of a tiny or a huge design runs off its
-// line or shows as 0.
-QString SheetFigure(double value, int decimals)
-{
-    const double size = std::fabs(value);
-    if (value == 0 || (size >= 0.01 && size < 1e9))
-        return PlotNumber(value, decimals);
-    return QLocale::c().toString(value, 'g', 5);
-}
-
 constexpr int kSurfaceSteps = 720;
 constexpr int kFlankSteps = 90;
 
@@ -215,7 +204,7 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.setPen(QPen(kInk, 2));
     p.drawLine(barEnd, barEnd - QPointF(bar * s.scale, 0));
     p.drawText(QRectF(barEnd.x() - 300, barEnd.y() + 3, 300, 20), Qt::AlignRight | Qt::AlignVCenter,
-               PlotText("%1 モデル単位 / model units").arg(SheetFigure(bar, 0)));
+               PlotText("%1 モデル単位 / model units").arg(PlotFigure(bar, 0)));
 }
 
 void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
@@ -267,10 +256,10 @@ void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     const DesignFigures& f = d.Figures();
     p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 4, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("シャフト角 810°、縦横同縮尺 / shaft angle 810°, one scale both ways;  フランクの逃げ / flank inset %1")
-                   .arg(SheetFigure(d.Input().flankInset, 3)));
+                   .arg(PlotFigure(d.Input().flankInset, 3)));
     p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 24, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("容積 / volume %1（リセス / recess %2 を含む）;  内包絡線なら / with the envelope %3")
-                   .arg(SheetFigure(f.minVolume, 1), SheetFigure(d.Input().recessVolume, 1), SheetFigure(f.minVolumeEnvelope, 1)));
+                   .arg(PlotFigure(f.minVolume, 1), PlotFigure(d.Input().recessVolume, 1), PlotFigure(f.minVolumeEnvelope, 1)));
 }
 
 // Axes with a grid: angle ticks every `angleStep`, value ticks by a nice step; titles below and
@@ -337,7 +326,7 @@ void DrawLean(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     for (double rho : f.sealLeanMaxAt)
         at += (at.isEmpty() ? "" : ", ") + PlotNumber(rho, 2) + PlotText("°");
     p.drawText(QRectF(g.frame.left() + 8, g.frame.top() + 4, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(SheetFigure(f.sealLeanMax, 4), SheetFigure(f.sealLeanFormula, 4)));
+               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(PlotFigure(f.sealLeanMax, 4), PlotFigure(f.sealLeanFormula, 4)));
     p.drawText(QRectF(g.frame.left() + 8, g.frame.bottom() - 24, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("ローター角 / at rotor angles %1").arg(at));
 }
@@ -400,7 +389,7 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.drawEllipse(lowest, 4, 4);
     p.setPen(kInk);
     p.drawText(QRectF(lowest.x() + 64, lowest.y() - 16, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("最小 / smallest %1").arg(SheetFigure(f.minVolume, 1)));
+               PlotText("最小 / smallest %1").arg(PlotFigure(f.minVolume, 1)));
 }
 
 // Figures of one dimension, with a scale also in its unit: "27.400, 4.000 (104.9, 15.3 mm)".
@@ -408,9 +397,9 @@ QString Figures(std::initializer_list<double> values, int decimals, Dimension di
 {
     QString model, scaled;
     for (double v : values) {
-        model += (model.isEmpty() ? "" : ", ") + SheetFigure(v, decimals);
+        model += (model.isEmpty() ? "" : ", ") + PlotFigure(v, decimals);
         if (scale)
-            scaled += (scaled.isEmpty() ? "" : ", ") + SheetFigure(scale->Convert(dimension, v), decimals);
+            scaled += (scaled.isEmpty() ? "" : ", ") + PlotFigure(scale->Convert(dimension, v), decimals);
     }
     return scale ? model + " (" + scaled + " " + PlotText(ScaledUnit(dimension)) + ")" : model;
 }
@@ -426,7 +415,7 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     } rows[] = {
         {"創成半径・偏心量・幅 / R, e, B",
          Figures({in.generatingRadius, in.eccentricity, in.width}, 3, length, scale)},
-        {"トロコイド定数 K = R/e / trochoid constant", SheetFigure(d.Curve().K(), 4)},
+        {"トロコイド定数 K = R/e / trochoid constant", PlotFigure(d.Curve().K(), 4)},
         {"長軸・短軸の半径 / major, minor semi-axis", Figures({d.MajorSemiAxis(), d.MinorSemiAxis()}, 3, length, scale)},
         {"内包絡線・フランクの中央 / envelope's, flank's middle",
          Figures({d.EnvelopeMiddle(), d.FlankMiddle()}, 3, length, scale)},
@@ -434,10 +423,10 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
         {"3√3·e·R·B", Figures({f.formulaDisplacement}, 2, volume, scale)},
         {"最大・最小容積 / largest, smallest volume", Figures({f.maxVolume, f.minVolume}, 1, volume, scale)},
         {"リセス容積 / recess volume", Figures({in.recessVolume}, 1, volume, scale)},
-        {"圧縮比（内包絡線、理論最大） / compression, envelope", SheetFigure(f.compressionRatioEnvelope, 3)},
-        {"圧縮比（フランクとリセス） / compression, flank and recess", SheetFigure(f.compressionRatio, 3)},
-        {"シール傾きの最大 / largest seal lean", SheetFigure(f.sealLeanMax, 4) + PlotText("°")},
-        {"arcsin(3e/R)", SheetFigure(f.sealLeanFormula, 4) + PlotText("°")},
+        {"圧縮比（内包絡線、理論最大） / compression, envelope", PlotFigure(f.compressionRatioEnvelope, 3)},
+        {"圧縮比（フランクとリセス） / compression, flank and recess", PlotFigure(f.compressionRatio, 3)},
+        {"シール傾きの最大 / largest seal lean", PlotFigure(f.sealLeanMax, 4) + PlotText("°")},
+        {"arcsin(3e/R)", PlotFigure(f.sealLeanFormula, 4) + PlotText("°")},
         {"総排気量（2ローター） / engine displacement (2 rotors)", Figures({2 * f.displacement}, 1, volume, scale)},
     };
     // The rows a warning names: its figure's row, tinted, with the limit passed and where it comes from
@@ -477,7 +466,7 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     p.setFont(PlotFont(13));
     QString units = PlotText("モデル単位 / model units; 容積はその3乗 / volumes in their cubes");
     if (scale)
-        units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(SheetFigure(scale->MillimetresPerUnit(), 3));
+        units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(PlotFigure(scale->MillimetresPerUnit(), 3));
     p.drawText(QRectF(l.figures.left() + 14, l.figures.bottom() - 24, l.figures.width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter,
                units);
     if (!notes.empty()) {
@@ -581,7 +570,7 @@ QImage DrawDesignSheet(const RotorDesign& d, const OptionalScale& scale)
     p.setFont(PlotFont(24, true));
     p.drawText(l.title, Qt::AlignCenter,
                PlotText("トロコイド設計図 / Trochoid design sheet:  R %1, e %2, B %3  (K = %4)")
-                   .arg(SheetFigure(in.generatingRadius, 3), SheetFigure(in.eccentricity, 3), SheetFigure(in.width, 3), SheetFigure(d.Curve().K(), 3)));
+                   .arg(PlotFigure(in.generatingRadius, 3), PlotFigure(in.eccentricity, 3), PlotFigure(in.width, 3), PlotFigure(d.Curve().K(), 3)));
 
     Panel(p, QRectF(20, 60, 780, 560), "ハウジングとローター / Housing and rotor");
     DrawHousing(p, l, d);

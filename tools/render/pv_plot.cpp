@@ -182,9 +182,9 @@ QImage DrawPvPlot(const EngineMeasurement& m, const IdealCycle& cycle, const Cyc
 
     // The figures along the bottom.
     const auto energy = [&scale](double value) {
-        QString text = PlotNumber(value, 0);
+        QString text = PlotFigure(value, 0);
         if (scale)
-            text += PlotText("（") + PlotNumber(scale->Convert(Dimension::Energy, value), 2) + PlotText(" J）");
+            text += PlotText("（") + PlotFigure(scale->Convert(Dimension::Energy, value), 2) + PlotText(" J）");
         return text;
     };
     const QString lines[3] = {
@@ -192,13 +192,13 @@ QImage DrawPvPlot(const EngineMeasurement& m, const IdealCycle& cycle, const Cyc
             PlotNumber(s.exponent, 3) + PlotText("   γ = ") + PlotNumber(kAirGamma, 1) + PlotText("   圧縮比 ε = ") +
             PlotNumber(CompressionRatio(m.deadCentres), 2) + PlotText("   圧力上昇比 pressure rise ") +
             PlotNumber(cycle.peakPressure / cycle.compressionPressure, 2) + PlotText("   最高圧 peak ") +
-            PlotNumber(cycle.peakPressure, 1) + PlotText(" bar"),
+            PlotFigure(cycle.peakPressure, 1) + PlotText(" bar"),
         PlotText("図示仕事 indicated work ∮p dV = ") + energy(cycle.work) + PlotText("   加熱 heat added ") +
             energy(cycle.heatAdded) + PlotText("（点火時 at firing ") + energy(cycle.heatAtFiring) +
             PlotText("）   [bar·モデル単位³ / bar·model units³]"),
-        PlotText("IMEP ") + PlotNumber(cycle.meanEffectivePressure, 2) +
-            PlotText(" bar   効率 仕事/全受熱 work/all heat ") + PlotNumber(cycle.efficiency, 3) +
-            PlotText("   仕事/点火の熱 work/firing heat ") + PlotNumber(cycle.fuelConversionEfficiency, 3) +
+        PlotText("IMEP ") + PlotFigure(cycle.meanEffectivePressure, 2) +
+            PlotText(" bar   効率 仕事/全受熱 work/all heat ") + PlotFigure(cycle.efficiency, 3) +
+            PlotText("   仕事/点火の熱 work/firing heat ") + PlotFigure(cycle.fuelConversionEfficiency, 3) +
             PlotText("   オットー Otto 1 − ε^(1−γ): ε ") +
             PlotNumber(OttoEfficiency(CompressionRatio(m.deadCentres), kAirGamma), 3) + PlotText("、実効 effective ") +
             PlotNumber(OttoEfficiency(m.EffectiveCompressionRatio(), kAirGamma), 3),

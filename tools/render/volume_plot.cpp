@@ -90,9 +90,9 @@ std::vector<Span> BandSpans(int chamber)
 
 QString VolumeText(double volume, const OptionalScale& scale)
 {
-    QString text = PlotNumber(volume, 1);
+    QString text = PlotFigure(volume, 1);
     if (scale)
-        text += PlotText(" (") + PlotNumber(scale->Convert(Dimension::Volume, volume), 1) + PlotText(" cm³)");
+        text += PlotText(" (") + PlotFigure(scale->Convert(Dimension::Volume, volume), 1) + PlotText(" cm³)");
     return text;
 }
 }  // namespace
@@ -179,13 +179,14 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     // Grid, ticks and their numbers: round volumes in the unit shown, cm³ with a scale.
     const double unit = scale ? scale->Convert(Dimension::Volume, 1) : 1;
     p.setFont(PlotFont(15));
-    for (double shown : RoundTicks(0, frame.topVolume * unit, 6)) {
+    const std::vector<double> ticks = RoundTicks(0, frame.topVolume * unit, 6);
+    for (double shown : ticks) {
         const QPointF left = frame.At(0, shown / unit);
         p.setPen(QPen(QColor(0, 0, 0, 40), 1));
         p.drawLine(left, frame.At(kCycleShaftDegrees, shown / unit));
         p.setPen(Qt::black);
         p.drawText(QRectF(left.x() - 70, left.y() - 10, 62, 20), Qt::AlignRight | Qt::AlignVCenter,
-                   PlotNumber(shown, 0));
+                   PlotTick(shown, ticks.size() > 1 ? ticks[1] - ticks[0] : 1));
     }
     for (int a = 0; a <= kCycleShaftDegrees; a += kAngleStep) {
         const QPointF bottom = frame.At(a, 0);
