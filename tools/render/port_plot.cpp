@@ -71,8 +71,8 @@ QImage DrawPortPlot(const EngineMeasurement& m, const PortAreas& a, const Option
     // The panel beside the plot: the key and the figures.
     const PortDurations open = DurationsOf(m.ports.events);
     const QString timeUnit = scale ? PlotText(" mm²·度") : PlotText(" 単位²·度");
-    const auto areaText = [&](double v) { return PlotNumber(v * unit, 1) + (scale ? PlotText(" mm²") : QString()); };
-    const auto timeText = [&](double v) { return PlotNumber(v * unit, 0) + timeUnit; };
+    const auto areaText = [&](double v) { return PlotFigure(v * unit, 1) + (scale ? PlotText(" mm²") : QString()); };
+    const auto timeText = [&](double v) { return PlotFigure(v * unit, 0) + timeUnit; };
     const double panelX = area.right() + 22, panelW = kShaftPlotWidth - panelX - 10;
     double y = area.top() + 2;
     const auto heading = [&](const QString& text, const QColor& colour, bool swatch) {

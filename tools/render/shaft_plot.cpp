@@ -36,13 +36,16 @@ void DrawShaftAxes(QPainter& p, const ShaftPlotFrame& frame, const QString& titl
     p.setFont(PlotFont(22, true));
     p.drawText(QRectF(0, 12, kShaftPlotWidth, 34), Qt::AlignCenter, title);
     p.setFont(PlotFont(15));
-    for (double v : RoundTicks(frame.low, frame.high, 6)) {
+    const std::vector<double> ticks = RoundTicks(frame.low, frame.high, 6);
+    for (double v : ticks) {
         const QPointF left = frame.At(0, v);
         p.setPen(QPen(QColor(0, 0, 0, v == 0 ? 140 : 40), 1));
         p.drawLine(left, frame.At(kCycleShaftDegrees, v));
         p.setPen(Qt::black);
         p.drawText(QRectF(left.x() - 90, left.y() - 10, 82, 20), Qt::AlignRight | Qt::AlignVCenter,
-                   PlotNumber(v, decimals));
+                   ticks.size() > 1 && (ticks[1] - ticks[0] >= 1e6 || ticks[1] - ticks[0] < 1e-3)
+                       ? PlotTick(v, ticks[1] - ticks[0])  // past the decimals' reach: a power of ten
+                       : PlotNumber(v, decimals));
     }
     for (int a = 0; a <= kCycleShaftDegrees; a += kAngleStep) {
         const QPointF bottom = frame.At(a, frame.low);

@@ -74,7 +74,7 @@ QImage DrawTorquePlot(const EngineMeasurement& m, const IdealCycle& cycle, const
 
     // The panel: the key and the figures.
     const double indicated = kRotors * cycle.work / (2 * kPi) * unit;
-    const auto torqueText = [&](double v) { return PlotNumber(v, 1) + (scale ? PlotText(" N·m") : QString()); };
+    const auto torqueText = [&](double v) { return PlotFigure(v, 1) + (scale ? PlotText(" N·m") : QString()); };
     const double panelX = area.right() + 22, panelW = kShaftPlotWidth - panelX - 10;
     double y = area.top() + 2;
     p.setFont(PlotFont(14));
