@@ -1,5 +1,5 @@
 // The PNG encoder against libpng's reader: every picture comes back pixel for pixel, with alpha
-// where it had alpha, whatever its size, format and content.
+// where it had alpha, whatever its size, format and content, in one piece or in bands.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -28,6 +28,12 @@ QImage Pattern(int width, int height, QImage::Format format)
         }
     return image;
 }
+QImage Flat(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(200, 10, 90));
+    return image;
+}
 }  // namespace
 
 TEST(PngEncode, EveryPictureDecodesToItsOwnPixels)
@@ -35,20 +41,25 @@ TEST(PngEncode, EveryPictureDecodesToItsOwnPixels)
     const struct {
         const char* name;
         QImage image;
-        bool alpha;  // as the file must say
+        bool alpha;   // as the file must say
+        int threads;  // given to the encoder
     } cases[] = {
-        {"one pixel", Pattern(1, 1, QImage::Format_RGB32), false},
-        {"a frame's format", Pattern(37, 23, QImage::Format_RGB32), false},
-        {"alpha", Pattern(29, 31, QImage::Format_ARGB32), true},
-        {"premultiplied alpha", Pattern(16, 9, QImage::Format_ARGB32_Premultiplied), true},
-        {"a byte format", Pattern(13, 7, QImage::Format_RGB32).convertToFormat(QImage::Format_RGB888), false},
-        {"a flat picture", [] { QImage i(64, 48, QImage::Format_RGB32); i.fill(qRgb(200, 10, 90)); return i; }(), false},
+        {"one pixel", Pattern(1, 1, QImage::Format_RGB32), false, 1},
+        {"a frame's format", Pattern(37, 23, QImage::Format_RGB32), false, 1},
+        {"alpha", Pattern(29, 31, QImage::Format_ARGB32), true, 1},
+        {"premultiplied alpha", Pattern(16, 9, QImage::Format_ARGB32_Premultiplied), true, 1},
+        {"a byte format", Pattern(13, 7, QImage::Format_RGB32).convertToFormat(QImage::Format_RGB888), false, 1},
+        {"a flat picture", Flat(64, 48), false, 1},
         // Compressed data past one IDAT chunk: 700 x 600 of noise stays above 1 MiB.
-        {"two chunks", Pattern(700, 600, QImage::Format_RGB32), false},
+        {"two chunks", Pattern(700, 600, QImage::Format_RGB32), false, 1},
+        {"too small for bands", Pattern(300, 200, QImage::Format_RGB32), false, 8},
+        // 9.6 MB of rows: four bands of 2 MiB or more, joined into one stream.
+        {"four bands", Pattern(2000, 1200, QImage::Format_ARGB32), true, 4},
+        {"bands of a flat picture, each primed with the one before", Flat(1600, 1500), false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result<std::string> encoded = EncodePng(c.image);
+        const Result<std::string> encoded = EncodePng(c.image, c.threads);
         ASSERT_TRUE(Succeeded(encoded));
         const std::string& png = *encoded;
         const Result<QImage> read = DecodePng(png, c.image.size());

@@ -1,17 +1,23 @@
 // PNG encoding in memory: the rows filtered with the "sub" filter and compressed in one piece by
 // libdeflate at level 6, which gives about the bytes zlib's default gives in a third of its time,
+// or for a large picture given threads, in bands by zlib, one a thread, joined into one stream;
 // then the chunks laid out around them. Throws nothing: a failed allocation is the reason.
 #include "tools/io/png_encode.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
-constexpr int kDeflateLevel = 6;
+constexpr int kDeflateLevel = 6;   // libdeflate's, for a picture in one piece
+constexpr int kZlibLevel = 6;      // zlib's, for one in bands
+constexpr size_t kBandBytes = size_t{2} << 20;  // the least a band is worth a thread for
 constexpr size_t kIdatChunk = 1 << 20;  // bytes of compressed data a chunk carries at most
 
 void PutU32(std::string* out, uint32_t v)
@@ -56,24 +62,113 @@ void FilterRows(const QImage& image, bool alpha, std::vector<uint8_t>* filtered)
     }
 }
 
-bool Encode(const QImage& image, bool alpha, std::string* png)
+// The filtered rows as one zlib stream by libdeflate, in one piece.
+bool CompressWhole(const std::vector<uint8_t>& filtered, std::vector<uint8_t>* compressed)
 {
-    std::vector<uint8_t> filtered;
-    FilterRows(image, alpha, &filtered);
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
     if (!compressor)
         return false;
-    std::vector<uint8_t> compressed;
     size_t size = 0;
     try {
-        compressed.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
-        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed.data(), compressed.size());
+        compressed->resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed->data(), compressed->size());
     } catch (const std::bad_alloc&) {
         size = 0;
     }
     libdeflate_free_compressor(compressor);
-    if (size == 0)
+    compressed->resize(size);
+    return size > 0;
+}
+
+// One band of the rows as raw deflate blocks, primed with the 32 KiB before it so that it
+// compresses as it would inside one stream, ended with a sync flush (byte-aligned, not the last
+// block) unless it is the last band. Its Adler-32 comes with it.
+struct Band {
+    size_t start, size;
+    std::vector<uint8_t> out;
+    uLong adler = 0;
+    bool ok = false;
+};
+
+void CompressBand(const std::vector<uint8_t>& filtered, bool last, Band* band)
+{
+    z_stream z{};
+    if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return;
+    const size_t primed = std::min<size_t>(band->start, 32768);
+    bool ok = primed == 0 ||
+              deflateSetDictionary(&z, filtered.data() + band->start - primed, static_cast<uInt>(primed)) == Z_OK;
+    try {
+        band->out.resize(deflateBound(&z, band->size) + 16);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (ok) {
+        z.next_in = const_cast<Bytef*>(filtered.data() + band->start);
+        z.avail_in = static_cast<uInt>(band->size);
+        z.next_out = band->out.data();
+        z.avail_out = static_cast<uInt>(band->out.size());
+        ok = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH) == (last ? Z_STREAM_END : Z_OK) && z.avail_in == 0;
+        band->out.resize(band->out.size() - z.avail_out);
+    }
+    deflateEnd(&z);
+    band->adler = adler32(1, filtered.data() + band->start, static_cast<uInt>(band->size));
+    band->ok = ok;
+}
+
+// The filtered rows as one zlib stream made of bands compressed on `threads` threads at once.
+bool CompressInBands(const std::vector<uint8_t>& filtered, size_t stride, int threads, std::vector<uint8_t>* compressed)
+{
+    const size_t rows = filtered.size() / stride;
+    const size_t bands = std::min<size_t>(static_cast<size_t>(threads), rows);
+    std::vector<Band> parts(bands);
+    for (size_t i = 0; i < bands; ++i) {
+        const size_t first = rows * i / bands, end = rows * (i + 1) / bands;
+        parts[i].start = first * stride;
+        parts[i].size = (end - first) * stride;
+    }
+    std::vector<std::thread> workers;
+    for (size_t i = 1; i < bands; ++i) {
+        try {
+            workers.emplace_back(CompressBand, std::cref(filtered), i + 1 == bands, &parts[i]);
+        } catch (const std::system_error&) {
+            CompressBand(filtered, i + 1 == bands, &parts[i]);  // no thread to be had: here, then
+        }
+    }
+    CompressBand(filtered, bands == 1, &parts[0]);
+    for (std::thread& worker : workers)
+        worker.join();
+    uLong adler = parts[0].adler;
+    size_t size = 2 + 4;
+    for (size_t i = 0; i < bands; ++i) {
+        if (!parts[i].ok)
+            return false;
+        if (i > 0)
+            adler = adler32_combine(adler, parts[i].adler, static_cast<z_off_t>(parts[i].size));
+        size += parts[i].out.size();
+    }
+    compressed->clear();
+    compressed->reserve(size);
+    compressed->push_back(0x78);  // deflate, a 32 KiB window
+    compressed->push_back(0x9c);  // the default level; the check bits make the pair a multiple of 31
+    for (const Band& part : parts)
+        compressed->insert(compressed->end(), part.out.begin(), part.out.end());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        compressed->push_back(static_cast<uint8_t>(adler >> shift));
+    return true;
+}
+
+bool Encode(const QImage& image, bool alpha, int threads, std::string* png)
+{
+    std::vector<uint8_t> filtered;
+    FilterRows(image, alpha, &filtered);
+    const size_t stride = static_cast<size_t>(image.width()) * (alpha ? 4 : 3) + 1;
+    std::vector<uint8_t> compressed;
+    // A picture worth splitting goes out in bands on the threads given; every other in one piece.
+    const int bands = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(1, threads)), filtered.size() / kBandBytes));
+    if (!(bands > 1 ? CompressInBands(filtered, stride, bands, &compressed) : CompressWhole(filtered, &compressed)))
         return false;
+    const size_t size = compressed.size();
     std::vector<uint8_t>().swap(filtered);
 
     static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
@@ -92,7 +187,7 @@ bool Encode(const QImage& image, bool alpha, std::string* png)
 }
 }  // namespace
 
-Result<std::string> EncodePng(const QImage& image)
+Result<std::string> EncodePng(const QImage& image, int threads)
 {
     if (image.isNull())
         return Fail("the picture is empty");
@@ -102,7 +197,7 @@ Result<std::string> EncodePng(const QImage& image)
         const bool alpha = image.hasAlphaChannel();
         const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         const QImage rows = image.format() == format ? image : image.convertToFormat(format);
-        encoded = !rows.isNull() && Encode(rows, alpha, &png);
+        encoded = !rows.isNull() && Encode(rows, alpha, threads, &png);
     } catch (const std::bad_alloc&) {
         encoded = false;
     }

@@ -9,5 +9,6 @@
 #include "base/result.h"
 
 // Encodes `image` (any format; 8-bit RGB or RGBA in the file, as the picture has alpha or not)
-// into PNG bytes. Fails with a one-phrase reason ("out of memory", "the picture is empty").
-Result<std::string> EncodePng(const QImage& image);
+// into PNG bytes. Fails with a one-phrase reason ("out of memory", "the picture is empty"). A large
+// picture is compressed on up to `threads` threads at once (a band of at least 2 MiB of rows each).
+Result<std::string> EncodePng(const QImage& image, int threads = 1);

@@ -111,13 +111,13 @@ struct FrameOutput {
     FrameQueue::Step encode, write;
 };
 
-// A picture: encoded on a worker, written in its turn.
-FrameOutput PictureOutput(const QImage& image, const std::string& name)
+// A picture: encoded on a worker (large, on up to `threads` threads), written in its turn.
+FrameOutput PictureOutput(const QImage& image, const std::string& name, int threads = 1)
 {
     auto png = std::make_shared<std::string>();
     return {name,
-            [image, png, name]() -> Result<void> {
-                Result<std::string> encoded = EncodePng(image);
+            [image, png, name, threads]() -> Result<void> {
+                Result<std::string> encoded = EncodePng(image, threads);
                 if (!encoded)
                     return Fail(name + ": " + encoded.Reason());
                 *png = std::move(*encoded);
@@ -302,7 +302,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         if (!options.outPattern.empty())
             outputs.push_back(PictureOutput(image, FrameFileName(options.outPattern, frame)));
         if (last && !options.out.empty() && !animation)
-            outputs.push_back(PictureOutput(image, options.out));
+            outputs.push_back(PictureOutput(image, options.out, workers));  // the last work left: every core
         // The progress line names the frame whose outputs are being written.
         if (outputs.empty())
             progress.Frame(frame);
