@@ -32,12 +32,8 @@ const MeshPart kParts[kPartCount] = {
 };
 #undef MESH
 
-const char* const kPartNames[kPartCount] = {
-    "RotorMark", "RotorBody", "RotorSealRings", "RotorHousing", "CenterHousing",
-    "EccentricShaft", "StationaryGear", "PlugShell", "PlugInsulator", "PlugTerminal",
-    "PlugElectrode", "IntakePlenum", "FuelRail", "IntakeRunners", "ExhaustManifold",
-};
 }  // namespace
 
 const MeshPart& GetPart(PartId id) { return kParts[static_cast<int>(id)]; }
-const char* PartName(PartId id) { return kPartNames[static_cast<int>(id)]; }
+
+bool IsTwoSided(const MaterialSet& material) { return material.face == GL_FRONT_AND_BACK; }

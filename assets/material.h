@@ -13,3 +13,6 @@ struct MaterialSet {
     float emission[4];
     float shininess;
 };
+
+// Whether both faces of a surface carry the material (its face is GL_FRONT_AND_BACK).
+bool IsTwoSided(const MaterialSet& material);

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "assets/engine_description.h"
+#include "render/scene_composition.h"
 
 const EngineDescription& DrawnEngine();
 // From the next frame on, draws `engine`, which must outlive the drawing (or until another is
 // chosen). The built-in engine is BuiltinEngine().
 void SetDrawnEngine(const EngineDescription& engine);
+// Where the drawn engine's parts go: its eccentricity and bank offset.
+inline ScenePlacement DrawnPlacement() { return {DrawnEngine().eccentricity, DrawnEngine().rearBankOffset}; }

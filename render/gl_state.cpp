@@ -10,7 +10,6 @@ namespace {
 constexpr GLfloat kClearColour[4] = {0.1f, 0.1f, 0.6f, 1.0f};
 // w = 0.8 makes light 0 a point light at (1.25, 2.5, 0.625) in eye space, beside the viewer.
 constexpr GLfloat kLightPosition[4] = {1.0f, 2.0f, 0.5f, 0.8f};
-constexpr double kFieldOfView = 45.0;
 constexpr double kNear = 10.0;
 constexpr double kFar = 370.0;
 

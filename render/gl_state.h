@@ -20,5 +20,7 @@ void InitGLState();
 // client size; on a screen that scales windows by `pixelRatio` the viewport covers the window's
 // device pixels (the size times the ratio, rounded) while the aspect stays the client size's.
 void ResizeGL(int width, int height, double pixelRatio = 1.0);
+// The projection's vertical field of view, in degrees (another viewer matches it to show the same picture).
+constexpr double kFieldOfView = 45.0;
 // Pan and distance, then pitch about X, then yaw about Y, onto the current model-view matrix.
 void ApplyCamera(const ViewState& vs);

@@ -41,6 +41,7 @@ const Folder kFolders[] = {
     {"app", false, true, {"main.cpp"}},  // starts the Qt application and the backend
     {"app/res", false, false, {"write_png.cpp"}},  // a build tool beside the resource data
     {"analysis", false, false},
+    {"export", false, false},
     {"tools/io", true, false},      // PNG encoding of a QImage
     {"tools/atlas", true, false},   // make-atlas paints with Qt
     {"tools/render", true, true},   // the overlay on a QImage, the report's JSON, the plots
@@ -93,15 +94,20 @@ const Arrow kArrows[] = {
     {"app/res", "engine"},
     {"app/res", "platform"},
     {"analysis", "assets"},
+    {"export", "analysis"},
+    {"export", "render", {"scene_composition.h", "drawn_engine.h"}},  // where the frame places each part, no GL
+    {"export", "assets"},
+    {"export", "engine"},
     {"tools/atlas", "tools/io"},
     {"tools/io", "platform", {"regular_file.h"}},  // pictures are read as the atlas is
     {"tools/atlas", "assets", {"texture_atlas.h"}},  // the file format make-atlas writes
     {"tools/render", "tools/io"},
     {"tools/render", "offscreen"},
     {"tools/render", "analysis"},
+    {"tools/render", "export"},
     {"tools/render", "render"},
     {"tools/render", "assets"},
-    {"tools/render", "assets/meshgen", {"designed_engine.h"}},  // a design's engine, drawn
+    {"tools/render", "assets/meshgen", {"designed_engine.h", "design_shape.h"}},  // a design's engine, drawn
     {"tools/render", "engine"},
     {"tools/render", "platform/qt"},
 };

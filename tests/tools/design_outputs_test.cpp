@@ -318,7 +318,7 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"two figures", {"--design", "27.4,4"},
          "velkor-render: --design: needs three numbers R,E,B (generating radius, eccentricity, width), e.g. 27.4,4,15: 27.4,4"},
         {"a flank without a design", {"--flank-inset", "0.4"},
-         "velkor-render: --flank-inset: applies only to --out, --out-pattern, --reference, --report, --plot or --soak of a --design"},
+         "velkor-render: --flank-inset: applies only to --out, --out-pattern, --reference, --report, --plot, --export, --export-parts, --export-profile or --soak of a --design"},
         {"a frame of a rotor that cannot hold its ring gear", {"--design", "27.4,5.48,15", "--out", "frame.png"},
          "velkor-render: --design 27.4,5.48,15: the rotor cannot hold its ring gear: the gear (pitch radius 3e = 16.44) "
          "with its teeth and rim reaches 18.08 from the rotor centre, past the flank's middle at 16.03; K = R / e = 5 "
@@ -348,7 +348,7 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
          "119.3340301 degrees from an apex: it would cut the running surface (a flank inset of 0.1803284672 is too "
          "small)"},
         {"a design without an output", {"--design", "27.4,4,15"},
-         "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque FILE.png"},
+         "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER or --export-profile FILE"},
         {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
          "velkor-render: --plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does not have"},
         {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"},

@@ -615,7 +615,7 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         {"negative scale", {"--report", "--scale", "-2"}, 2,
          "velkor-render: --scale: must lie between 1e-06 and 1000000: -2", nullptr},
         {"scale without a measurement", {"--scale", "2", "--out", "a.png"}, 2,
-         "velkor-render: --scale: applies only to --report, --plot, --plot-pv, --plot-ports or --plot-torque", "a.png"},
+         "velkor-render: --scale: applies only to --report, --plot, --plot-pv, --plot-ports, --plot-torque, --export, --export-parts or --export-profile", "a.png"},
         {"negative exponent", {"--plot-pv", "pv.png", "--polytropic-exponent", "-1.35"}, 2,
          "velkor-render: --polytropic-exponent: must lie between 1 and 2: -1.35", "pv.png"},
         {"intake pressure 0", {"--report", "--intake-pressure", "0"}, 2,

@@ -13,6 +13,7 @@
 
 #include "tools/io/file_identity.h"
 #include "tools/render/render_option_table.h"
+#include "tools/render/export_names.h"
 #include "tools/render/render_options.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +135,9 @@ Result<void> OutputsApartFromInputs(const RenderOptions& o)
         if (input)
             inputs = names.size();
     }
+    // The files the exports write beside the one their option names: companions and part files.
+    for (const ExportName& e : ExportFileNames(o))
+        names.push_back(Identify(e.option, e.name));
     for (size_t i = inputs; i < names.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (Same(names[i], names[j]))

@@ -128,7 +128,8 @@ constexpr double kAny = 0, kNone = -1;  // a Number row's low and high when any 
 
 constexpr OptionSection kOutput = OptionSection::Output, kView = OptionSection::View, kInput = OptionSection::Input,
                         kMeasurement = OptionSection::Measurement, kCycle = OptionSection::Cycle,
-                        kDesign = OptionSection::Design, kSoak = OptionSection::Soak, kOther = OptionSection::Other;
+                        kDesign = OptionSection::Design, kExport = OptionSection::Export, kSoak = OptionSection::Soak,
+                        kOther = OptionSection::Other;
 
 // The rules rows share: the view and input options change only drawn frames (of the built-in engine
 // or a design's), the cycle's settings only the built-in engine's report and p-V plot, the flank's
@@ -137,7 +138,12 @@ constexpr unsigned kDrawn = kFramesOutput | kComparisonOutput | kSoakOutput;
 constexpr unsigned kCycleOutputs = kReportOutput | kPvPlotOutput | kTorquePlotOutput;
 OptionRule Drawing() { return {.appliesTo = kDrawn}; }
 OptionRule Cycle() { return {.appliesTo = kCycleOutputs, .subjects = kBuiltinEngine}; }
-OptionRule Designed() { return {.appliesTo = kReportOutput | kPlotOutput | kDrawn, .subjects = kDesignedEngine}; }
+OptionRule Designed()
+{
+    return {.appliesTo = kReportOutput | kPlotOutput | kDrawn | kMeshOutput | kProfileOutput, .subjects = kDesignedEngine};
+}
+// What is drawn and how opaque, which the mesh exports write as the frames draw it.
+OptionRule Placing() { return {.appliesTo = kDrawn | kMeshOutput}; }
 
 // A design's sheet is painted without the atlas: with --design it colours drawn frames only.
 Result<void> AtlasUsed(const RenderOptions& o)
@@ -216,7 +222,8 @@ std::vector<RenderOptionRow> MakeTable()
 
         {"--rotor", nullptr, A::Number, "DEG", 0, kFullTurn, "", false, kView, "rotor angle",
          [] { return Shortest(NewView().m_rotorAngle); },
-         [](O& o, const V& v) -> Result<void> { o.setRotor = true; o.rotor = v.number; return Done(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setRotor = true; o.rotor = v.number; return Done(); }, 
+         {.appliesTo = kDrawn | kMeshOutput | kProfileOutput}},
         {"--speed", nullptr, A::Number, "V", kMinSpeed, kAccelSpeedCap, "", false, kView,
          "rotor degrees per frame (rpm = 10 x V)", [] { return Shortest(NewView().m_speed); },
          [](O& o, const V& v) -> Result<void> { o.setSpeed = true; o.speed = v.number; return Done(); }, Drawing()},
@@ -245,16 +252,16 @@ std::vector<RenderOptionRow> MakeTable()
                  else return Fail("unknown part (housing, center, intake, exhaust): " + std::string(part));
              }
              return Done();
-         }, Drawing()},
+         }, Placing()},
         {"--housing-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView, "the housings' opacity",
          [] { return Shortest(NewView().m_housingAlpha); },
-         [](O& o, const V& v) -> Result<void> { o.setHousingAlpha = true; o.housingAlpha = v.number; return Done(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setHousingAlpha = true; o.housingAlpha = v.number; return Done(); }, Placing()},
         {"--intake-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
          "the intake manifold's opacity", [] { return Shortest(NewView().m_intakeAlpha); },
-         [](O& o, const V& v) -> Result<void> { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return Done(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setIntakeAlpha = true; o.intakeAlpha = v.number; return Done(); }, Placing()},
         {"--exhaust-alpha", nullptr, A::Number, "A", kAlphaFloor, kAlphaCap, "", false, kView,
          "the exhaust manifold's opacity", [] { return Shortest(NewView().m_exhaustAlpha); },
-         [](O& o, const V& v) -> Result<void> { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return Done(); }, Drawing()},
+         [](O& o, const V& v) -> Result<void> { o.setExhaustAlpha = true; o.exhaustAlpha = v.number; return Done(); }, Placing()},
         {"--strokes", nullptr, A::None, nullptr, 0, 0, "", false, kView, "stroke display on", nullptr,
          [](O& o, const V&) -> Result<void> { o.strokes = true; return Done(); }, Drawing()},
 
@@ -268,7 +275,7 @@ std::vector<RenderOptionRow> MakeTable()
                  o.actions.push_back({RenderAction::Key, vk});
              }
              return Done();
-         }, Drawing()},
+         }, Placing()},
         {"--command", nullptr, A::Text, "ID", 0, 0, "", true, kInput,
          "a command by number or name, e.g. ID_STROKE_SHOW; one the window would disable then is not carried out "
          "(a note says so)",
@@ -279,7 +286,7 @@ std::vector<RenderOptionRow> MakeTable()
                  return Fail("unknown command: " + std::string(v.text));
              o.actions.push_back({RenderAction::Command, id});
              return Done();
-         }, Drawing()},
+         }, Placing()},
 
         {"--report", nullptr, A::None, nullptr, 0, 0, "", false, kMeasurement,
          "one JSON object on stdout: generating radius, eccentricity, k, width; a chamber's displacement from "
@@ -333,7 +340,8 @@ std::vector<RenderOptionRow> MakeTable()
          "mm2, cm3, J and N m (a volume times MM^3 / 1000), and the plots show cm3, mm2, J and N m too; without it, "
          "model units only",
          nullptr, [](O& o, const V& v) -> Result<void> { o.scale = LengthScale(v.real); return Done(); },
-         {.appliesTo = kReportOutput | kPlotOutput | kPvPlotOutput | kPortPlotOutput | kTorquePlotOutput}},
+         {.appliesTo = kReportOutput | kPlotOutput | kPvPlotOutput | kPortPlotOutput | kTorquePlotOutput | kMeshOutput |
+                       kProfileOutput}},
         {"--rpm", nullptr, A::Real, "N", kMinShaftRpm, kMaxShaftRpm, "", false, kMeasurement,
          "the report's figures at N shaft revolutions a minute: the whole engine's indicated power and torque "
          "from the ideal cycle's work (each rotor fires one chamber a shaft turn: P = W x 2 rotors x N / 60), the "
@@ -430,6 +438,32 @@ std::vector<RenderOptionRow> MakeTable()
              return Done();
          }, Designed()},
 
+        {"--export", nullptr, A::FileName, "FILE", 0, 0, ".stl .obj .gltf .glb", false, kExport,
+         "write every part drawn at the view state (--rotor, --hide, the opacities, keys and commands) in place, as a "
+         "binary STL (.stl), an OBJ with its materials beside it (.obj and .mtl), or glTF 2.0 (.gltf with its buffer "
+         ".bin beside it, or one .glb): one node and mesh per part, named as the parts are (those of both banks "
+         "ending in _front and _rear), with each part's colours and opacity as its material. Lengths in "
+         "millimetres with --scale, else one model unit as one millimetre; glTF in metres with +Y up (the model's "
+         "+Z), as glTF requires; STL and OBJ in the model's axes. With --design, the designed engine's parts at its "
+         "own lengths",
+         nullptr, [](O& o, const V& v) -> Result<void> { o.exportMesh = v.text; return Done(); },
+         {.produces = kMeshOutput, .file = &RenderOptions::exportMesh}},
+        {"--export-parts", nullptr, A::FileName, "FOLDER", 0, 0, "", false, kExport,
+         "write each part drawn as its own binary STL into FOLDER (made if missing), named as --export names the "
+         "parts, in place and in the same units, for printing",
+         nullptr, [](O& o, const V& v) -> Result<void> { o.exportParts = v.text; return Done(); },
+         {.produces = kMeshOutput, .file = &RenderOptions::exportParts}},
+        {"--export-profile", nullptr, A::FileName, "FILE", 0, 0, ".dxf .svg", false, kExport,
+         "write the housing's running surface, the apex's path over a rotor turn, and the rotor's inner envelope "
+         "and flank at the rotor angle, of the built-in engine or of --design, as closed outlines in the "
+         "cross-section (the major axis along x, the minor axis along y): a DXF drawing (release 12) with one "
+         "polyline on a layer of each outline's name (RUNNING_SURFACE, APEX_PATH, INNER_ENVELOPE, ROTOR_FLANK) and "
+         "millimetres in its header, or an SVG at true size (width and height in mm) with one path each. "
+         "Millimetres with --scale, else one model unit as one millimetre. The points lie on the curves' closed "
+         "forms, close enough that no chord strays from its curve by more than 1/10000 of the generating radius",
+         nullptr, [](O& o, const V& v) -> Result<void> { o.exportProfile = v.text; return Done(); },
+         {.produces = kProfileOutput, .file = &RenderOptions::exportProfile}},
+
         {"--soak", nullptr, A::Whole, "N", 1, kMaxSoakFrames, "", false, kSoak,
          "N frames, a command or key before each in a seeded order, checking the GL error state and every "
          "view-state range after each frame",
@@ -456,6 +490,9 @@ const char* SectionHeading(OptionSection section)
     case OptionSection::Design:
         return "Design (an engine of the figures given, computed from its trochoid, not from the meshes; no frame is "
                "drawn)";
+    case OptionSection::Export:
+        return "Export (the engine's parts as drawn at the view state, from the meshes the frame draws; and the "
+               "housing's and rotor's profiles; no frame is drawn for it)";
     case OptionSection::Soak: return "Soak (no output needed; --out writes the frame after it)";
     case OptionSection::Other: return "Other";
     }

@@ -51,6 +51,8 @@ enum RenderOutput : unsigned {
     kPvPlotOutput = 32,      // the ideal cycle's p-V plot
     kPortPlotOutput = 64,    // the ports' open areas against the shaft angle
     kTorquePlotOutput = 128, // the gas torque against the shaft angle
+    kMeshOutput = 256,       // the parts as drawn, as mesh files
+    kProfileOutput = 512,    // the housing's and rotor's profiles
 };
 // Which engine the outputs describe: the built-in one, or a design given by its figures.
 enum RenderSubject : unsigned {
@@ -80,7 +82,7 @@ struct OptionRule {
 };
 
 // The headings --help lists the options under, in the table's order.
-enum class OptionSection { Output, View, Input, Measurement, Cycle, Design, Soak, Other };
+enum class OptionSection { Output, View, Input, Measurement, Cycle, Design, Export, Soak, Other };
 // A section's heading in English, as --help prints it.
 const char* SectionHeading(OptionSection section);
 

@@ -143,8 +143,8 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
     if (asked == 0)
         return bad("--out",
                    "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, "
-                   "--report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png or --plot-torque "
-                   "FILE.png");
+                   "--report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, "
+                   "--export FILE, --export-parts FOLDER or --export-profile FILE");
     const unsigned subject = o->design ? kDesignedEngine : kBuiltinEngine;
     for (const RenderOptionRow* row : given) {
         const OptionRule& rule = row->rule;

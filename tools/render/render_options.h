@@ -46,6 +46,10 @@ struct RenderOptions {
     bool design = false;
     DesignInput designInput = kBuiltinDesign;
     bool setFlankInset = false, setRecessVolume = false;
+    // Exports: the parts as drawn at the view state, and the housing's and rotor's profiles.
+    std::string exportMesh;       // one file of every drawn part: .stl, .obj (with .mtl), .gltf (with .bin), .glb
+    std::string exportParts;      // a folder: each drawn part as its own binary STL
+    std::string exportProfile;    // the profiles: .dxf or .svg
     int soak = 0;                 // frames of the soak run before any output (0: none)
     unsigned soakSeed = 20261218; // the soak's input order
 

@@ -29,6 +29,7 @@
 #include "tools/io/one_line.h"
 #include "tools/io/png_decode.h"
 #include "tools/io/png_encode.h"
+#include "tools/render/render_exports.h"
 #include "tools/render/render_measurements.h"
 #include "tools/render/render_option_table.h"
 #include "tools/render/render_options.h"
@@ -233,6 +234,12 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         if (const Result<void> flushed = FlushStdout(); !flushed)
             return Failed(flushed.Reason());
     }
+
+    const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
+    for (const std::string& note : ApplyRenderOptions(options, *vs))
+        PrintOneLine(stderr, note);
+    if (const int status = RunExports(options, *vs); status != 0)
+        return status;
     if (!Draws(options))
         return 0;
 
@@ -243,10 +250,6 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
             return Failed(read.Reason());
         reference = std::move(*read);
     }
-
-    const std::unique_ptr<ViewState> vs = NewViewState();  // over a megabyte: never on the stack
-    for (const std::string& note : ApplyRenderOptions(options, *vs))
-        PrintOneLine(stderr, note);
 
     OffscreenView view;
     if (!view.Create(*vs, options.width, options.height, options.atlas.c_str(), &error))
@@ -359,10 +362,10 @@ int main(int argc, char** argv)
         PrintOneLine(stderr, apart.Reason());
         return 2;
     }
-    // A design's engine is built before anything is drawn; one that cannot exist, or cannot be
-    // drawn, is bad input.
+    // A design's engine is built before anything is drawn or exported; one that cannot exist, or
+    // cannot be drawn, is bad input.
     std::unique_ptr<meshgen::DesignedEngine> designed;
-    if (options.design && Draws(options)) {
+    if (options.design && (Draws(options) || !options.exportMesh.empty() || !options.exportParts.empty())) {
         auto made = meshgen::DesignedEngine::Make(options.designInput);
         if (!made) {
             // A design that cannot exist is named by the option at fault (the flank's or the figures).
