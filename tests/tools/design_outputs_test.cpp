@@ -348,7 +348,7 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
          "119.3340301 degrees from an apex: it would cut the running surface (a flank inset of 0.1803284672 is too "
          "small)"},
         {"a design without an output", {"--design", "27.4,4,15"},
-         "velkor-render: --out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER or --export-profile FILE"},
+         "velkor-render: --out: no output given: use --out FILE.png|FILE.webp, --out-pattern PATTERN, --reference FILE.png, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER, --export-profile FILE or --soak N"},
         {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
          "velkor-render: --plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does not have"},
         {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"},

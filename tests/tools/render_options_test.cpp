@@ -99,7 +99,7 @@ TEST(RenderOptions, BadValuesAreRefusedNamingTheOption)
         {{"--bogus", "--out", "a.png"},
          "--bogus: unknown option (see --help)"},
         {{"--speed", "5"},
-         "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER or --export-profile FILE"},
+         "--out: no output given: use --out FILE.png|FILE.webp, --out-pattern PATTERN, --reference FILE.png, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER, --export-profile FILE or --soak N"},
         {{"--reference"},
          "--reference: needs a file name"},
         {{"--reference", ""},
@@ -208,8 +208,9 @@ TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
         {{"--heat", "1600", "--scale", "4", "--pressure-rise", "3", "--report"},
          "--heat: not with --pressure-rise: both give the heat added"},
         {{"--design", "27.4,4,15"},
-         "--out: no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, --report, "
-         "--plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER or --export-profile FILE"},
+         "--out: no output given: use --out FILE.png|FILE.webp, --out-pattern PATTERN, --reference FILE.png, --report, "
+         "--plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, "
+         "--export-parts FOLDER, --export-profile FILE or --soak N"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);

@@ -140,11 +140,18 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
                                           " too: " + need.why);
             }
     }
-    if (asked == 0)
-        return bad("--out",
-                   "no output given: use --out FILE.png, --out-pattern PATTERN, --reference FILE.png, --soak N, "
-                   "--report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, "
-                   "--export FILE, --export-parts FOLDER or --export-profile FILE");
+    if (asked == 0) {
+        // Every row that asks for an output, with its argument, as the table lists them; the line is
+        // named after the first of them.
+        std::vector<std::string> outputs;
+        for (const RenderOptionRow& row : RenderOptionTable())
+            if (row.rule.produces)
+                outputs.push_back(std::string(row.name) + (row.metavariable ? std::string(" ") + row.metavariable : ""));
+        std::string use;
+        for (size_t i = 0; i < outputs.size(); ++i)
+            use += (i == 0 ? "" : i + 1 == outputs.size() ? " or " : ", ") + outputs[i];
+        return bad(outputs.front().substr(0, outputs.front().find(' ')), "no output given: use " + use);
+    }
     const unsigned subject = o->design ? kDesignedEngine : kBuiltinEngine;
     for (const RenderOptionRow* row : given) {
         const OptionRule& rule = row->rule;
