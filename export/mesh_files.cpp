@@ -114,6 +114,24 @@ std::unique_ptr<aiScene> Scene(std::span<const PlacedPart> parts, bool gltf, dou
     scene->mRootNode->addChildren(static_cast<unsigned>(nodes.size()), nodes.data());
     return scene;
 }
+
+// The stem as a glTF file refers to its buffer: a relative URI, so every byte but the unreserved ones
+// percent-encoded ("my engine" -> "my%20engine").
+std::string UriEncoded(const std::string& stem)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const unsigned char c : stem) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
 }  // namespace
 
 bool MeshFormatOfName(const std::string& name, MeshFormat* format)
@@ -145,8 +163,10 @@ Result<std::vector<MeshFile>> EncodeMeshFiles(std::span<const PlacedPart> parts,
     const std::unique_ptr<aiScene> scene = Scene(parts, gltf, gltf ? mmPerUnit / 1000 : mmPerUnit);
 
     Assimp::Exporter exporter;
+    // The blob's name is the stem the glTF's buffer URI and the OBJ's mtllib are written with.
+    const std::string blobStem = gltf ? UriEncoded(stem) : stem;
     Assimp::ExportProperties properties;
-    properties.SetPropertyString(AI_CONFIG_EXPORT_BLOB_NAME, stem);
+    properties.SetPropertyString(AI_CONFIG_EXPORT_BLOB_NAME, blobStem);
     const aiExportDataBlob* blob = exporter.ExportToBlob(scene.get(), row->assimpId, 0, &properties);
     if (!blob)
         return Fail(std::string("cannot encode ") + row->suffix + ": " + exporter.GetErrorString());
@@ -155,7 +175,8 @@ Result<std::vector<MeshFile>> EncodeMeshFiles(std::span<const PlacedPart> parts,
     for (const aiExportDataBlob* b = blob->next; b; b = b->next) {
         // A companion is named as the blob name given plus its ending ("engine.bin"), or by its ending alone.
         const std::string name = b->name.C_Str();
-        std::string suffix = name.rfind(stem + ".", 0) == 0 ? name.substr(stem.size()) : std::string(".").append(name);
+        std::string suffix =
+            name.rfind(blobStem + ".", 0) == 0 ? name.substr(blobStem.size()) : std::string(".").append(name);
         files.push_back({std::move(suffix), std::string(static_cast<const char*>(b->data), b->size)});
     }
     files.push_back({"", std::string(static_cast<const char*>(blob->data), blob->size)});

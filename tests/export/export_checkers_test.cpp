@@ -80,7 +80,7 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 TEST_F(ExportCheckers, GltfValidatorFindsNoErrorsAndNoWarnings)
 {
     for (const State& s : kStates)
-        for (const char* name : {"engine.gltf", "engine.glb"}) {
+        for (const char* name : {"engine.gltf", "engine.glb", "my engine #1.gltf"}) {
             SCOPED_TRACE(std::string(s.name) + ": " + name);
             Render(With(s.args, {"--export", name}));
             const ProgramResult r = RunProgram(NODE, {VALIDATE_GLTF, Path(name)},

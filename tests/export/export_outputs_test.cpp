@@ -36,6 +36,7 @@ TEST_F(ExportOutputs, EachWritesItsFilesAndNothingElse)
         {{"--export", "e.stl"}, {"e.stl"}},
         {{"--export", "e.OBJ"}, {"e.OBJ", "e.mtl"}},
         {{"--export", "e.gltf", "--scale", "2"}, {"e.bin", "e.gltf"}},
+        {{"--export", "my engine #1.gltf"}, {"my engine #1.bin", "my engine #1.gltf"}},
         {{"--export", "e.glb", "--rotor", "45"}, {"e.glb"}},
         {{"--export-profile", "p.dxf"}, {"p.dxf"}},
         {{"--export-profile", "p.svg", "--design", "16,4,10", "--flank-inset", "0.3"}, {"p.svg"}},

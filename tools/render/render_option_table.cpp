@@ -155,6 +155,15 @@ Result<void> AtlasUsed(const RenderOptions& o)
     return Done();
 }
 
+// An OBJ names its material file on a line of names split at spaces, where # begins a comment.
+Result<void> ObjNameFits(const RenderOptions& o)
+{
+    const std::string name = o.exportMesh.substr(o.exportMesh.rfind('/') + 1);
+    if (HasSuffix(name, ".obj") && name.find_first_of(" \t#") != std::string::npos)
+        return Fail("an OBJ names its .mtl file inside it, where a space or # cannot stand: " + o.exportMesh);
+    return Done();
+}
+
 Result<void> AnimationOnly(const RenderOptions& o)
 {
     if (!IsAnimationName(o.out))
@@ -447,7 +456,7 @@ std::vector<RenderOptionRow> MakeTable()
          "+Z), as glTF requires; STL and OBJ in the model's axes. With --design, the designed engine's parts at its "
          "own lengths",
          nullptr, [](O& o, const V& v) -> Result<void> { o.exportMesh = v.text; return Done(); },
-         {.produces = kMeshOutput, .file = &RenderOptions::exportMesh}},
+         {.produces = kMeshOutput, .check = ObjNameFits, .file = &RenderOptions::exportMesh}},
         {"--export-parts", nullptr, A::FileName, "FOLDER", 0, 0, "", false, kExport,
          "write each part drawn as its own binary STL into FOLDER (made if missing), named as --export names the "
          "parts, in place and in the same units, for printing",
