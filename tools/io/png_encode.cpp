@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -37,15 +38,34 @@ void PutChunk(std::string* out, const char type[4], const uint8_t* data, size_t 
     PutU32(out, libdeflate_crc32(0, out->data() + start, size + 4));
 }
 
-// The image's rows as the file's bytes (red, green, blue and, with alpha, alpha), each after its
-// filter type byte, the sub filter applied: every byte less the same channel of the pixel to its left.
-void FilterRows(const QImage& image, bool alpha, std::vector<uint8_t>* filtered)
+// Runs job(0) to job(count - 1) at once, job(0) on this thread; where no thread can be had, the
+// job runs here.
+template <typename Job>
+void RunAtOnce(size_t count, const Job& job)
+{
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < count; ++i) {
+        try {
+            threads.emplace_back(job, i);
+        } catch (const std::system_error&) {
+            job(i);
+        }
+    }
+    if (count > 0)
+        job(0);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// Rows first to end - 1 of the image as the file's bytes (red, green, blue and, with alpha,
+// alpha), each after its filter type byte, the sub filter applied: every byte less the same
+// channel of the pixel to its left.
+void FilterRows(const QImage& image, bool alpha, int first, int end, uint8_t* filtered)
 {
     const int width = image.width(), channels = alpha ? 4 : 3;
     const size_t stride = static_cast<size_t>(width) * channels + 1;
-    filtered->resize(stride * static_cast<size_t>(image.height()));
     std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = first; y < end; ++y) {
         const QRgb* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             uint8_t* p = &row[static_cast<size_t>(x) * channels];
@@ -55,15 +75,23 @@ void FilterRows(const QImage& image, bool alpha, std::vector<uint8_t>* filtered)
             if (alpha)
                 p[3] = static_cast<uint8_t>(qAlpha(pixels[x]));
         }
-        uint8_t* out = filtered->data() + stride * static_cast<size_t>(y);
+        uint8_t* out = filtered + stride * static_cast<size_t>(y);
         out[0] = 1;  // sub
         for (size_t i = 0; i < row.size(); ++i)
             out[1 + i] = static_cast<uint8_t>(row[i] - (i >= static_cast<size_t>(channels) ? row[i - channels] : 0));
     }
 }
 
+// The filtered rows: the bytes the compression reads.
+struct Rows {
+    const uint8_t* begin;
+    size_t bytes;
+    const uint8_t* data() const { return begin; }
+    size_t size() const { return bytes; }
+};
+
 // The filtered rows as one zlib stream by libdeflate, in one piece.
-bool CompressWhole(const std::vector<uint8_t>& filtered, std::vector<uint8_t>* compressed)
+bool CompressWhole(const Rows& filtered, std::vector<uint8_t>* compressed)
 {
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
     if (!compressor)
@@ -90,7 +118,7 @@ struct Band {
     bool ok = false;
 };
 
-void CompressBand(const std::vector<uint8_t>& filtered, bool last, Band* band)
+void CompressBand(const Rows& filtered, bool last, Band* band)
 {
     z_stream z{};
     if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -117,7 +145,7 @@ void CompressBand(const std::vector<uint8_t>& filtered, bool last, Band* band)
 }
 
 // The filtered rows as one zlib stream made of bands compressed on `threads` threads at once.
-bool CompressInBands(const std::vector<uint8_t>& filtered, size_t stride, int threads, std::vector<uint8_t>* compressed)
+bool CompressInBands(const Rows& filtered, size_t stride, int threads, std::vector<uint8_t>* compressed)
 {
     const size_t rows = filtered.size() / stride;
     const size_t bands = std::min<size_t>(static_cast<size_t>(threads), rows);
@@ -127,17 +155,7 @@ bool CompressInBands(const std::vector<uint8_t>& filtered, size_t stride, int th
         parts[i].start = first * stride;
         parts[i].size = (end - first) * stride;
     }
-    std::vector<std::thread> workers;
-    for (size_t i = 1; i < bands; ++i) {
-        try {
-            workers.emplace_back(CompressBand, std::cref(filtered), i + 1 == bands, &parts[i]);
-        } catch (const std::system_error&) {
-            CompressBand(filtered, i + 1 == bands, &parts[i]);  // no thread to be had: here, then
-        }
-    }
-    CompressBand(filtered, bands == 1, &parts[0]);
-    for (std::thread& worker : workers)
-        worker.join();
+    RunAtOnce(bands, [&](size_t i) { CompressBand(filtered, i + 1 == bands, &parts[i]); });
     uLong adler = parts[0].adler;
     size_t size = 2 + 4;
     for (size_t i = 0; i < bands; ++i) {
@@ -160,16 +178,28 @@ bool CompressInBands(const std::vector<uint8_t>& filtered, size_t stride, int th
 
 bool Encode(const QImage& image, bool alpha, int threads, std::string* png)
 {
-    std::vector<uint8_t> filtered;
-    FilterRows(image, alpha, &filtered);
     const size_t stride = static_cast<size_t>(image.width()) * (alpha ? 4 : 3) + 1;
+    const size_t rows = static_cast<size_t>(image.height());
+    // Left unset until the filter writes it (by its bands' threads, for a large picture).
+    const std::unique_ptr<uint8_t[]> bytes(new uint8_t[stride * rows]);
+    const Rows filtered{bytes.get(), stride * rows};
+    // A picture worth splitting is filtered and compressed in bands on the threads given; every
+    // other in one piece.
+    const size_t bands = std::min({static_cast<size_t>(std::max(1, threads)), filtered.size() / kBandBytes, rows});
     std::vector<uint8_t> compressed;
-    // A picture worth splitting goes out in bands on the threads given; every other in one piece.
-    const int bands = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(1, threads)), filtered.size() / kBandBytes));
-    if (!(bands > 1 ? CompressInBands(filtered, stride, bands, &compressed) : CompressWhole(filtered, &compressed)))
-        return false;
+    if (bands > 1) {
+        RunAtOnce(bands, [&](size_t i) {
+            FilterRows(image, alpha, static_cast<int>(rows * i / bands), static_cast<int>(rows * (i + 1) / bands),
+                       bytes.get());
+        });
+        if (!CompressInBands(filtered, stride, static_cast<int>(bands), &compressed))
+            return false;
+    } else {
+        FilterRows(image, alpha, 0, image.height(), bytes.get());
+        if (!CompressWhole(filtered, &compressed))
+            return false;
+    }
     const size_t size = compressed.size();
-    std::vector<uint8_t>().swap(filtered);
 
     static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     png->reserve(size + size / kIdatChunk * 12 + 64);
