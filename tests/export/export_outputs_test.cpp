@@ -61,6 +61,25 @@ TEST_F(ExportOutputs, EachWritesItsFilesAndNothingElse)
     EXPECT_EQ(Names(m_dir / "parts").size(), 17u);
 }
 
+// A write that fails (here beyond the file-size limit, as on a full disk) leaves the file and its
+// companion as an earlier run wrote them: never the new material file beside the old OBJ.
+TEST_F(ExportOutputs, AFailedWriteLeavesTheFileAndItsCompanionAsTheyWere)
+{
+    ProgramResult r = Run({"--export", "e.obj", "--housing-alpha", "0.3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string obj = ReadBytes(m_dir / "e.obj"), mtl = ReadBytes(m_dir / "e.mtl");
+    ASSERT_GT(obj.size(), 200'000u);
+    ProgramSetup small;
+    small.cwd = m_dir.string();
+    small.limits = {{RLIMIT_FSIZE, 100'000}};  // room for the material file, not for the mesh
+    r = RunProgram(VELKOR_RENDER, {"--export", "e.obj", "--rotor", "40"}, small);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Lines(r.err), std::vector<std::string>{"velkor-render: e.obj: File too large"});
+    EXPECT_EQ(ReadBytes(m_dir / "e.obj"), obj);
+    EXPECT_EQ(ReadBytes(m_dir / "e.mtl"), mtl);
+    EXPECT_EQ(Names(m_dir), (std::vector<std::string>{"e.mtl", "e.obj"}));
+}
+
 // A design's parts are its own at its own lengths, though it is drawn at the built-in size: a design of
 // twice the built-in engine's figures gives the built-in parts twice as large.
 TEST_F(ExportOutputs, ADesignsPartsHaveTheDesignsLengths)

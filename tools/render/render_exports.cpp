@@ -68,12 +68,21 @@ int ExportEngine(const RenderOptions& options, const std::vector<PlacedPart>& pa
         if (i >= endings.size() || files[i].suffix != endings[i])
             return Report(options.exportMesh + ": the format library wrote an unforeseen file ending in " +
                           files[i].suffix);
-    for (const MeshFile& f : files)
-        if (const int status = Write(f.suffix.empty() ? options.exportMesh
-                                                      : WithoutEnding(options.exportMesh) + f.suffix,
-                                     f.bytes);
-            status != 0)
-            return status;
+    // Every file is written out before any is put in place, so that a failed write (a full disk)
+    // leaves a file and its companion as they were, never a new one beside an old one.
+    std::vector<std::unique_ptr<WholeFile>> staged;
+    std::vector<std::string> names;
+    for (const MeshFile& f : files) {
+        names.push_back(f.suffix.empty() ? options.exportMesh : WithoutEnding(options.exportMesh) + f.suffix);
+        staged.push_back(std::make_unique<WholeFile>());
+        if (Result<void> written = staged.back()->Open(names.back());
+            !written || !(written = staged.back()->Write(f.bytes.data(), f.bytes.size())))
+            return Report(names.back(), written.Reason());
+    }
+    // Companions first, the named file last, which refers to them.
+    for (size_t i = 0; i < staged.size(); ++i)
+        if (const Result<void> committed = staged[i]->Commit(); !committed)
+            return Report(names[i], committed.Reason());
     return 0;
 }
 
