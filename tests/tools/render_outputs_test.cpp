@@ -722,7 +722,7 @@ TEST(PlotNumbers, FiguresAndTicksStayShortAndKeepTheirDigits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        const QString text = c.step ? PlotTick(c.value, c.step) : PlotFigure(c.value, c.decimals);
+        const QString text = c.step != 0 ? PlotTick(c.value, c.step) : PlotFigure(c.value, c.decimals);
         EXPECT_EQ(text.toStdString(), c.text);
     }
 }
