@@ -31,9 +31,9 @@ void AddIcon(QDialog& dialog, const DialogItemTemplate& item, const DialogBaseUn
     if (!icon.empty()) {
         // An icon control takes the size of its icon (the largest, as the window system's large
         // icon), not the size in the template.
-        const QPixmap pixmap = QPixmap::fromImage(ImageOf(icon.front()));
-        label->setPixmap(pixmap);
-        label->setGeometry(QRect(at.topLeft(), pixmap.size()));
+        const QImage image = ImageOf(icon.front());
+        label->setPixmap(ScreenPixmapOf(image, dialog.devicePixelRatioF()));
+        label->setGeometry(QRect(at.topLeft(), image.size()));
     } else {
         label->setGeometry(at);
     }

@@ -1,5 +1,18 @@
-// RGBA resource bitmaps into QImages; the etched look of disabled pictures.
+// RGBA resource bitmaps into QImages; the etched look of disabled pictures; pictures enlarged by
+// whole pixels for scaled screens.
 #include "platform/qt/qt_images.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kLargestIconScale = 4;
+
+QImage Repeated(const QImage& picture, int times)
+{
+    return times == 1 ? picture
+                      : picture.scaled(picture.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+}  // namespace
 
 QImage ImageOf(const RgbaBitmap& bitmap)
 {
@@ -25,4 +38,36 @@ QImage DisabledImageOf(const QImage& picture)
                 out.setPixel(x, y, edge);
         }
     return out;
+}
+
+QPixmap ScreenPixmapOf(const QImage& picture, qreal ratio)
+{
+    if (picture.isNull() || ratio <= 0)
+        return QPixmap::fromImage(picture);
+    const int whole = static_cast<int>(std::ceil(ratio - 1e-6));
+    QImage image = Repeated(picture, whole);
+    if (whole != ratio) {
+        const QSize device(static_cast<int>(std::lround(picture.width() * ratio)),
+                           static_cast<int>(std::lround(picture.height() * ratio)));
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QIcon ScaledIconOf(const QImage& picture, const QImage& disabled)
+{
+    QIcon icon;
+    for (int scale = 1; scale <= kLargestIconScale; ++scale) {
+        QPixmap normal = QPixmap::fromImage(Repeated(picture, scale));
+        normal.setDevicePixelRatio(scale);
+        icon.addPixmap(normal, QIcon::Normal);
+        if (!disabled.isNull()) {
+            QPixmap greyed = QPixmap::fromImage(Repeated(disabled, scale));
+            greyed.setDevicePixelRatio(scale);
+            icon.addPixmap(greyed, QIcon::Disabled);
+        }
+    }
+    return icon;
 }

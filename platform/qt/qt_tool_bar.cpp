@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -28,6 +29,45 @@ constexpr const char* kClassicLook =
     "QToolButton:hover { border-color: rgb(255, 255, 255) rgb(128, 128, 128) rgb(128, 128, 128) rgb(255, 255, 255); }"
     "QToolButton:pressed, QToolButton:checked, QToolButton:checked:hover {"
     "  border-color: rgb(128, 128, 128) rgb(255, 255, 255) rgb(255, 255, 255) rgb(128, 128, 128); }";
+
+// The overflow mark (») as easy to find as the buttons: a button's width and a black double
+// chevron pointing on, drawn as the pictures are (solid pixels, whole scales), where the style's
+// own mark is a faint one a few pixels across.
+constexpr int kMarkExtent = 30;  // a 24-pixel picture, its padding and border
+class OverflowMarkStyle : public QProxyStyle {
+public:
+    OverflowMarkStyle() : m_mark(ScaledIconOf(MarkPicture(), QImage())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ToolBarExtensionExtent)
+            return kMarkExtent;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return m_mark;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+private:
+    // Two chevrons, three pixels thick, side by side in a 16-pixel square.
+    static QImage MarkPicture()
+    {
+        QImage mark(16, 16, QImage::Format_RGBA8888);
+        mark.fill(Qt::transparent);
+        for (int left : {1, 8})
+            for (int y = 3; y <= 12; ++y) {
+                const int x = left + (y <= 7 ? y - 3 : 12 - y);
+                for (int dx = 0; dx < 3; ++dx)
+                    mark.setPixel(x + dx, y, qRgba(0, 0, 0, 255));
+            }
+        return mark;
+    }
+
+    QIcon m_mark;
+};
 
 // The overflow panel as a popup window of its own, where the bar is no window of its own: opened
 // out inside the frame's window, the bar's own panel would stay under the view's GL surface
@@ -113,7 +153,12 @@ QtToolBarPeer::QtToolBarPeer(QtFrameWindow& window) : m_window(&window), m_bar(n
     m_bar->setAllowedAreas(Qt::TopToolBarArea);
     m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto* markStyle = new OverflowMarkStyle;  // before the sheet, which draws over it
+    markStyle->setParent(m_bar);
+    m_bar->setStyle(markStyle);
     m_bar->setStyleSheet(QString::fromLatin1(kClassicLook));
+    if (QToolButton* mark = OverflowButton(*m_bar))
+        mark->setIcon(markStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, mark));
     // On X a window of its own, like the view's GL window: opened out over the view, the bar is
     // raised above it (a widget drawn in the frame's own window would stay under the view's). Not
     // on Wayland, where a second nested surface keeps the view's from showing: its overflow panel
@@ -146,9 +191,7 @@ void QtToolBarPeer::SetButtons(std::span<const ToolBarButton> buttons)
         const QImage image = ImageOf(button.image);
         if (!image.isNull())
             m_bar->setIconSize(image.size());
-        QIcon icon(QPixmap::fromImage(image));
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(DisabledImageOf(image)), QIcon::Disabled);
+        const QIcon icon = image.isNull() ? QIcon() : ScaledIconOf(image, DisabledImageOf(image));
         QAction* action = m_bar->addAction(icon, QString());
         action->setToolTip(QString::fromStdString(button.tooltip));
         m_window->ConnectCommand(action, button.command);

@@ -224,6 +224,24 @@ hidpi-*)
   until_ok changed_and_still start.png dragged.png "$view" || fail "the drag did not turn the camera"
   view_of dragged.png turned.png
   drawn_as turned.png 305 || fail "a drag of 20 of the view's pixels did not turn the camera by 10 degrees"
+  # The pictures at a whole scale are their pixels repeated: the toolbar's first buttons and the
+  # About box's picture have no colour of their own beyond their palette's (and the face's and
+  # edges'), where smooth scaling makes hundreds. Over the buttons the pointer must not rest.
+  colours() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+  if [ "${scale%.*}" = "$scale" ]; then
+    xdotool mousemove 1 "$((Y + HEIGHT + 50))"
+    buttons="$(device 150)x$(device 26)+$X+$((Y + $(device 22)))"
+    until_ok changed_and_still dragged.png bar.png "$buttons" || cp dragged.png bar.png
+    n=$(colours bar.png "$buttons"); echo "scale $scale: the toolbar's first buttons have $n colours"
+    [ "$n" -le 12 ] || fail "the toolbar's first buttons have $n colours at scale $scale (bar.png)"
+    key alt+h; sleep 0.3; xdotool key a
+    box=$(wait_window 'velkorのﾊﾞｰｼﾞｮﾝ情報'); [ -n "$box" ] || fail "no About box"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    texts_shown() { shot about.png; [ "$(dark about.png "${WIDTH}x${HEIGHT}+$X+$Y")" -gt 200 ]; }
+    until_ok texts_shown || fail "the About box holds no texts"
+    n=$(colours about.png "$(device 48)x$(device 48)+$X+$Y"); echo "scale $scale: the About box's picture has $n colours"
+    [ "$n" -le 8 ] || fail "the About box's picture has $n colours at scale $scale (about.png)"
+  fi
   ;;
 rpm-text)
   read -r w h x y _ < <(QT_QPA_PLATFORM=offscreen "$reference" 3 "$VH" ref.png) || fail "no reference"
