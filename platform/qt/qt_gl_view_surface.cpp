@@ -257,14 +257,19 @@ void QtGLViewSurface::exposeEvent(QExposeEvent* event)
 void QtGLViewSurface::resizeEvent(QResizeEvent* event)
 {
     m_frontIntact = false;
-    SyncSize(event->size());
+    // A size a paint has told the view already (it drew at it): the window system's resize came
+    // after that paint, and the last frame is shown once more, without a step of its own.
+    if (!SyncSize(event->size())) {
+        m_showAgain = true;
+        PostPaint();
+    }
 }
 
-void QtGLViewSurface::SyncSize(QSize size)
+bool QtGLViewSurface::SyncSize(QSize size)
 {
     m_sized = true;
     if (size == m_sentSize && devicePixelRatio() == m_sentRatio)
-        return;
+        return false;
     // What this size adds joins what earlier ones added and no exposure has reported yet (in a
     // burst of resizes the exposures come late), as far as it is still inside the window.
     if (m_sentSize.isValid())
@@ -275,6 +280,7 @@ void QtGLViewSurface::SyncSize(QSize size)
     m_frontIntact = false;
     ++m_sizesUnpainted;
     SizeMessage(size.width(), size.height());
+    return true;
 }
 
 void QtGLViewSurface::mousePressEvent(QMouseEvent* event)

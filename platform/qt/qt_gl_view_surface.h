@@ -72,8 +72,8 @@ private:
     void ForwardKey(QKeyEvent* event);
     // Whether the frame around the view is on the screen, so that the view can show.
     bool FrameExposed() const;
-    // Tells the view a size (or a screen's scale) it has not been told yet.
-    void SyncSize(QSize size);
+    // Tells the view a size (or a screen's scale) it has not been told yet; false when it had been.
+    bool SyncSize(QSize size);
     // The window's size in device pixels, as the window system has it.
     QSize DeviceSize() const { return size() * devicePixelRatio(); }
     void Present();

@@ -231,10 +231,12 @@ hidpi-*)
   if [ "${scale%.*}" = "$scale" ]; then
     xdotool mousemove 1 "$((Y + HEIGHT + 50))"
     buttons="$(device 150)x$(device 26)+$X+$((Y + $(device 22)))"
-    until_ok changed_and_still dragged.png bar.png "$buttons" || cp dragged.png bar.png
+    bar_still() { shot bar.png; [ -f bar-last.png ] && [ "$(differ bar-last.png bar.png "$buttons")" -eq 0 ] && return 0; cp bar.png bar-last.png; return 1; }
+    until_ok bar_still || fail "the toolbar did not settle (bar.png)"
     n=$(colours bar.png "$buttons"); echo "scale $scale: the toolbar's first buttons have $n colours"
     [ "$n" -le 12 ] || fail "the toolbar's first buttons have $n colours at scale $scale (bar.png)"
-    key alt+h; sleep 0.3; xdotool key a
+    open_menu alt+h menu.png || fail "the help menu did not open"
+    xdotool key a
     box=$(wait_window 'velkorのﾊﾞｰｼﾞｮﾝ情報'); [ -n "$box" ] || fail "no About box"
     eval "$(xdotool getwindowgeometry --shell "$box")"
     texts_shown() { shot about.png; [ "$(dark about.png "${WIDTH}x${HEIGHT}+$X+$Y")" -gt 200 ]; }
