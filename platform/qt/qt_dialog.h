@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "platform/dialog_units.h"
 #include "platform/resource_types.h"
@@ -19,8 +20,16 @@ inline constexpr const char* kDialogFallbackFace = "IPAPGothic";
 QFont DialogFont(const DialogTemplate& dialogTemplate);
 DialogBaseUnits DialogFontBaseUnits(const QFont& font);
 
+// Who draws a dialog's caption: the window system, or the dialog itself (frameless, a caption bar
+// of its own above the template's client area: the title whole, a close box, moved by a drag).
+// Its own where Qt draws the frame itself (Wayland), with minimise and maximise buttons whatever
+// the window may do and the title centred between them, cut off on a window as narrow as the
+// About box.
+enum class DialogCaption { windowSystem, own };
+DialogCaption DialogCaptionFor(const QString& platformName);
+
 // Builds the dialog (not shown) with its controls, child of `owner`.
-QDialog* BuildDialog(const DialogTemplate& dialogTemplate, QWidget* owner);
+QDialog* BuildDialog(const DialogTemplate& dialogTemplate, QWidget* owner, DialogCaption caption);
 
 // Builds the dialog, calls its OnInitDialog and runs it modally; 1 for OK, 2 for cancelled (the
 // close box, Esc).
