@@ -28,12 +28,14 @@ install(CODE "
        TYPE FILE FILES \"${PROJECT_BINARY_DIR}/install/${VELKOR_APP_ID}.desktop\")
 ")
 
-# The icon resource at 16 and 32 pixels, written as PNG at build time by app/res.
+# The desktop icons, written at build time by app/res: the icon resource at 16 and 32 pixels, its
+# design at the larger sizes and as SVG.
 if(TARGET velkor_icons)
-  foreach(size 16 32)
+  foreach(size ${VELKOR_ICON_SIZES})
     install(FILES ${VELKOR_ICON_DIR}/${size}x${size}/velkor.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
+  install(FILES ${VELKOR_ICON_DIR}/scalable/velkor.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
 set(CPACK_PACKAGE_NAME velkor)

@@ -1,8 +1,10 @@
 # What a release is called and when it was made: the version is the project's, the date and the
 # maintainer come from the newest entry of packaging/changelog (which must be for this version).
-# Sets VELKOR_APP_ID (desktop entry, AppStream id, the window's application id), VELKOR_CONTACT,
+# Sets VELKOR_APP_ID (desktop entry, AppStream id, the window's application id), VELKOR_HOMEPAGE
+# (the project's web address, with its closing slash), VELKOR_CONTACT,
 # VELKOR_RELEASE_DATE (yyyy-mm-dd) and VELKOR_RELEASE_EPOCH (for reproducible manual pages).
 set(VELKOR_APP_ID org.example.velkor)
+set(VELKOR_HOMEPAGE https://velkor.example.org/)
 set(VELKOR_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELKOR_CHANGELOG})
 

@@ -2,8 +2,10 @@
 # The Debian package end to end: package_test.sh BUILD_DIR VELKOR_RENDER [--sanitized]
 # Builds the .deb once (cpack), has lintian check it (no error, no warning, no hardening tag) and
 # hardening-check its programs, unpacks it into a scratch root (dpkg-deb -x) and checks what it
-# carries: the desktop entry and the AppStream metainfo pass their validators, the manual pages in
-# English and Japanese render without a warning, velkor-render's lists every option its --help has,
+# carries: the desktop entry and the AppStream metainfo pass their validators (the metainfo with
+# its screenshot and home page, pedantically), the icon is there at every size and as SVG, the
+# manual pages in English and Japanese render without a warning and without a broken option or
+# file name, with one date in every footer, velkor-render's lists every option its --help has,
 # each Japanese page every option of its English one, and a Japanese locale's man shows them. Then
 # it runs the unpacked programs with the installed image.dat: velkor-render, in a folder without
 # one, draws the same picture as the build tree's, and velkor, started in the desktop entry's Path
@@ -52,7 +54,20 @@ desktop-file-validate "$entry" > "$work/desktop.txt" 2>&1 || fail "desktop-file-
 [ -s "$work/desktop.txt" ] && fail "desktop-file-validate: $(head -3 "$work/desktop.txt")"
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo named after the desktop entry ($id)"
-appstreamcli validate --no-net --strict "$metainfo" > "$work/appstream.txt" 2>&1 || fail "appstreamcli validate: $(head -5 "$work/appstream.txt" | tr '\n' ' ')"
+appstreamcli validate --no-net --strict --pedantic "$metainfo" > "$work/appstream.txt" 2>&1 || fail "appstreamcli validate: $(head -5 "$work/appstream.txt" | tr '\n' ' ')"
+grep -E '^[EWIP]:' "$work/appstream.txt" && fail "appstreamcli validate --pedantic has something to say"
+grep -q '<screenshot type="default">' "$metainfo" && grep -q '<url type="homepage">https://' "$metainfo" ||
+  fail "the metainfo has no default screenshot or no home page"
+# The application icon in the hicolor theme at every size launchers ask for, and as SVG: each PNG
+# square at its folder's size, the SVG one that ImageMagick draws.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+for size in 16 32 48 64 128 256; do
+  png=$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png
+  [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x$size" ] || fail "no ${size}x$size icon ($png)"
+done
+svg=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
+convert "$svg" -resize 64x64 "$work/icon-svg.png" 2>/dev/null && [ "$(identify -format '%wx%h' "$work/icon-svg.png")" = 64x64 ] ||
+  fail "no scalable icon that draws ($svg)"
 appstreamcli validate-tree --no-net "$root" > "$work/appstream-tree.txt" 2>&1 || fail "appstreamcli validate-tree: $(head -5 "$work/appstream-tree.txt" | tr '\n' ' ')"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
 version=$(dpkg-deb -f "$deb" Version)
