@@ -39,7 +39,7 @@ const Folder kFolders[] = {
     {"view", false, false},
     {"offscreen", false, true},
     {"app", false, true, {"main.cpp"}},  // starts the Qt application and the backend
-    {"app/res", false, false, {"write_png.cpp"}},  // a build tool beside the resource data
+    {"app/res", false, false, {"write_png.cpp", "icon_design.cpp"}},  // a build tool and its drawing beside the resource data
     {"analysis", false, false},
     {"export", false, false},
     {"tools/io", true, false},      // PNG encoding of a QImage
