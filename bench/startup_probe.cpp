@@ -17,7 +17,7 @@
 
 #include "bench/bench_view.h"
 #include "offscreen/offscreen_view.h"
-#include "tools/render/image_target.h"
+#include "tools/render/output/image_target.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

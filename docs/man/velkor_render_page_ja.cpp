@@ -10,11 +10,11 @@
 #include <string>
 
 #include "tools/io/save_file.h"
-#include "tools/render/render_option_help_ja.h"
-#include "tools/render/render_option_table.h"
+#include "tools/render/options/render_option_help_ja.h"
+#include "tools/render/options/render_option_table.h"
 
 namespace {
-const char kHelpSource[] = "tools/render/render_option_help_ja.cpp";
+const char kHelpSource[] = "tools/render/options/render_option_help_ja.cpp";
 
 // Text as roff prints it: backslashes and hyphens escaped.
 std::string Escape(const std::string& text)

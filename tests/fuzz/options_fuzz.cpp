@@ -14,8 +14,8 @@
 
 #include "engine/view_limits.h"
 #include "engine/view_state.h"
-#include "tools/render/render_option_table.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_option_table.h"
+#include "tools/render/options/render_options.h"
 
 namespace {
 constexpr size_t kMaxArgs = 64;

@@ -44,7 +44,10 @@ const Folder kFolders[] = {
     {"export", false, false},
     {"tools/io", true, false},      // PNG encoding of a QImage
     {"tools/atlas", true, false},   // make-atlas paints with Qt
-    {"tools/render", true, true},   // the overlay on a QImage, the report's JSON, the plots
+    {"tools/render", true, true},   // the program: the overlay on a QImage, the frames it draws
+    {"tools/render/options", false, false},  // the command line
+    {"tools/render/reports", true, false},   // the reports' JSON, the plots and the sheet (Qt's painter)
+    {"tools/render/output", true, false},    // frames as images, compared, encoded and written
 };
 
 // The folder every other one may use (the result-or-reason type, angles), drawn by no arrow.
@@ -110,6 +113,22 @@ const Arrow kArrows[] = {
     {"tools/render", "assets/meshgen", {"designed_engine.h", "design_shape.h"}},  // a design's engine, drawn
     {"tools/render", "engine"},
     {"tools/render", "platform/qt"},
+    {"tools/render", "tools/render/options"},
+    {"tools/render", "tools/render/reports"},
+    {"tools/render", "tools/render/output"},
+    {"tools/render/options", "analysis"},
+    {"tools/render/options", "engine"},
+    {"tools/render/options", "assets", {"texture_atlas.h"}},  // the atlas's file name
+    {"tools/render/options", "export", {"part_names.h"}},     // --export-parts' file names
+    {"tools/render/options", "tools/io", {"file_identity.h"}},  // outputs held apart from inputs
+    {"tools/render/options", "tools/render/output", {"image_difference.h"}},  // --reference's tolerance
+    {"tools/render/reports", "analysis"},
+    {"tools/render/reports", "assets", {"engine_dimensions.h"}},
+    {"tools/render/reports", "render", {"chamber_gas.h", "spark_flash.h"}},  // the stroke display's bands
+    {"tools/render/output", "tools/io"},
+    {"tools/render/output", "offscreen"},
+    {"tools/render/output", "engine"},
+    {"tools/render/output", "platform/qt", {"qt_painter_dc.h"}},  // the overlay painted on a QImage
 };
 
 // The box of a path inside the tree: the deepest folder of the table holding it, or "".
@@ -322,7 +341,7 @@ TEST(Layering, BackArrowsAreRefused)
         bool allowed;
     } cases[] = {
         {"render/scene.cpp", "app/velkor2_view.h", false},
-        {"engine/input.cpp", "tools/render/render_options.h", false},
+        {"engine/input.cpp", "tools/render/options/render_options.h", false},
         {"engine/input.cpp", "platform/wnd.h", false},        // past the handle types
         {"engine/input.cpp", "platform/win_types.h", true},
         {"platform/wnd.cpp", "platform/qt/qt_backend.h", false},  // the framework never sees its backend

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_options.h"
 
 #ifndef VELKOR_GOLDEN_STATES
 #error "VELKOR_GOLDEN_STATES must name tests/golden/golden_states.txt"

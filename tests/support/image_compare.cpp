@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "tools/render/image_difference.h"
+#include "tools/render/output/image_difference.h"
 
 #ifndef VELKOR_GOLDEN_DIR
 #error "VELKOR_GOLDEN_DIR must name tests/golden"

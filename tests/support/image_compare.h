@@ -16,7 +16,7 @@ struct ImageComparison {
 };
 
 // rgba: width x height pixels, top row first. name: file name in tests/golden/, e.g. "scene_default.png".
-// Passes within the tolerance every engine picture shares (tools/render/image_difference.h).
+// Passes within the tolerance every engine picture shares (tools/render/output/image_difference.h).
 ImageComparison CompareWithGolden(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name);
 
 // Writes rgba as a PNG; false when it cannot.

@@ -20,7 +20,7 @@
 #include "base/angles.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/render/design_sheet.h"
+#include "tools/render/reports/design_sheet.h"
 
 namespace fs = std::filesystem;
 using trochoid::Vec2;

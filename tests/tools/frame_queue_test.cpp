@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "tools/render/frame_queue.h"
+#include "tools/render/output/frame_queue.h"
 
 namespace {
 struct QueueRun {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/render/image_difference.h"
+#include "tools/render/output/image_difference.h"
 
 namespace {
 constexpr int kWidth = 10;

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "tools/render/render_option_help_ja.h"
-#include "tools/render/render_option_table.h"
+#include "tools/render/options/render_option_help_ja.h"
+#include "tools/render/options/render_option_table.h"
 
 namespace {
-const char kWhere[] = "tools/render/render_option_help_ja.cpp";
+const char kWhere[] = "tools/render/options/render_option_help_ja.cpp";
 
 std::string Hex(std::uint32_t v)
 {

@@ -12,8 +12,8 @@
 
 #include "engine/command_ids.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/render/render_option_table.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_option_table.h"
+#include "tools/render/options/render_options.h"
 
 namespace {
 // The cases below read the options or the refusal after the parse, whichever it gave.

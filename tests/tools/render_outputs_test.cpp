@@ -25,9 +25,9 @@
 
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/render/plot_style.h"
-#include "tools/render/pv_plot.h"
-#include "tools/render/volume_plot.h"
+#include "tools/render/reports/plot_style.h"
+#include "tools/render/reports/pv_plot.h"
+#include "tools/render/reports/volume_plot.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,9 @@
 #include "analysis/engine_measurement.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/render/port_plot.h"
-#include "tools/render/torque_plot.h"
-#include "tools/render/volume_plot.h"
+#include "tools/render/reports/port_plot.h"
+#include "tools/render/reports/torque_plot.h"
+#include "tools/render/reports/volume_plot.h"
 
 namespace {
 class ShaftPlots : public ScratchFolderTest {

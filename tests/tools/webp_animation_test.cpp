@@ -12,7 +12,7 @@
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/succeeded.h"
-#include "tools/render/webp_animation.h"
+#include "tools/render/output/webp_animation.h"
 
 namespace {
 class WebpAnimationTest : public ScratchFolderTest {

@@ -19,7 +19,7 @@
 #include "export/profile_svg.h"
 #include "tools/io/one_line.h"
 #include "tools/io/save_file.h"
-#include "tools/render/export_names.h"
+#include "tools/render/options/export_names.h"
 #include "tools/render/render_measurements.h"
 
 namespace {

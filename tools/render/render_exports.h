@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/view_state.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_options.h"
 
 // Runs the exports asked for, with the view state as the options left it; returns the exit status:
 // 0, 1 with one line on stderr, or 2 for a design that cannot exist.

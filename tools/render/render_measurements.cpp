@@ -12,16 +12,16 @@
 
 #include "analysis/engine_measurement.h"
 #include "assets/texture_atlas.h"
-#include "tools/render/design_report.h"
-#include "tools/render/design_sheet.h"
+#include "tools/render/reports/design_report.h"
+#include "tools/render/reports/design_sheet.h"
 #include "tools/io/one_line.h"
 #include "tools/io/png_encode.h"
 #include "tools/io/save_file.h"
-#include "tools/render/engine_report.h"
-#include "tools/render/port_plot.h"
-#include "tools/render/pv_plot.h"
-#include "tools/render/torque_plot.h"
-#include "tools/render/volume_plot.h"
+#include "tools/render/reports/engine_report.h"
+#include "tools/render/reports/port_plot.h"
+#include "tools/render/reports/pv_plot.h"
+#include "tools/render/reports/torque_plot.h"
+#include "tools/render/reports/volume_plot.h"
 
 namespace {
 // A figure as given: the shortest text that reads back as the same double.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/rotor_design.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_options.h"
 
 // Runs what the options ask for; returns the exit status: 0, 1 with one line on stderr, or 2 with
 // one line for a design that cannot exist. The report is left in stdout's buffer: the caller

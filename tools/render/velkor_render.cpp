@@ -21,22 +21,22 @@
 #include "assets/meshgen/designed_engine.h"
 #include "offscreen/offscreen_view.h"
 #include "render/drawn_engine.h"
-#include "tools/render/frame_queue.h"
-#include "tools/render/default_atlas.h"
+#include "tools/render/output/frame_queue.h"
+#include "tools/render/options/default_atlas.h"
 #include "tools/render/drawing_memory.h"
-#include "tools/render/image_difference.h"
-#include "tools/render/image_target.h"
+#include "tools/render/output/image_difference.h"
+#include "tools/render/output/image_target.h"
 #include "tools/io/one_line.h"
 #include "tools/io/png_decode.h"
 #include "tools/io/png_encode.h"
 #include "tools/render/render_exports.h"
 #include "tools/render/render_measurements.h"
-#include "tools/render/render_option_table.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_option_table.h"
+#include "tools/render/options/render_options.h"
 #include "tools/render/shader_cache.h"
 #include "tools/io/save_file.h"
 #include "tools/render/soak.h"
-#include "tools/render/webp_animation.h"
+#include "tools/render/output/webp_animation.h"
 
 namespace {
 // Qt's own diagnostics (a missing XDG_RUNTIME_DIR, font notes, warnings) are not this tool's
@@ -279,7 +279,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         progress.Done(true);
         return Failed(failure);
     };
-    // Frames are encoded and written beside the drawing (tools/render/frame_queue.h). The animation
+    // Frames are encoded and written beside the drawing (tools/render/output/frame_queue.h). The animation
     // goes before the queue, whose steps add to it, so that it outlives them.
     std::unique_ptr<WebpAnimation> animation;
     const WebpSettings webp{options.quality, options.effort >= 0 ? options.effort : kDefaultEffort};

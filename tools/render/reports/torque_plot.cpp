@@ -1,5 +1,5 @@
 // The torque plot. As the port plot, it draws in the scale's unit when there is one.
-#include "tools/render/torque_plot.h"
+#include "tools/render/reports/torque_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "assets/engine_dimensions.h"
 #include "base/angles.h"
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/plot_style.h"
 
 namespace {
 constexpr int kLabelRows = 4;

@@ -1,6 +1,6 @@
 // The port plot. The areas are drawn in the scale's unit when there is one, so its axis reads mm²;
 // the frame maps model units, and the axis's ticks are placed in the unit shown.
-#include "tools/render/port_plot.h"
+#include "tools/render/reports/port_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/plot_style.h"
 
 namespace {
 constexpr int kLabelRows = 4;

@@ -1,14 +1,14 @@
 // The Japanese help lines of velkor-render's options. Every option of the option table needs one
 // here (a test says which is missing): a plain phrase in the terms of the viewer's menus.
-#include "tools/render/render_option_help_ja.h"
+#include "tools/render/options/render_option_help_ja.h"
 
 #include <charconv>
 #include <vector>
 
 #include "analysis/ideal_cycle.h"
 #include "analysis/rotor_design.h"
-#include "tools/render/default_atlas.h"
-#include "tools/render/image_difference.h"
+#include "tools/render/options/default_atlas.h"
+#include "tools/render/output/image_difference.h"
 
 namespace {
 std::string Shortest(double v)

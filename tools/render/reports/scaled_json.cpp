@@ -1,5 +1,5 @@
 // Scaled figures in JSON.
-#include "tools/render/scaled_json.h"
+#include "tools/render/reports/scaled_json.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The design sheet. Every shape is the design's own: the running surface from its curve, the
 // rotors from its flank, the volumes and lean from its computation; the panels only map them to
 // pixels (cross-sections at one scale both ways, z up).
-#include "tools/render/design_sheet.h"
+#include "tools/render/reports/design_sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,8 @@
 
 #include "analysis/ring_gear.h"
 #include "base/angles.h"
-#include "tools/render/design_report.h"
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/design_report.h"
+#include "tools/render/reports/plot_style.h"
 
 using trochoid::Vec2;
 

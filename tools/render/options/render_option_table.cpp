@@ -1,6 +1,6 @@
 // The rows of velkor-render's option table, in the order --help lists them. A row's setter gets a
 // value already read and range-checked by its argument kind; it checks only what is its own.
-#include "tools/render/render_option_table.h"
+#include "tools/render/options/render_option_table.h"
 
 #include <cctype>
 #include <cerrno>
@@ -16,9 +16,9 @@
 #include "engine/commands.h"
 #include "engine/view_limits.h"
 #include "engine/view_state.h"
-#include "tools/render/default_atlas.h"
-#include "tools/render/image_difference.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/default_atlas.h"
+#include "tools/render/output/image_difference.h"
+#include "tools/render/options/render_options.h"
 
 namespace {
 // Whole numbers in full (8192, 1000000), others in the shortest form (0.3 for the float 0.3f).

@@ -1,12 +1,12 @@
 // The shaft-angle plots' frame, axes and marks.
-#include "tools/render/shaft_plot.h"
+#include "tools/render/reports/shaft_plot.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QPen>
 
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/plot_style.h"
 
 namespace {
 constexpr int kAngleStep = 90;

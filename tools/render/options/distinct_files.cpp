@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "tools/io/file_identity.h"
-#include "tools/render/render_option_table.h"
-#include "tools/render/export_names.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_option_table.h"
+#include "tools/render/options/export_names.h"
+#include "tools/render/options/render_options.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
 // The installed atlas is found through /proc/self/exe, the program's own file with links resolved.
-#include "tools/render/default_atlas.h"
+#include "tools/render/options/default_atlas.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // The frame queue: one lock over the frames in flight, workers that take the oldest frame not yet
 // encoded, and a writer that waits for the oldest frame's encoding. A failure stops the writer at
 // that frame and drops the frames after it; steps run outside the lock.
-#include "tools/render/frame_queue.h"
+#include "tools/render/output/frame_queue.h"
 
 #include <sched.h>
 

@@ -10,7 +10,7 @@
 #include "analysis/engine_measurement.h"
 #include "analysis/port_area.h"
 #include "analysis/units.h"
-#include "tools/render/shaft_plot.h"
+#include "tools/render/reports/shaft_plot.h"
 
 inline const QColor kIntakeAreaColour{30, 60, 170};
 inline const QColor kExhaustAreaColour{170, 30, 40};

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/render/render_option_table.h"
+#include "tools/render/options/render_option_table.h"
 
 // A fingerprint of an English text (32-bit FNV-1a): equal for the same text, different as a rule
 // for a changed one. Shown in hexadecimal by the test that compares it.

@@ -3,7 +3,7 @@
 // chunk that replaces that rectangle of the canvas (no blending, nothing disposed), so the canvas
 // is every frame exactly as drawn when lossless. The file begins with a header of placeholders that
 // is written over once the size and the alpha flag are known.
-#include "tools/render/webp_animation.h"
+#include "tools/render/output/webp_animation.h"
 
 #include <webp/encode.h>
 

@@ -1,7 +1,7 @@
 // velkor-render's command line read through its option table. Every value is checked completely
 // (no trailing characters, finite numbers, the row's range); a bad one is reported with the
 // option's name, in one line.
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_options.h"
 
 #include <cctype>
 #include <cerrno>
@@ -11,7 +11,7 @@
 
 #include "engine/commands.h"
 #include "engine/input.h"
-#include "tools/render/render_option_table.h"
+#include "tools/render/options/render_option_table.h"
 
 namespace {
 // A whole number: digits with an optional sign, no spaces.

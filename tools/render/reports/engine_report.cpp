@@ -1,7 +1,7 @@
 // The engine report. Numbers are written by Qt's JSON writer, which is locale-free; the keys come
 // out in alphabetical order. Every dimensional figure goes through PutFigure, so a scale adds its
 // physical value beside it.
-#include "tools/render/engine_report.h"
+#include "tools/render/reports/engine_report.h"
 
 #include <cmath>
 
@@ -12,8 +12,8 @@
 #include "analysis/design_warnings.h"
 #include "analysis/trochoid.h"
 #include "render/spark_flash.h"
-#include "tools/render/engineering_json.h"
-#include "tools/render/scaled_json.h"
+#include "tools/render/reports/engineering_json.h"
+#include "tools/render/reports/scaled_json.h"
 
 namespace {
 QJsonObject PortJson(const EngineMeasurement& m, const PortOpening& port)

@@ -16,7 +16,7 @@
 #include "analysis/engine_measurement.h"
 #include "analysis/units.h"
 #include "render/chamber_gas.h"
-#include "tools/render/shaft_plot.h"
+#include "tools/render/reports/shaft_plot.h"
 
 constexpr int kPlotWidth = 1280;
 constexpr int kPlotHeight = 720;

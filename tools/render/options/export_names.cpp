@@ -1,7 +1,7 @@
 // Companions share the named file's stem (frame.gltf refers to frame.bin, frame.obj to frame.mtl);
 // a part file is the part's name in the folder, for every part a frame can draw. Names only: the
 // option checks and their fuzz target use it without meshes or a format library.
-#include "tools/render/export_names.h"
+#include "tools/render/options/export_names.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tools/render/render_option_table.h"
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_option_table.h"
+#include "tools/render/options/render_options.h"
 
 namespace {
 constexpr size_t kHelpColumn = 26;  // where the help lines start

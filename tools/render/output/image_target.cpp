@@ -1,5 +1,5 @@
 // Frames as velkor-render writes them: RGB32 images, the overlay painted on the image itself.
-#include "tools/render/image_target.h"
+#include "tools/render/output/image_target.h"
 
 #include <new>
 

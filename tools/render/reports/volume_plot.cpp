@@ -3,7 +3,7 @@
 // stroke-display bands in their mean atlas colours, the only place the display's bands appear. The
 // marks (dead centres dashed, port events dotted, the spark window hatched) carry their labels in rows
 // along the top of the area, above the largest volume, each row taking the labels that fit.
-#include "tools/render/volume_plot.h"
+#include "tools/render/reports/volume_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "tools/render/engine_report.h"
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/engine_report.h"
+#include "tools/render/reports/plot_style.h"
 
 namespace {
 constexpr double kVolumeStep = 2000;  // the top of the volume axis is a whole number of these

@@ -1,5 +1,5 @@
 // The channel-by-channel comparison behind the golden images and velkor-render --reference.
-#include "tools/render/image_difference.h"
+#include "tools/render/output/image_difference.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/render/render_options.h"
+#include "tools/render/options/render_options.h"
 
 // An output file of the exports and the option that names it.
 struct ExportName {

@@ -1,5 +1,5 @@
 // The plots' font and texts.
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/plot_style.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The design report. Numbers are written by Qt's JSON writer, which is locale-free; the keys come
 // out in alphabetical order. Every length and volume goes through PutFigure, so a scale adds its
 // physical value beside it.
-#include "tools/render/design_report.h"
+#include "tools/render/reports/design_report.h"
 
 #include <cmath>
 
@@ -10,9 +10,9 @@
 #include <QJsonObject>
 
 #include "analysis/ring_gear.h"
-#include "tools/render/engine_report.h"
-#include "tools/render/engineering_json.h"
-#include "tools/render/scaled_json.h"
+#include "tools/render/reports/engine_report.h"
+#include "tools/render/reports/engineering_json.h"
+#include "tools/render/reports/scaled_json.h"
 
 namespace {
 constexpr int kProfileSamples = 120;  // points along a flank in the report, apex to apex

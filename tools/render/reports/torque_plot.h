@@ -10,7 +10,7 @@
 #include "analysis/engine_measurement.h"
 #include "analysis/gas_torque.h"
 #include "analysis/units.h"
-#include "tools/render/shaft_plot.h"
+#include "tools/render/reports/shaft_plot.h"
 
 inline const QColor kEngineTorqueColour{20, 20, 20};
 inline const QColor kChamberTorqueColour{30, 60, 170};

@@ -1,10 +1,10 @@
 // The shared sections. Every dimensional figure goes through PutFigure, so a scale adds its
 // physical value beside it.
-#include "tools/render/engineering_json.h"
+#include "tools/render/reports/engineering_json.h"
 
 #include "analysis/engine_speed.h"
 #include "assets/engine_dimensions.h"
-#include "tools/render/scaled_json.h"
+#include "tools/render/reports/scaled_json.h"
 
 const char kSealLeanConvention[] =
     "the angle from the apex seal's line (rotor centre to apex) to the running surface's normal at the apex, positive "

@@ -1,7 +1,7 @@
 // The p-V plot. Both panels draw the same loop; the logarithmic one has decade and 2-5 ticks. The
 // events are dots with labels on the loop: the intake's close, the heat at the firing dead centre
 // and the exhaust's opening.
-#include "tools/render/pv_plot.h"
+#include "tools/render/reports/pv_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "tools/render/plot_style.h"
+#include "tools/render/reports/plot_style.h"
 
 namespace {
 const QColor kEventColour(0, 90, 160);
