@@ -1,6 +1,7 @@
-// The gas torque. dV / d theta is the volume curve's central difference over the degrees either side,
-// taken per radian (round the cycle at its ends); each chamber's contribution at a degree uses the
-// pressure of that degree (after an event that falls on it, as the cycle gives it).
+// The gas torque. A chamber's p dV / d theta at a degree is its work over the two degrees either side
+// per radian (round the cycle at its ends): the torque's mean is then the sum of the degrees' works,
+// which is the cycle's work however small it is beside the strokes' (a pressure times the volume's
+// central difference leaves a residual in the intake and exhaust that can outweigh it).
 #include "analysis/gas_torque.h"
 
 #include "analysis/rotor_kinematics.h"
@@ -13,14 +14,12 @@ constexpr double kChamberShifts[] = {
     0, ShaftAngle(120), ShaftAngle(240), kRearRotor, kRearRotor + ShaftAngle(120), kRearRotor + ShaftAngle(240)};
 }  // namespace
 
-GasTorque ComputeGasTorque(const std::vector<double>& volume, const std::vector<double>& pressure)
+GasTorque ComputeGasTorque(const std::vector<double>& degreeWork)
 {
     // The first chamber's p dV / d theta at every degree of its cycle; the others read it shifted.
     std::vector<double> own(kCycleShaftDegrees);
-    for (int d = 0; d < kCycleShaftDegrees; ++d) {
-        const double before = volume[(d + kCycleShaftDegrees - 1) % kCycleShaftDegrees], after = volume[d + 1];
-        own[d] = pressure[d] * (after - before) / Radians(2);
-    }
+    for (int d = 0; d < kCycleShaftDegrees; ++d)
+        own[d] = (degreeWork[(d + kCycleShaftDegrees - 1) % kCycleShaftDegrees] + degreeWork[d]) / Radians(2);
     GasTorque t;
     for (int d = 0; d <= kCycleShaftDegrees; ++d) {
         const int at = d % kCycleShaftDegrees;

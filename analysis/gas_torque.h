@@ -13,8 +13,8 @@ struct GasTorque {
     double mean = 0;              // the engine's over the cycle
 };
 
-// From the first chamber's volume and pressure at every shaft degree (1,081 values each: its volume
-// curve, and the pressure as the ideal cycle gives it). The other chambers run the same cycle later: a rotor's
-// three a third of its turn apart (360 shaft degrees), the rear rotor half a turn after the front
-// (540), so every chamber's pressure is the first one's at a whole degree.
-GasTorque ComputeGasTorque(const std::vector<double>& volume, const std::vector<double>& pressure);
+// From the first chamber's p dV over each shaft degree d to d + 1 (1,080 values, as the ideal cycle
+// gives them). The other chambers run the same cycle later: a rotor's three a third of its turn
+// apart (360 shaft degrees), the rear rotor half a turn after the front (540), so every chamber's
+// work over a degree is the first one's over a whole degree.
+GasTorque ComputeGasTorque(const std::vector<double>& degreeWork);

@@ -5,6 +5,7 @@
 #include "analysis/ideal_cycle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -30,6 +31,17 @@ struct Laid {
         return Phase::AtIntakePressure;
     }
 };
+
+// The smallest work the cycle resolves, as a share of the charge's p V at the intake's close: the
+// degrees' works, whose sum rounds to about 1e-14 of that, then come to the work within 0.1 %.
+constexpr double kResolvedWork = 1e-11;
+
+// A figure shown to six digits, and one that must show every digit it has (a rise next to 1).
+std::string Shortest(double v)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
 
 std::string Figure(double v)
 {
@@ -121,23 +133,50 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
     c.pressure.reserve(static_cast<size_t>(kCycle) + 1);
     for (int d = 0; d <= kCycle; ++d)
         c.pressure.push_back(pressure(laid.PhaseOf(d), volumeAt(d)));
+    // Each degree's p dV, split where an event falls inside it: along a polytrope from volume a to b
+    // it is p(a) a times the polytrope's integral, at intake pressure p (b - a).
+    const double eventsInCycle[] = {Wrap(laid.closes), Wrap(laid.fires), Wrap(laid.opens)};
+    c.degreeWork.reserve(static_cast<size_t>(kCycle));
+    for (int d = 0; d < kCycle; ++d) {
+        std::vector<double> cuts{static_cast<double>(d), d + 1.0};
+        for (double e : eventsInCycle)
+            if (e > d && e < d + 1)
+                cuts.push_back(e);
+        std::sort(cuts.begin(), cuts.end());
+        double work = 0;
+        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const Phase phase = laid.PhaseOf((cuts[i] + cuts[i + 1]) / 2);
+            const double a = volumeAt(cuts[i]), b = volumeAt(cuts[i + 1]);
+            work += phase == Phase::AtIntakePressure ? s.intakePressure * (b - a)
+                                                     : pressure(phase, a) * a * PolytropeIntegral(n1, std::log(b / a));
+        }
+        c.degreeWork.push_back(work);
+    }
     c.meanEffectivePressure = c.work / displacement;
     c.efficiency = c.work / c.heatAdded;
     c.fuelConversionEfficiency = c.work / c.heatAtFiring;
     const bool finite = Finite({c.compressionPressure, c.peakPressure, c.blowdownPressure, c.heatAtFiring,
                                 c.wallHeatCompression, c.wallHeatExpansion, c.heatAdded, c.work,
                                 c.meanEffectivePressure, c.efficiency, c.fuelConversionEfficiency}) &&
-                        std::all_of(c.pressure.begin(), c.pressure.end(), [](double p) { return std::isfinite(p); });
+                        std::all_of(c.pressure.begin(), c.pressure.end(), [](double p) { return std::isfinite(p); }) &&
+                        std::all_of(c.degreeWork.begin(), c.degreeWork.end(), [](double w) { return std::isfinite(w); });
     if (!(c.heatAtFiring >= std::numeric_limits<double>::min()))
         return Fail("the heat comes to " + Figure(c.heatAtFiring) + " bar x model units cubed, below the smallest "
                     "normal double (" + Figure(std::numeric_limits<double>::min()) + "): too small to work with");
     if (!finite)
         return Fail("the heat drives the pressure past what a double holds");
     // What the ports alone give can outweigh a small heat: such a cycle does no work worth the name.
-    if (!(c.work > 0 && c.efficiency > 0 && c.efficiency < 1)) {
-        const double least = -ports / ((kAirGamma - 1) * expansionShape / fired);
-        return Fail("the heat is too small to make up for what the ports lose: the cycle does work only above " +
-                    Figure(least) + " bar x model units cubed a charge (here " + Figure(c.heatAtFiring) + ")");
+    // Nor does one whose work is too small beside the charge's p V for a sum over its degrees (the
+    // gas torque's mean) to come to it within rounding.
+    const double leastWork = kResolvedWork * s.intakePressure * trapped;
+    if (!(c.work > leastWork && c.efficiency > 0 && c.efficiency < 1)) {
+        const double least = (leastWork - ports) / ((kAirGamma - 1) * expansionShape / fired);
+        if (s.heat)
+            return Fail("the heat is too small: the cycle's work, less what the ports lose, is resolved only above " +
+                        Figure(least) + " bar x model units cubed a charge (here " + Figure(c.heatAtFiring) + ")");
+        const double leastRise = 1 + least * (kAirGamma - 1) / (fired * c.compressionPressure);
+        return Fail("the rise is too small: the cycle's work, less what the ports lose, is resolved only above a "
+                    "rise of " + Shortest(leastRise) + " (here " + Shortest(s.pressureRise) + ")");
     }
     return c;
 }

@@ -53,6 +53,9 @@ struct LoopPoint {
 
 struct IdealCycle {
     std::vector<double> pressure;  // at every shaft degree 0 to 1080; at an event's degree, after it
+    // The integral of p dV over each shaft degree d to d + 1 (1,080 of them), in closed form like
+    // the work: their sum is the work up to rounding, however small the work is beside the strokes'.
+    std::vector<double> degreeWork;
     // The loop the integral runs round: from the intake's close through the whole degrees and the
     // events (each with the pressure on both its sides) back to it a cycle later.
     std::vector<LoopPoint> loop;

@@ -22,14 +22,19 @@ double CosineSlope(double shaft) { return -4500 * (180.0 / 270) * std::sin(shaft
 
 TEST(GasTorque, EachChamberDrivesTheShaftWithPTimesItsVolumesSlope)
 {
-    // A pressure that is high for the first chamber's degrees 700 to 900 only.
+    // A pressure that is high for the first chamber's degrees 700 to 900 only, rising and falling
+    // smoothly (the torque at a degree spans the degrees either side).
     std::vector<double> pressure(1081, 1.0);
     for (int d = 700; d <= 900; ++d)
-        pressure[d] = 1 + 50 * std::sin((d - 700) * kPi / 200);
-    std::vector<double> curve;
-    for (int d = 0; d <= 1080; ++d)
-        curve.push_back(CosineVolume(d));
-    const GasTorque t = ComputeGasTorque(curve, pressure);
+        pressure[d] = 1 + 50 * std::pow(std::sin((d - 700) * kPi / 200), 2);
+    // Each degree's p dV by the trapezoid: the torque is then p dV / d theta to the second order.
+    const auto degreeWork = [](const std::vector<double>& p) {
+        std::vector<double> w;
+        for (int d = 0; d < 1080; ++d)
+            w.push_back((p[d] + p[d + 1]) / 2 * (CosineVolume(d + 1) - CosineVolume(d)));
+        return w;
+    };
+    const GasTorque t = ComputeGasTorque(degreeWork(pressure));
     ASSERT_EQ(t.chamber.size(), 1081u);
     ASSERT_EQ(t.engine.size(), 1081u);
     const int shifts[] = {0, 360, 720, 540, 900, 180};
@@ -44,7 +49,7 @@ TEST(GasTorque, EachChamberDrivesTheShaftWithPTimesItsVolumesSlope)
         EXPECT_NEAR(t.engine[d], sum, 1e-4 * 6 * 3000 * 51);
     }
     // At a constant pressure the chambers give and take the same: no torque on average.
-    const GasTorque still = ComputeGasTorque(curve, std::vector<double>(1081, 2.0));
+    const GasTorque still = ComputeGasTorque(degreeWork(std::vector<double>(1081, 2.0)));
     EXPECT_NEAR(still.mean, 0, 1e-9);
 }
 
@@ -56,15 +61,25 @@ TEST(GasTorque, TheBuiltInEnginesMeanIsItsWorkPerShaftTurnOverTwoPi)
     const auto m = MeasureBuiltinEngine();
     ASSERT_TRUE(m) << m.Reason();
     const auto volume = [&](double shaft) { return m->VolumeAt(shaft); };
-    for (double rise : {3.0, 7.0}) {
+    // Work far smaller than the strokes' too: there a residual of the sampled intake and exhaust
+    // once put the mean 5.5 % and 33 % off.
+    const struct {
+        double rise, intakePressure, exponent;
+    } cases[] = {
+        {3.0, 1, 1.35}, {7.0, 1, 1.35}, {1.000000001, 1, 1.35}, {1.0000000000552, 1, 1.35}, {1.0000000000345, 100, 2},
+    };
+    for (const auto& c : cases) {
+        const double rise = c.rise;
         SCOPED_TRACE(rise);
         CycleSettings s;
         s.pressureRise = rise;
+        s.intakePressure = c.intakePressure;
+        s.exponent = c.exponent;
         const auto cycle = RunIdealCycle(volume, m->IdealCycleEvents(), s, m->displacement);
         ASSERT_TRUE(cycle) << cycle.Reason();
-        const GasTorque t = ComputeGasTorque(m->curves[0], cycle->pressure);
+        const GasTorque t = ComputeGasTorque(cycle->degreeWork);
         const double expected = kRotors * cycle->work / (2 * kPi);
-        std::printf("pressure rise %.0f: mean gas torque %.3f, rotors x W / 2 pi %.3f (%+.4f %%)\n", rise, t.mean,
+        std::printf("pressure rise %.17g: mean gas torque %.6g, rotors x W / 2 pi %.6g (%+.4f %%)\n", rise, t.mean,
                     expected, 100 * (t.mean - expected) / expected);
         EXPECT_NEAR(t.mean, expected, 0.005 * expected);
 
@@ -72,8 +87,18 @@ TEST(GasTorque, TheBuiltInEnginesMeanIsItsWorkPerShaftTurnOverTwoPi)
         // per radian; the meshes' plug bores, whose mouths the apices cross near the firing dead centre,
         // move it by about 2.4 % of its peak.
         const double R = m->chambers->GeneratingRadius(), e = m->chambers->Eccentricity(), B = m->chambers->Width();
+        // Beside an event the torque spans the pressures on both its sides: those degrees are left out.
+        const CycleEvents ev = m->IdealCycleEvents();
+        const auto besideEvent = [&](int d) {
+            for (double at : {ev.intakeCloses, ev.firing, ev.exhaustOpens})
+                if (std::fabs(std::remainder(d - at, 1080.0)) <= 1)
+                    return true;
+            return false;
+        };
         double peak = 0, worst = 0;
         for (int d = 0; d < 1080; ++d) {
+            if (besideEvent(d))
+                continue;
             const double slope = std::sqrt(3.0) * e * R * B * std::sin(2 * (d - 270) * kPi / 180 / 3);
             peak = std::max(peak, std::fabs(t.chamber[d]));
             worst = std::max(worst, std::fabs(t.chamber[d] - cycle->pressure[d] * slope));

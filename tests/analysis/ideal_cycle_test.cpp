@@ -185,8 +185,9 @@ TEST(IdealCycle, EventsOutOfOrderAndPressuresPastADoubleAreRefused)
 }
 
 // However small the heat, the work is its own share and what the ports alone give, each in closed
-// form: with the ports at the same volume the efficiency stays the Otto one down to the least rise a
-// double holds; a heat the ports' loss outweighs, or one below a normal double, is refused.
+// form: with the ports at the same volume the efficiency stays the Otto one down to the least work
+// the cycle resolves beside the charge's p V; a heat below that (less what the ports lose), or one
+// below a normal double, is refused, a rise's bound given as a rise.
 TEST(IdealCycle, ASmallHeatGivesItsOwnWorkOrIsRefused)
 {
     const Engine cosine = Cosine();
@@ -200,16 +201,24 @@ TEST(IdealCycle, ASmallHeatGivesItsOwnWorkOrIsRefused)
         CycleEvents events;
         double pressureRise;
         std::optional<double> heat;
-        const char* refusal;  // the start of the reason, or nullptr: the Otto efficiency
+        const char* refusal;  // the reason, or nullptr: the Otto efficiency
     } cases[] = {
-        {"the least rise a double holds", cosine, atBottoms, 1 + std::numeric_limits<double>::epsilon(), {}, nullptr},
+        {"the least rise a double holds", cosine, atBottoms, 1 + std::numeric_limits<double>::epsilon(), {},
+         "the rise is too small: the cycle's work, less what the ports lose, is resolved only above a rise of "
+         "1.0000000000026457 (here 1.0000000000000002)"},
+        {"the least rise resolved", cosine, atBottoms, 1.0000000000026458, {}, nullptr},
         {"a rise of 1e-10", cosine, atBottoms, 1 + 1e-10, {}, nullptr},
         {"a rise of 3", cosine, atBottoms, 3, {}, nullptr},
-        {"the least normal heat", cosine, atBottoms, 3, std::numeric_limits<double>::min(), nullptr},
+        {"the least normal heat", cosine, atBottoms, 3, std::numeric_limits<double>::min(),
+         "the heat is too small: the cycle's work, less what the ports lose, is resolved only above 1.66143e-07 bar x "
+         "model units cubed a charge (here 2.22507e-308)"},
+        {"a heat just resolved", cosine, atBottoms, 3, 1.6615e-07, nullptr},
         {"a heat below a normal double", cosine, atBottoms, 3, 1e-310,
-         "the heat comes to 1e-310 bar x model units cubed, below the smallest normal double"},
+         "the heat comes to 1e-310 bar x model units cubed, below the smallest normal double (2.22507e-308): too "
+         "small to work with"},
         {"the least rise with ports off the bottoms", cosine, offBottoms, 1 + std::numeric_limits<double>::epsilon(), {},
-         "the heat is too small to make up for what the ports lose: the cycle does work only above "},
+         "the rise is too small: the cycle's work, less what the ports lose, is resolved only above a rise of "
+         "1.0015867736009987 (here 1.0000000000000002)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +229,7 @@ TEST(IdealCycle, ASmallHeatGivesItsOwnWorkOrIsRefused)
         const auto cycle = RunIdealCycle(c.engine.volume, c.events, s, c.engine.displacement);
         ASSERT_EQ(static_cast<bool>(cycle), c.refusal == nullptr) << (cycle ? "" : cycle.Reason());
         if (c.refusal) {
-            EXPECT_EQ(cycle.Reason().rfind(c.refusal, 0), 0u) << cycle.Reason();
+            EXPECT_EQ(cycle.Reason(), c.refusal);
             continue;
         }
         EXPECT_GT(cycle->work, 0);

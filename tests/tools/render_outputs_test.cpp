@@ -631,16 +631,16 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         // A heat the ports' own loss outweighs does no work: refused, not given a negative efficiency.
         {"a heat too small for the engine's size", {"--report", "--scale", "1e6", "--heat", "1600", "--polytropic-exponent",
          "1.4"}, 2,
-         "velkor-render: --heat: the heat is too small to make up for what the ports lose: the cycle does work only "
-         "above 2.69236e-06 bar x model units cubed a charge (here 1.6e-11)",
+         "velkor-render: --heat: the heat is too small: the cycle's work, less what the ports lose, is resolved only "
+         "above 2.8519e-06 bar x model units cubed a charge (here 1.6e-11)",
          nullptr},
         {"a heat of 1e-300 J", {"--report", "--scale", "1", "--heat", "1e-300"}, 2,
-         "velkor-render: --heat: the heat is too small to make up for what the ports lose: the cycle does work only "
-         "above 2.47957e-06 bar x model units cubed a charge (here 1e-296)",
+         "velkor-render: --heat: the heat is too small: the cycle's work, less what the ports lose, is resolved only "
+         "above 2.63195e-06 bar x model units cubed a charge (here 1e-296)",
          nullptr},
         {"the least pressure rise above 1", {"--plot-pv", "pv.png", "--pressure-rise", "1.0000000000000002"}, 2,
-         "velkor-render: --pressure-rise: the heat is too small to make up for what the ports lose: the cycle does work "
-         "only above 2.47957e-06 bar x model units cubed a charge (here 9.75641e-12)",
+         "velkor-render: --pressure-rise: the rise is too small: the cycle's work, less what the ports lose, is resolved "
+         "only above a rise of 1.0000000000551252 (here 1.0000000000000002)",
          "pv.png"},
         {"a heat below a normal double in the model's units",
          {"--report", "--heat", "1e-300", "--intake-pressure", "100", "--scale", "1e6", "--polytropic-exponent", "1.4"}, 2,

@@ -93,7 +93,7 @@ TEST_F(ShaftPlots, TheTorquePlotDrawsTheGasTorqueAndItsMean)
     const auto volume = [](double shaft) { return Engine().VolumeAt(shaft); };
     const auto cycle = RunIdealCycle(volume, Engine().IdealCycleEvents(), s, Engine().displacement);
     ASSERT_TRUE(cycle) << cycle.Reason();
-    const GasTorque t = ComputeGasTorque(Engine().curves[0], cycle->pressure);
+    const GasTorque t = ComputeGasTorque(cycle->degreeWork);
     for (bool scaled : {false, true}) {
         SCOPED_TRACE(scaled ? "in N m" : "in model units");
         const QImage plot = scaled ? Plot({"--scale", "2", "--plot-torque"}, "torque-nm.png")

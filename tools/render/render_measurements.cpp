@@ -130,7 +130,7 @@ int RunMeasurements(const RenderOptions& options)
         return 2;
     }
     const PortAreas areas = MeasurePortAreas(*m->chambers, m->ports, 0);
-    const GasTorque torque = ComputeGasTorque(m->curves[0], cycle->pressure);
+    const GasTorque torque = ComputeGasTorque(cycle->degreeWork);
     if (options.report)
         if (const int status = PutReport(
                 EngineReportJson(*m, *cycle, settings, areas, torque, options.scale, options.rpm));
