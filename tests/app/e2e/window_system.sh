@@ -17,7 +17,9 @@
 #                        nested in an X server of the story's own: after a click in the view the
 #                        menus take their keys (Alt+S, Down, Esc, a letter, Enter)
 #   overflow-menu-weston under weston's desktop shell (as above): a window narrowed to 260 pixels
-#                        opens the Help menu, whose title the menu bar hides, at the window (Alt+H)
+#                        opens the Help menu, whose title the menu bar hides, at the window (Alt+H);
+#                        Esc closes it, and after a click in the view the toolbar's overflow panel
+#                        opens at its mark and Esc closes it
 #   platforms            every platform plugin Qt has here, chosen with QT_QPA_PLATFORM, with and
 #                        without XDG_RUNTIME_DIR: the window shows (X on a display of its own, Wayland
 #                        under weston), or status 1 and one line naming the reason, or (the platforms
@@ -263,6 +265,8 @@ overflow-menu-weston)
           mousemove $((vx + 260)) $at_y sleep 0.3 mouseup 1 sleep 0.2 mousemove $rest
   narrow() { view_box && [ "$vw" -le 262 ] && [ "$vw" -ge 250 ]; }
   until_ok narrow || fail "the drag did not narrow the window to 260 pixels (now.png)"
+  # A click on the title, as a user's before the keys: the window is the active one.
+  xdotool mousemove $((vx + 60)) $((vy - 69)) sleep 0.2 click 1 sleep 0.2 mousemove $rest
   until_ok changed_and_still start.png narrow.png "$output" || fail "the narrow window did not settle"
   xdotool key alt+h
   until_ok changed_and_still narrow.png menu.png "$output" || fail "Alt+H opened no menu"
@@ -274,6 +278,17 @@ overflow-menu-weston)
   echo "window ${vw} pixels wide at x $vx; the menu ${mw}x$mh at $mx,$my"
   [ "$mx" -ge $((vx - 3)) ] && [ $((mx + mw)) -le $((vx + vw + 3)) ] ||
     fail "the Help menu opened at x $mx to $((mx + mw)), the window spans $vx to $((vx + vw))"
+  window="$((vw + 6))x$((vh + 120))+$((vx - 3))+$((vy - 116))"  # the window and what opens below its bars
+  xdotool key Escape
+  until_ok same_as narrow.png "$window" || fail "Esc did not close the Help menu"
+  # After a click in the view (the view's window then has the compositor's keyboard), the toolbar's
+  # overflow panel opens at its mark and Esc closes it.
+  xdotool mousemove $((vx + vw / 2)) $((vy + 200)) sleep 0.2 click 1 sleep 0.3 \
+          mousemove $((vx + vw - 10)) $((vy - 17)) sleep 0.2 click 1 sleep 0.2 mousemove $rest
+  below_mark="40x300+$((vx + vw - 40))+$vy"  # the view below the mark, where the panel opens
+  until_ok changed_and_still narrow.png panel.png "$below_mark" || fail "a click on the toolbar's overflow mark opened no panel"
+  xdotool key Escape
+  until_ok same_as narrow.png "$below_mark" || fail "Esc did not close the overflow panel after a click in the view"
   ;;
 menu-keys-*)
   nested "${story#menu-keys-}" 900x760 1
