@@ -25,7 +25,8 @@
 #                        under weston), or status 1 and one line naming the reason, or (the platforms
 #                        that show nothing) the program runs after one line saying so
 # Needs weston (with its headless and X backends and weston-screenshooter) and ImageMagick; the
-# second and the last two stories also xdotool, the last two Xvfb. Screenshots stay in the scratch folder on failure, and always when
+# stories on X servers of their own also Xvfb, xdotool and xwininfo, mutter's also mutter and
+# dbus-daemon. Screenshots stay in the scratch folder on failure, and always when
 # VELKOR_E2E_KEEP is set (to look at them).
 set -uo pipefail
 story=$1 velkor=$2 atlas=$3
