@@ -99,8 +99,9 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     if (!at)
         at = &ignored;
     *at = DesignInputPart::Figures;
-    const double figures[] = {in.generatingRadius, in.eccentricity, in.width, in.flankInset, in.recessVolume};
-    for (double v : figures) {
+    // The sizes first: a flank or recess that follows a size past its bound (a default of a size
+    // near a double's reach) overflows because of that size, which is the cause to name.
+    for (double v : {in.generatingRadius, in.eccentricity, in.width}) {
         if (!std::isfinite(v)) {
             return Fail("every figure of a design must be a finite number, not " + Figure(v));
         }
@@ -114,12 +115,20 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
             return Fail("the generating radius, eccentricity and width must lie between " + Figure(kMinDesignSize) +
                         " and " + Figure(kMaxDesignSize) + " model units, where every volume stays a normal double: " +
                         Figure(v));
+    const std::pair<double, DesignInputPart> rotorFigures[] = {{in.flankInset, DesignInputPart::FlankInset},
+                                                                {in.recessVolume, DesignInputPart::RecessVolume}};
+    for (const auto& [v, part] : rotorFigures) {
+        if (!std::isfinite(v)) {
+            *at = part;
+            return Fail("every figure of a design must be a finite number, not " + Figure(v));
+        }
+    }
     const double k = in.generatingRadius / in.eccentricity;
     if (!(k > 3)) {
         return Fail("K = R / e = " + FigureOfK(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
                   "(below) and no rotor fits it");
     }
-    if (k < kMinDesignK || k > kMaxDesignK)
+    if (!AtLeastBound(k, kMinDesignK) || !AtMostBound(k, kMaxDesignK))
         return Fail("K = R / e = " + FigureOfK(k) + " lies outside " + FigureOfK(kMinDesignK) + " to " + FigureOfK(kMaxDesignK) +
                     ", where the figures stop being right (" +
                     (k < kMinDesignK ? "the envelope's ends are too sharp near the cusp of K = 3"
@@ -164,6 +173,22 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
         return Fail("the design's sizes are out of range: its volumes are not finite positive numbers");
     }
     return d;
+}
+
+std::string DesignRefusalLine(const DesignInput& in, bool flankInsetGiven, bool recessVolumeGiven,
+                              const std::string& reason, DesignInputPart at)
+{
+    if (at == DesignInputPart::FlankInset && flankInsetGiven)
+        return "--flank-inset " + FigureOfK(in.flankInset) + ": " + reason;
+    if (at == DesignInputPart::RecessVolume && recessVolumeGiven)
+        return "--recess-volume " + FigureOfK(in.recessVolume) + ": " + reason;
+    std::string line = "--design " + FigureOfK(in.generatingRadius) + "," + FigureOfK(in.eccentricity) + "," +
+                       FigureOfK(in.width) + ": " + reason;
+    if (at == DesignInputPart::FlankInset)
+        line += "; that is the default flank inset at this design's size (the built-in rotor's): give --flank-inset D";
+    else if (at == DesignInputPart::RecessVolume)
+        line += "; that is the default recess at this design's size (the built-in rotor's): give --recess-volume V";
+    return line;
 }
 
 double RotorDesign::MajorSemiAxis() const { return m_curve.At(0).y; }

@@ -35,22 +35,29 @@ constexpr double kMaxDesignK = 1e7;
 constexpr double kMinDesignSize = 1e-30;
 constexpr double kMaxDesignSize = 1e30;
 
+// A ratio of two figures typed at a bound (1e30 over 1e23 for K = 1e7) rounds to within a few
+// units in the last place of it: such a ratio counts as the bound itself.
+constexpr double kBoundRounding = 1e-15;
+inline bool AtMostBound(double v, double bound) { return v <= bound * (1 + kBoundRounding); }
+inline bool AtLeastBound(double v, double bound) { return v >= bound * (1 - kBoundRounding); }
+
 // The built-in rotor's flank inset and recess at a design's size: the inset scaled by R over the
-// built-in R, the recess by its cube. A design that gives neither takes these.
+// built-in R; the recess, a pocket as deep and as long round the flank as R and as long along the
+// rotor as its width, by R^2 times B. A design that gives neither takes these.
 inline double ScaledBuiltinFlankInset(double generatingRadius)
 {
     return kBuiltinDesign.flankInset * generatingRadius / kBuiltinDesign.generatingRadius;
 }
-inline double ScaledBuiltinRecessVolume(double generatingRadius)
+inline double ScaledBuiltinRecessVolume(double generatingRadius, double width)
 {
     const double f = generatingRadius / kBuiltinDesign.generatingRadius;
-    return kBuiltinDesign.recessVolume * f * f * f;
+    return kBuiltinDesign.recessVolume * f * f * (width / kBuiltinDesign.width);
 }
 // A design of these figures with the built-in rotor's flank and recess at its size.
 inline DesignInput DesignWithBuiltinRotor(double generatingRadius, double eccentricity, double width)
 {
     return {generatingRadius, eccentricity, width, ScaledBuiltinFlankInset(generatingRadius),
-            ScaledBuiltinRecessVolume(generatingRadius)};
+            ScaledBuiltinRecessVolume(generatingRadius, width)};
 }
 
 // Which rotor outline bounds a chamber: the inner envelope (no recess), or the design's flank
@@ -74,6 +81,12 @@ struct DesignFigures {
 
 // Which of a design's inputs a refusal is about.
 enum class DesignInputPart { Figures, FlankInset, RecessVolume };
+
+// A refusal of a design as a command line gave it: named by the option at fault, "--flank-inset D"
+// or "--recess-volume V" where given, else "--design R,E,B", and where the fault is a default the
+// user did not give, saying so and which option to give instead.
+std::string DesignRefusalLine(const DesignInput& input, bool flankInsetGiven, bool recessVolumeGiven,
+                              const std::string& reason, DesignInputPart at);
 
 class RotorDesign {
 public:

@@ -5,17 +5,28 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "analysis/rotor_kinematics.h"
 
 namespace meshgen {
 namespace {
 
-std::string Figure(double v)
+std::string Figure(double v, int digits = 4)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", v);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
     return text;
+}
+
+// Two figures compared in a message, with as many digits (four at least) as tell them apart.
+std::pair<std::string, std::string> Apart(double a, double b)
+{
+    int digits = 4;
+    while (digits < 17 && Figure(a, digits) == Figure(b, digits))
+        ++digits;
+    return {Figure(a, digits), Figure(b, digits)};
 }
 
 // The built-in running surface's parameter (radians) where it crosses y, on the half where z
@@ -66,12 +77,33 @@ Result<EngineShape> ShapeOfDesign(const DesignInput& design)
     if (!made)
         return made.Failed();
     const double e = design.eccentricity;
-    if (const RingGearFit gear = RingGearOf(*made); !gear.Fits())
+    if (const RingGearFit gear = RingGearOf(*made); !gear.Fits()) {
+        const double k = design.generatingRadius / e, least = SmallestKHoldingRingGear(design.generatingRadius, design.flankInset);
+        const auto [reach, middle] = Apart(gear.reach, gear.flankMiddle);
+        const auto [kText, leastText] = Apart(k, least);
         return Fail("the rotor cannot hold its ring gear: the gear (pitch radius 3e = " + Figure(gear.pitchRadius) +
-                    ") with its teeth and rim reaches " + Figure(gear.reach) + " from the rotor centre, past the "
-                    "flank's middle at " + Figure(gear.flankMiddle) + "; K = R / e = " + Figure(design.generatingRadius / e) +
-                    " must be at least " + Figure(SmallestKHoldingRingGear(design.generatingRadius, design.flankInset)) +
+                    ") with its teeth and rim reaches " + reach + " from the rotor centre, past the "
+                    "flank's middle at " + middle + "; K = R / e = " + kText + " must be at least " + leastText +
                     " for this flank");
+    }
+    const double k = design.generatingRadius / e, widthRatio = design.width / design.generatingRadius;
+    if (!AtMostBound(k, kMaxDrawnK)) {
+        const auto [kText, bound] = Apart(k, kMaxDrawnK);
+        return Fail("K = R / e = " + kText + " is above " + bound + ", the most the 3-D engine is built for: beyond "
+                    "it the rotor housing's faces about the plug bores do not mesh (--report and --plot answer for it)");
+    }
+    if (!AtLeastBound(widthRatio, kMinDrawnWidthRatio)) {
+        const auto [ratio, bound] = Apart(widthRatio, kMinDrawnWidthRatio);
+        return Fail("the width over the generating radius, B / R = " + ratio + ", is below " + bound + ", the "
+                    "narrowest the 3-D engine is built for: narrower, the intake runners do not fit between the ports "
+                    "(--report and --plot answer for it)");
+    }
+    if (!AtMostBound(widthRatio, kMaxDrawnWidthRatio)) {
+        const auto [ratio, bound] = Apart(widthRatio, kMaxDrawnWidthRatio);
+        return Fail("the width over the generating radius, B / R = " + ratio + ", is above " + bound + ", the widest "
+                    "the 3-D engine is drawn: wider, its ends come nearer the closest camera than the view's near "
+                    "plane and it is seen from inside (--report and --plot answer for it)");
+    }
 
     const double s = ViewScale(design);
     const DesignInput view{design.generatingRadius * s, e * s, design.width * s, design.flankInset * s,

@@ -12,6 +12,15 @@
 
 namespace meshgen {
 
+// The designs the 3-D engine is built for, beyond the ring gear's own limit (probed over K and B/R:
+// every part builds soundly up to K 15.16 and from B/R 0.2485). Past K = 15 the rotor housing's
+// flat faces about the plug bores no longer triangulate; below B/R = 0.25 the intake runners'
+// flat faces do not. Above B/R = 2 the engine's ends come nearer the closest camera (85 from the
+// middle) than its near plane (10), and the picture is taken from inside the engine.
+constexpr double kMaxDrawnK = 15;
+constexpr double kMinDrawnWidthRatio = 0.25;
+constexpr double kMaxDrawnWidthRatio = 2;
+
 // Model units of the view per unit of the design: the built-in generating radius over the design's.
 double ViewScale(const DesignInput& design);
 

@@ -331,6 +331,22 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
 // formula's, the largest lean arcsin(3 / K) at four rotor angles, and the envelope's compression
 // ratio grows with K towards its limit, by less at each decade (the chamber at its smallest is thin
 // at a large K, and the envelope sharp near K = 3: there an error would show first).
+// K is a ratio of two figures: typed at a bound, it may round a unit in the last place past it
+// (9.0003 / 3 = 3.0000999999999998, 1e30 / 1e23 = 10000000.000000002) and is the bound all the same.
+TEST(TrochoidDesign, AKTypedAtABoundIsAccepted)
+{
+    const struct {
+        DesignInput design;
+        double bound;
+    } cases[] = {{{9.0003, 3, 3, 0.9, 0}, kMinDesignK}, {{1e30, 1e23, 1e30, ScaledBuiltinFlankInset(1e30), 0}, kMaxDesignK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bound);
+        ASSERT_NE(c.design.generatingRadius / c.design.eccentricity, c.bound);  // past it as computed
+        const auto d = RotorDesign::Make(c.design);
+        EXPECT_TRUE(d) << d.Reason();
+    }
+}
+
 TEST(TrochoidDesign, TheFiguresStayRightOverTheAcceptedRangeOfK)
 {
     const double ks[] = {kMinDesignK, 3.001, 3.01, 4, 6.85, 100, 1e3, 1e4, 1e5, 1e6, kMaxDesignK};

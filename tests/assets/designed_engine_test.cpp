@@ -1,7 +1,7 @@
 // A design drives the meshes: the built-in design gives the built-in shape and data bit for bit;
-// a rotor that cannot hold its ring gear is refused with both figures; and over a table of designs
-// (K from the smallest whose gear fits to 10, B/R from 0.3 to 1) the apices ride the running
-// surface, the rotor stays inside it, the gears' pitch circles touch, every part keeps the data
+// a rotor that cannot hold its ring gear, or a design past the drawn range, is refused with its
+// figures; and over a table of designs (K from the smallest whose gear fits to the largest drawn,
+// B/R over the drawn range) the apices ride the running surface, the rotor stays inside it, the gears' pitch circles touch, every part keeps the data
 // set's invariants and stays closed where the built-in one is, and the chambers measured from the
 // meshes agree with the design's own figures.
 #include <gtest/gtest.h>
@@ -94,6 +94,51 @@ TEST(DesignedEngine, ARotorThatCannotHoldItsRingGearIsRefusedWithBothFigures)
     EXPECT_EQ(cusp.Reason().rfind("K = R / e = 3 is not above 3", 0), 0u) << cusp.Reason();
 }
 
+// The designs the 3-D engine is built for: K up to 15 and B/R from 0.25 to 2 (the table below builds
+// and checks the designs at those bounds); past each, one line naming the figure and the bound. A
+// ratio of figures typed at a bound is the bound, though it rounds a unit in the last place past it.
+TEST(DesignedEngine, ADesignPastTheDrawnRangeIsRefusedNamingTheFigureAndTheBound)
+{
+    const struct {
+        DesignInput design;
+        const char* refused;  // null: built
+    } cases[] = {
+        {DesignWithBuiltinRotor(27.4, 27.4 / 15.01, 15),
+         "K = R / e = 15.01 is above 15, the most the 3-D engine is built for: beyond it the rotor housing's faces "
+         "about the plug bores do not mesh (--report and --plot answer for it)"},
+        {DesignWithBuiltinRotor(27.4, 0.0274, 15),
+         "K = R / e = 1000 is above 15, the most the 3-D engine is built for: beyond it the rotor housing's faces "
+         "about the plug bores do not mesh (--report and --plot answer for it)"},
+        {DesignWithBuiltinRotor(27.4, 4, 6.8),
+         "the width over the generating radius, B / R = 0.2482, is below 0.25, the narrowest the 3-D engine is built "
+         "for: narrower, the intake runners do not fit between the ports (--report and --plot answer for it)"},
+        {DesignWithBuiltinRotor(27.4, 4.5667, 5.48),
+         "the width over the generating radius, B / R = 0.2, is below 0.25, the narrowest the 3-D engine is built "
+         "for: narrower, the intake runners do not fit between the ports (--report and --plot answer for it)"},
+        {DesignWithBuiltinRotor(27.4, 3, 1000),
+         "the width over the generating radius, B / R = 36.5, is above 2, the widest the 3-D engine is drawn: wider, "
+         "its ends come nearer the closest camera than the view's near plane and it is seen from inside (--report "
+         "and --plot answer for it)"},
+        {DesignWithBuiltinRotor(27.4, 4, 54.81),
+         "the width over the generating radius, B / R = 2.0004, is above 2, the widest the 3-D engine is drawn: "
+         "wider, its ends come nearer the closest camera than the view's near plane and it is seen from inside "
+         "(--report and --plot answer for it)"},
+        {DesignWithBuiltinRotor(10.5, 0.7, 5), nullptr},  // K = 15.000000000000002 as computed
+        {DesignWithBuiltinRotor(27.4, 4, 6.85), nullptr},
+        {DesignWithBuiltinRotor(27.4, 4, 54.8), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused ? c.refused : "built");
+        const auto made = DesignedEngine::Make(c.design);
+        if (c.refused) {
+            ASSERT_FALSE(made);
+            EXPECT_EQ(made.Reason(), c.refused);
+        } else {
+            EXPECT_TRUE(made) << made.Reason();
+        }
+    }
+}
+
 // Whether every directed edge of the mesh, its positions welded, has its reverse: a closed surface.
 bool Closed(const MeshDesc& m)
 {
@@ -149,8 +194,8 @@ double Swing(const ChamberVolumes& v, double* smallest)
 TEST(DesignedEngine, EveryDesignOfTheTableRidesItsSurfaceMeshesItsGearsAndHoldsItsChambers)
 {
     const double smallestK = SmallestKHoldingRingGear(kGeneratingRadius, kBuiltinDesign.flankInset) + 0.01;
-    const double ks[] = {smallestK, 6.0, 6.85, 8.0, 10.0};
-    const double widths[] = {0.3, 0.55, 1.0};
+    const double ks[] = {smallestK, 6.0, 6.85, 8.0, 10.0, meshgen::kMaxDrawnK};
+    const double widths[] = {meshgen::kMinDrawnWidthRatio, 0.3, 0.55, 1.0, meshgen::kMaxDrawnWidthRatio};
     bool builtinClosed[kPartCount];
     for (int p = 0; p < kPartCount; ++p) builtinClosed[p] = Closed(kBuiltinMeshes[p]);
 

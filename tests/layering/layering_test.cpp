@@ -93,6 +93,7 @@ const Arrow kArrows[] = {
     {"app", "platform/qt", {}, {"main.cpp"}},  // the application starts on the Qt backend
     {"app", "app/res"},
     {"app", "assets/meshgen", {"designed_engine.h"}, {"design_option.h"}},  // --design: a designed engine
+    {"app", "analysis", {"rotor_design.h"}, {"design_option.cpp"}},  // a design's inputs and refusals
     {"app", "assets", {"texture_atlas.h"}},  // the atlas's file name
     {"app/res", "engine"},
     {"app/res", "platform"},
@@ -118,6 +119,7 @@ const Arrow kArrows[] = {
     {"tools/render", "tools/render/output"},
     {"tools/render/options", "analysis"},
     {"tools/render/options", "engine"},
+    {"tools/render/options", "assets/meshgen", {"design_shape.h"}},  // the range a design is drawn in, for --help
     {"tools/render/options", "assets", {"texture_atlas.h"}},  // the atlas's file name
     {"tools/render/options", "export", {"part_names.h"}},     // --export-parts' file names
     {"tools/render/options", "tools/io", {"file_identity.h"}},  // outputs held apart from inputs

@@ -331,6 +331,14 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"sizes whose cubic centimetres pass a double", {"--design", "1e100,1e99,1e100", "--scale", "1e6"},
          "velkor-render: --design 1e+100,1e+99,1e+100: the generating radius, eccentricity and width must lie between "
          "1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+100"},
+        // The sizes are checked before the flank and recess that follow them: a default recess of
+        // a size past a double's reach overflows, but the size is the cause.
+        {"a size whose default recess overflows", {"--design", "1e300,1,1"},
+         "velkor-render: --design 1e+300,1,1: the generating radius, eccentricity and width must lie between 1e-30 "
+         "and 1e+30 model units, where every volume stays a normal double: 1e+300"},
+        {"sizes past the bound at a K within it", {"--design", "1e200,1e-200,1"},
+         "velkor-render: --design 1e+200,1e-200,1: the generating radius, eccentricity and width must lie between "
+         "1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+200"},
         {"K a hair above 3, named as given", {"--design", "3.0000000000001,1,1"},
          "velkor-render: --design 3.0000000000001,1,1: K = R / e = 3.0000000000001 lies outside 3.0001 to 1e+07, "
          "where the figures stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
@@ -346,7 +354,7 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         {"the built-in flank scaled down to a K near 3", {"--design", "12.2,4,15"},
          "velkor-render: --design 12.2,4,15: the flank reaches 0.0138247238 outside the rotor's inner envelope, "
          "119.3340301 degrees from an apex: it would cut the running surface (a flank inset of 0.1803284672 is too "
-         "small)"},
+         "small); that is the default flank inset at this design's size (the built-in rotor's): give --flank-inset D"},
         {"a design without an output", {"--design", "27.4,4,15"},
          "velkor-render: --out: no output given: use --out FILE.png|FILE.webp, --out-pattern PATTERN, --reference FILE.png, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER, --export-profile FILE or --soak N"},
         {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
@@ -403,30 +411,31 @@ TEST_F(DesignOutputs, TheSheetMarksTheFiguresPastTheirUsualRange)
 }
 
 // A design that gives no flank takes the built-in rotor's at its own size (the inset by R / 27.4, the
-// recess by its cube): the built-in rotor scaled up is the built-in engine's ratio again.
+// recess by R^2 B, a pocket as deep and as long round the flank as R and as long as the width): the
+// compression ratio then depends on K alone, neither on the size nor on the width, so that the
+// built-in rotor scaled, widened or narrowed is the built-in engine's ratio again.
 TEST_F(DesignOutputs, TheDefaultFlankFollowsTheDesignsSize)
 {
     const struct {
         const char* design;
-        double ratio;  // the compression ratio with the flank and recess; 0: the built-in design's
-    } cases[] = {{"27.4,4,15", 0}, {"105,15,80", 10.0}, {"274,40,150", 0}};
-    double builtIn = 0;
+        const char* sameRatioAs;  // a design of the same K; null: the first of its K
+    } cases[] = {{"27.4,4,15", nullptr},       {"274,40,150", "27.4,4,15"}, {"27.4,4,0.1", "27.4,4,15"},
+                 {"27.4,4,54.8", "27.4,4,15"}, {"105,15,80", nullptr},      {"105,15,8", "105,15,80"}};
+    std::map<std::string, double> ratios;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.design);
         const ProgramResult r = Run({"--design", c.design, "--report"});
         ASSERT_EQ(r.status, 0) << r.err;
         const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
-        const double R = report["generating_radius"].toDouble();
+        const double R = report["generating_radius"].toDouble(), B = report["width"].toDouble();
         EXPECT_NEAR(report["flank_inset"].toDouble(), kBuiltinDesign.flankInset * R / 27.4, 1e-12 * R);
-        EXPECT_NEAR(report["recess_volume"].toDouble(), kBuiltinDesign.recessVolume * std::pow(R / 27.4, 3),
-                    1e-9 * R * R * R);
+        EXPECT_NEAR(report["recess_volume"].toDouble(), kBuiltinDesign.recessVolume * std::pow(R / 27.4, 2) * B / 15,
+                    1e-9 * R * R * B);
         const double ratio = report["compression_ratio"].toDouble();
-        if (builtIn == 0)
-            builtIn = ratio;
-        if (c.ratio != 0) {
-            EXPECT_NEAR(ratio, c.ratio, 0.005);
-        } else {
-            EXPECT_NEAR(ratio, builtIn, 1e-9 * builtIn);  // ten times the built-in: the same ratio
+        ratios[c.design] = ratio;
+        if (c.sameRatioAs) {
+            EXPECT_NEAR(ratio, ratios.at(c.sameRatioAs), 1e-9 * ratio);
         }
     }
+    EXPECT_NE(ratios.at("105,15,80"), ratios.at("27.4,4,15"));  // another K, another ratio
 }

@@ -431,7 +431,9 @@ TEST(RenderOptions, DesignFiguresAreReadWholeAndOnlyForADesign)
         {{"--design", "27.4,4,15,1", "--report"},
          "velkor-render: --design: needs three numbers R,E,B (generating radius, eccentricity, width), e.g. 27.4,4,15: "
          "27.4,4,15,1"},
-        {{"--design", "27.4,,15", "--report"}, "velkor-render: --design: not a number: "},
+        {{"--design", ",4,15", "--report"}, "velkor-render: --design: the generating radius R is empty: ,4,15"},
+        {{"--design", "27.4,,15", "--report"}, "velkor-render: --design: the eccentricity E is empty: 27.4,,15"},
+        {{"--design", "27.4,4,", "--report"}, "velkor-render: --design: the width B is empty: 27.4,4,"},
         {{"--design", "27.4,4,15x", "--report"}, "velkor-render: --design: not a number: 15x"},
         {{"--flank-inset", "nan", "--design", "27.4,4,15", "--report"}, "velkor-render: --flank-inset: not a finite number: nan"},
     };

@@ -24,13 +24,6 @@
 #include "tools/render/reports/volume_plot.h"
 
 namespace {
-// A figure as given: the shortest text that reads back as the same double.
-std::string Shortest(double v)
-{
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
-}
-
 // Prints the failure line and gives the exit status of a failed run.
 int ExitWith(const std::string& what)
 {
@@ -72,14 +65,7 @@ int WritePlot(const EngineMeasurement& m, const RenderOptions& options)
 
 std::string DesignRefusal(const RenderOptions& options, const std::string& reason, DesignInputPart at)
 {
-    const DesignInput& in = options.designInput;
-    // A flank the command line did not give is the design's own: the design is named then.
-    const std::string given =
-        at == DesignInputPart::FlankInset && options.setFlankInset ? "--flank-inset " + Shortest(in.flankInset)
-        : at == DesignInputPart::RecessVolume && options.setRecessVolume
-            ? "--recess-volume " + Shortest(in.recessVolume)
-            : "--design " + Shortest(in.generatingRadius) + "," + Shortest(in.eccentricity) + "," + Shortest(in.width);
-    return given + ": " + reason;
+    return DesignRefusalLine(options.designInput, options.setFlankInset, options.setRecessVolume, reason, at);
 }
 
 namespace {

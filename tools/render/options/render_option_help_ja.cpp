@@ -7,6 +7,7 @@
 
 #include "analysis/ideal_cycle.h"
 #include "analysis/rotor_design.h"
+#include "assets/meshgen/design_shape.h"
 #include "tools/render/options/default_atlas.h"
 #include "tools/render/output/image_difference.h"
 
@@ -136,7 +137,7 @@ std::vector<JapaneseOptionHelp> MakeHelps()
              Shortest(kMaxPressureRise) + " 以下になること",
          nullptr},
 
-        {"--design", 0xd134ed83,
+        {"--design", 0x9e886c98,
          "設計モード：--report と --plot が、創成半径 R、偏心量 E、幅 B（モデルの単位で、それぞれ " +
              Shortest(kMinDesignSize) + " から " + Shortest(kMaxDesignSize) + " まで。K = R/E は " +
              Shortest(kMinDesignK) + " から " + Shortest(kMaxDesignK) + " まで：この範囲で数値が正しい）"
@@ -151,7 +152,11 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "すべての長さを同じ比で。実寸はレポートが示す）。ありえない設計は理由を示して終了状態 2 で終わる。"
          "ローターがリングギアを収められない設計も、描くときだけ同じく終わる：歯とそれと同じ厚さのリムは"
          "ローター中心から 3.3E に達し、フランクの中央（およそ R - 2E）の内側に収まらなければならない。"
-         "フランクのくぼみ D に対して K は 5.3 R / (R - D) 以上（組み込みの比率ではおよそ 5.38）",
+         "フランクのくぼみ D に対して K は 5.3 R / (R - D) 以上（組み込みの比率ではおよそ 5.38）。"
+         "3D のエンジンが作られない設計も描くときだけ終わる：K は " + Shortest(meshgen::kMaxDrawnK) +
+             " まで（超えるとハウジングのプラグ穴まわりの面がメッシュにならない）、B/R は " +
+             Shortest(meshgen::kMinDrawnWidthRatio) + "（これより狭いと吸気ランナーが収まらない）から " +
+             Shortest(meshgen::kMaxDrawnWidthRatio) + "（これより広いといちばん近いカメラがエンジンの中に入る）まで",
          nullptr},
         {"--flank-inset", 0xa646b589,
          "ローターの各フランクの中央が、内包絡線（どの角度でもハウジングに触れない最大の"
@@ -165,7 +170,8 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "各フランクのくぼみの容積（モデルの単位の3乗）。その作動室の容積に加える。フランクの裏のローターより小さいこと",
          [] {
              return Shortest(kBuiltinDesign.recessVolume) + " × (R / " + Shortest(kBuiltinDesign.generatingRadius) +
-                    ")^3、組み込みのローターの値を設計の大きさにしたもの";
+                    ")^2 × B / " + Shortest(kBuiltinDesign.width) +
+                    "、組み込みのローターの値を設計の大きさにしたもの";
          }},
 
         {"--export", 0xd4a08c8f,

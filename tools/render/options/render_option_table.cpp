@@ -13,6 +13,7 @@
 #include "analysis/engine_speed.h"
 #include "analysis/ideal_cycle.h"
 #include "analysis/units.h"
+#include "assets/meshgen/design_shape.h"
 #include "engine/commands.h"
 #include "engine/view_limits.h"
 #include "engine/view_state.h"
@@ -408,7 +409,11 @@ std::vector<RenderOptionRow> MakeTable()
          "the housing. " + BuiltinDesignText() + " is the built-in engine. A design that cannot exist exits 2 with the "
          "reason, and so, for drawing only, does one whose rotor cannot hold its ring gear: the gear's teeth and a "
          "rim as thick reach 3.3E from the rotor centre and must stay inside the flank's middle, about R - 2E, so K "
-         "must be at least 5.3 R / (R - D) for a flank inset D (about 5.38 at the built-in proportions)",
+         "must be at least 5.3 R / (R - D) for a flank inset D (about 5.38 at the built-in proportions); and one the "
+         "3-D engine is not built for: K at most " + Shortest(meshgen::kMaxDrawnK) + " (beyond, the housing's faces "
+         "about the plug bores do not mesh) and B/R from " + Shortest(meshgen::kMinDrawnWidthRatio) + " (narrower, "
+         "the intake runners do not fit) to " + Shortest(meshgen::kMaxDrawnWidthRatio) + " (wider, the closest "
+         "camera stands inside the engine)",
          nullptr,
          [](O& o, const V& v) -> Result<void> {
              const std::vector<std::string_view> parts = Split(v.text);
@@ -416,7 +421,10 @@ std::vector<RenderOptionRow> MakeTable()
                  return Fail("needs three numbers R,E,B (generating radius, eccentricity, width), e.g. " +
                         BuiltinDesignText() + ": " + std::string(v.text));
              double* figures[] = {&o.designInput.generatingRadius, &o.designInput.eccentricity, &o.designInput.width};
+             const char* names[] = {"the generating radius R", "the eccentricity E", "the width B"};
              for (int i = 0; i < 3; ++i) {
+                 if (parts[i].empty())
+                     return Fail(std::string(names[i]) + " is empty: " + std::string(v.text));
                  const Result<double> figure = ReadReal(parts[i]);
                  if (!figure)
                      return figure.Failed();
@@ -440,7 +448,7 @@ std::vector<RenderOptionRow> MakeTable()
          "the volume of the recess in each flank, in model units cubed, added to its chamber; less than the rotor "
          "behind the flank",
          [] { return Shortest(kBuiltinDesign.recessVolume) + " x (R / " + Shortest(kBuiltinDesign.generatingRadius) +
-                     ")^3, the built-in rotor's at the design's size"; },
+                     ")^2 x B / " + Shortest(kBuiltinDesign.width) + ", the built-in rotor's at the design's size"; },
          [](O& o, const V& v) -> Result<void> {
              o.setRecessVolume = true;
              o.designInput.recessVolume = v.real;
