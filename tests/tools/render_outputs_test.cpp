@@ -719,6 +719,11 @@ TEST(PlotNumbers, FiguresAndTicksStayShortAndKeepTheirDigits)
         {4e18, 0, 2e18, "4e+18"},               {0.04, 0, 0.02, "0.04"},
         {0.5, 0, 0.5, "0.5"},                   {2000, 0, 2000, "2000"},
         {6e-21, 0, 2e-21, "6e-21"},             {0, 0, 2e-21, "0"},
+        // Below 100 a figure keeps three significant digits whatever its decimals.
+        {0.0654, 1, 0, "0.0654"},               {1.74, 0, 0, "1.74"},
+        {0.0247, 1, 0, "0.0247"},               {-0.0247, 1, 0, "-0.0247"},
+        {42.37, 0, 0, "42.4"},                  {123.4, 0, 0, "123"},
+        {0.002, 0, 0.002, "0.002"},             {0.3, 0, 0.1, "0.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

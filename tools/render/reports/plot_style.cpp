@@ -21,8 +21,10 @@ QString PlotNumber(double value, int decimals) { return QLocale::c().toString(va
 QString PlotFigure(double value, int decimals)
 {
     const double size = std::fabs(value);
-    if (value == 0 || (size >= 0.01 && size < 1e9))
+    if (value == 0)
         return PlotNumber(value, decimals);
+    if (size >= 0.01 && size < 1e9)  // never fewer than three significant digits
+        return PlotNumber(value, std::max(decimals, 2 - static_cast<int>(std::floor(std::log10(size)))));
     return QLocale::c().toString(value, 'g', 5);
 }
 

@@ -43,9 +43,8 @@ void DrawShaftAxes(QPainter& p, const ShaftPlotFrame& frame, const QString& titl
         p.drawLine(left, frame.At(kCycleShaftDegrees, v));
         p.setPen(Qt::black);
         p.drawText(QRectF(left.x() - 90, left.y() - 10, 82, 20), Qt::AlignRight | Qt::AlignVCenter,
-                   ticks.size() > 1 && (ticks[1] - ticks[0] >= 1e6 || ticks[1] - ticks[0] < 1e-3)
-                       ? PlotTick(v, ticks[1] - ticks[0])  // past the decimals' reach: a power of ten
-                       : PlotNumber(v, decimals));
+                   ticks.size() > 1 ? PlotTick(v, ticks[1] - ticks[0])  // as many decimals as the step needs
+                                    : PlotNumber(v, decimals));
     }
     for (int a = 0; a <= kCycleShaftDegrees; a += kAngleStep) {
         const QPointF bottom = frame.At(a, frame.low);

@@ -32,7 +32,7 @@ struct ShaftPlotFrame {
 std::vector<double> RoundTicks(double low, double high, int about);
 
 // The title across the top, the grid with the shaft angle every 90 degrees and the values at round
-// ticks (written with `decimals` digits), the axes' titles and the area's frame.
+// ticks (with as many decimals as their step needs; `decimals` for a lone tick), the axes' titles and the area's frame.
 void DrawShaftAxes(QPainter& p, const ShaftPlotFrame& frame, const QString& title, const QString& valueTitle,
                    int decimals);
 
