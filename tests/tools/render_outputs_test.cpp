@@ -691,7 +691,8 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
 // own, empty on success, wherever the cache would go.
 TEST_F(RenderOutputs, ACacheFolderThatCannotBeWrittenLeavesStderrEmpty)
 {
-    for (const char* env : {"XDG_CACHE_HOME=/proc/self/cache", "XDG_CACHE_HOME=/proc/self/a/b", "XDG_CACHE_HOME="}) {
+    for (const char* env : {"XDG_CACHE_HOME=/proc/self/cache", "XDG_CACHE_HOME=/proc/self/a/b", "XDG_CACHE_HOME=",
+                            "XDG_CACHE_HOME=/proc/x", "MESA_SHADER_CACHE_DIR=/proc/x", "MESA_SHADER_CACHE_DIR=/proc/self/a"}) {
         SCOPED_TRACE(env);
         const ProgramResult r = RunProgram(VELKOR_RENDER,
                                            {"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24", "--out", "a.png"},
