@@ -258,6 +258,12 @@ TEST_F(MakeAtlasProgram, EveryRefusalIsOneLineNamingTheArgumentAndWritesNothing)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, RunProgram(MAKE_ATLAS_EXE, {"-h"}, {}, m_dir.string()).out);
     EXPECT_EQ(help.out.rfind("usage: make-atlas ", 0), 0u) << help.out;
+    ProgramSetup full;
+    full.cwd = m_dir.string();
+    full.stdoutTo = ProgramSetup::Full;
+    const ProgramResult unwritten = RunProgram(MAKE_ATLAS_EXE, {"-h"}, full);
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.err, "make-atlas: standard output: No space left on device\n");
 }
 
 // A file-size limit below the atlas's size fails the write with its reason, and leaves nothing.

@@ -2,7 +2,9 @@
 // one path given. With --preview PNG it also writes the decoded atlas as a picture (translucent
 // texels over a checkerboard) for looking at. Nothing else is read or written; each file is
 // written whole or not at all, and the two never name the same file. Every refusal is one line.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <QImage>
@@ -90,8 +92,11 @@ int main(int argc, char** argv)
     }
     const Arguments& a = *parsed;
     if (a.help) {
-        std::fputs(kUsage, stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        errno = 0;
+        if (std::fputs(kUsage, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout))
+            return 0;
+        PrintOneLine(stderr, std::string("make-atlas: standard output: ") + std::strerror(errno != 0 ? errno : EIO));
+        return 1;
     }
 
     const std::vector<uint8_t> texels = PaintAtlasTexels();
