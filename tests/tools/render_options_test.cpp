@@ -221,7 +221,7 @@ TEST(RenderOptions, AnOptionThatDoesNotApplyToTheOutputsIsRefused)
     }
 }
 
-// Numbers follow one rule: no spaces around them, an optional sign; a value too small for its type
+// Numbers follow one rule: decimal, no spaces around them, an optional sign; a value too small for its type
 // reads as the nearest one it holds, a value too large is refused as too large.
 TEST(RenderOptions, NumbersAreReadByOneRule)
 {
@@ -247,6 +247,12 @@ TEST(RenderOptions, NumbersAreReadByOneRule)
         {{"--out-pattern", "f%100d.png"}, "--out-pattern: a %d conversion's width is at most 99: f%100d.png"},
         {{"--out-pattern", "f%99d.png"}, nullptr},
         {{"--frames", "", "--out", "a.png"}, "--frames: needs a value (an empty one was given)"},
+        // Decimal only, whole or not: strtod alone would read these as 16 and 0.125.
+        {{"--scale", "0x10", "--report"}, "--scale: not a decimal number: 0x10"},
+        {{"--scale", "0x1p-3", "--report"}, "--scale: not a decimal number: 0x1p-3"},
+        {{"--yaw", "-0X10", "--out", "a.png"}, "--yaw: not a decimal number: -0X10"},
+        {{"--frames", "0x10", "--out", "a.png"}, "--frames: must be a whole number from 1 to 1000000: 0x10"},
+        {{"--design", "0x1b,4,15", "--report"}, "--design: not a decimal number: 0x1b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1]);

@@ -542,7 +542,7 @@ Failure SpacedNumber(std::string_view text)
 }
 
 namespace {
-// strtof or strtod over the whole text, or why it is refused.
+// strtof or strtod over the whole text, in decimal, or why it is refused.
 template <typename T>
 Result<T> ReadFloating(std::string_view text, T (*convert)(const char*, char**), const char* type)
 {
@@ -551,6 +551,9 @@ Result<T> ReadFloating(std::string_view text, T (*convert)(const char*, char**),
     errno = 0;
     if (!text.empty() && !PlainNumberText(text))
         return SpacedNumber(text);
+    const std::string_view digits = text.substr(!text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0);
+    if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))  // strtod reads these too
+        return Fail("not a decimal number: " + s);
     const T v = text.empty() ? 0 : convert(s.c_str(), &end);
     if (text.empty() || end != s.c_str() + s.size())
         return Fail("not a number: " + s);

@@ -92,9 +92,9 @@ const char* RenderUsage()
         }
         out += "\n"
                "An option that takes a value is given at most once, unless it says it may be repeated; an option\n"
-               "that does not apply to the outputs asked for is refused. Numbers are written without spaces around\n"
-               "them and may begin with + or -. No output, nor any frame a pattern will write, may name the same\n"
-               "file as an input (the reference, the atlas) or as another output.\n"
+               "that does not apply to the outputs asked for is refused. Numbers are written in decimal, without\n"
+               "spaces around them, and may begin with + or -. No output, nor any frame a pattern will write, may\n"
+               "name the same file as an input (the reference, the atlas) or as another output.\n"
                "Each picture is written whole or not at all: an earlier file under the name stays as it was\n"
                "until the new one is complete. On a terminal, stderr shows which frame is being drawn.\n"
                "\n"
