@@ -288,6 +288,40 @@ TEST_F(DesignOutputs, TheReportSaysWhetherTheRingGearFits)
     }
 }
 
+// A design past the range the 3-D engine is drawn in is refused for a frame before anything is
+// drawn, in one line naming the figure and the bound, and still reported and its sheet drawn.
+TEST_F(DesignOutputs, ADesignPastTheDrawnRangeIsReportedAndPlottedButNotDrawn)
+{
+    const struct {
+        const char* design;
+        const char* line;  // the whole of stderr for a frame
+    } cases[] = {
+        {"27.4,1.7125,15",
+         "velkor-render: --design 27.4,1.7125,15: K = R / e = 16 is above 15, the most the 3-D engine is built for: "
+         "beyond it the rotor housing's faces about the plug bores do not mesh (--report and --plot answer for it)"},
+        {"27.4,4.5667,5.48",
+         "velkor-render: --design 27.4,4.5667,5.48: the width over the generating radius, B / R = 0.2, is below 0.25, "
+         "the narrowest the 3-D engine is built for: narrower, the intake runners do not fit between the ports "
+         "(--report and --plot answer for it)"},
+        {"27.4,3,1000",
+         "velkor-render: --design 27.4,3,1000: the width over the generating radius, B / R = 36.5, is above 2, the "
+         "widest the 3-D engine is drawn: wider, its ends come nearer the closest camera than the view's near plane "
+         "and it is seen from inside (--report and --plot answer for it)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design);
+        const ProgramResult frame = Run({"--design", c.design, "--out", Path("frame.png")});
+        EXPECT_EQ(frame.status, 2);
+        EXPECT_EQ(frame.err, std::string(c.line) + "\n");
+        EXPECT_FALSE(fs::exists(Path("frame.png")));
+        const ProgramResult answered = Run({"--design", c.design, "--report", "--plot", Path("sheet.png")});
+        EXPECT_EQ(answered.status, 0) << answered.err;
+        EXPECT_TRUE(Report(answered).contains("compression_ratio"));
+        EXPECT_TRUE(fs::exists(Path("sheet.png")));
+        fs::remove(Path("sheet.png"));
+    }
+}
+
 TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
 {
     const struct {
