@@ -501,6 +501,52 @@ TEST_F(RenderOutputs, ThePvPlotDrawsTheCycleLoopOnBothAxes)
     }
 }
 
+// The p-V plot's text stays on the page and off the axes' numbers over the cycle's whole reach: the
+// figures' lines end before the right margin, and no event's label sits among the volume ticks.
+TEST_F(RenderOutputs, ThePvPlotsTextStaysOnThePageAndOffTheTicks)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"the defaults", {}},
+        {"a thousandfold rise at a large scale", {"--scale", "1000", "--pressure-rise", "1000"}},
+        {"the largest pressures", {"--pressure-rise", "1000", "--polytropic-exponent", "1", "--intake-pressure", "100",
+                                   "--scale", "1e6"}},
+    };
+    // The panels' frames, which no figure of the cycle moves.
+    const auto m = MeasureBuiltinEngine();
+    ASSERT_TRUE(m) << m.Reason();
+    const auto cycle = RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), {},
+                                     m->displacement);
+    ASSERT_TRUE(cycle) << cycle.Reason();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--plot-pv", Path("pv.png")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProgramResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QImage plot = QImage(QString::fromStdString(Path("pv.png"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(plot.size(), QSize(kPvPlotWidth, kPvPlotHeight));
+        int inkInMargin = 0, labelOnTicks = 0;
+        for (int y = 620; y < kPvPlotHeight; ++y)
+            for (int x = kPvPlotWidth - 38; x < kPvPlotWidth; ++x)
+                inkInMargin += qGray(plot.pixel(x, y)) < 160;
+        for (int panel = 0; panel < 2; ++panel) {
+            const QRectF area = PvPlotPanel(*cycle, panel).area;
+            for (int y = static_cast<int>(area.bottom()) + 6; y < area.bottom() + 24; ++y)
+                for (int x = static_cast<int>(area.left()) - 40; x < area.right() + 40; ++x) {
+                    const QColor got = plot.pixel(x, y);
+                    labelOnTicks += std::abs(got.red() - kEventColour.red()) + std::abs(got.green() - kEventColour.green()) +
+                                        std::abs(got.blue() - kEventColour.blue()) <
+                                    90;
+                }
+        }
+        EXPECT_EQ(inkInMargin, 0);
+        EXPECT_EQ(labelOnTicks, 0);
+    }
+}
+
 TEST_F(RenderOutputs, AnAnimationHoldsEveryFrameFiftyMillisecondsAndLoops)
 {
     const std::vector<std::string> scene = {"--speed", "5", "--strokes", "--width", "96", "--height", "72", "--frames", "7"};

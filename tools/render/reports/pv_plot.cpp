@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -14,8 +15,6 @@
 #include "tools/render/reports/plot_style.h"
 
 namespace {
-const QColor kEventColour(0, 90, 160);
-
 double Lerp(double a, double b, double f) { return a + (b - a) * f; }
 
 // Ticks of an axis: linear steps of 1, 2 or 5 times a power of ten giving about six, or on a
@@ -110,7 +109,10 @@ void DrawPanel(QPainter& p, const PvPanel& panel, const IdealCycle& cycle, const
         p.setPen(kEventColour);
         const double w = p.fontMetrics().horizontalAdvance(mk.label) + 4;
         const double x = mk.left ? at.x() - 8 - w : at.x() + 8;
-        p.drawText(QRectF(x, at.y() + (mk.above ? -20 : 2), w, 18),
+        // Inside the panel, clear of the ticks' numbers: a label that would cross the frame goes to
+        // the point's other side.
+        const bool above = mk.above ? at.y() - 20 >= area.top() : at.y() + 20 > area.bottom();
+        p.drawText(QRectF(x, at.y() + (above ? -20 : 2), w, 18),
                    static_cast<int>((mk.left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), mk.label);
     }
 }
@@ -203,10 +205,16 @@ QImage DrawPvPlot(const EngineMeasurement& m, const IdealCycle& cycle, const Cyc
             PlotNumber(OttoEfficiency(CompressionRatio(m.deadCentres), kAirGamma), 3) + PlotText("、実効 effective ") +
             PlotNumber(OttoEfficiency(m.EffectiveCompressionRatio(), kAirGamma), 3),
     };
-    p.setFont(PlotFont(15));
     p.setPen(Qt::black);
-    for (int i = 0; i < 3; ++i)
-        p.drawText(QRectF(40, 626 + 26 * i, kPvPlotWidth - 80, 24), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    const QRectF row(40, 626, kPvPlotWidth - 80, 24);
+    for (int i = 0; i < 3; ++i) {
+        // A line of long figures (a huge engine's joules) is set smaller until it fits the page.
+        int pixels = 15;
+        while (pixels > 9 && QFontMetricsF(PlotFont(pixels)).horizontalAdvance(lines[i]) > row.width())
+            --pixels;
+        p.setFont(PlotFont(pixels));
+        p.drawText(row.translated(0, 26 * i), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    }
     p.end();
     return image;
 }

@@ -12,6 +12,7 @@
 
 constexpr int kPvPlotWidth = 1280;
 constexpr int kPvPlotHeight = 720;
+inline const QColor kEventColour{0, 90, 160};  // the events' dots and labels
 inline const QColor kLoopColour{170, 30, 40};  // the loop's line, and at a sixth of its strength its inside
 
 // Where a panel puts a volume and a pressure.
