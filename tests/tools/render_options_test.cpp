@@ -678,3 +678,31 @@ TEST(RenderOptionTable, DocumentedCommandLinesUseOnlyItsOptions)
         EXPECT_GT(used, 0);
     }
 }
+
+// An option whose check asks more than its outputs says so in --help: the animation's options are
+// listed as --out NAME.webp's, which they are, not as any --out's or --out-pattern's.
+TEST(RenderOptionTable, TheHelpStatesWhatEachCheckAsks)
+{
+    const std::string flat = std::regex_replace(RenderUsage(), std::regex("\\s+"), " ");
+    const struct {
+        const char* option;
+        const char* value;
+    } cases[] = {{"--quality", "5"}, {"--effort", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const size_t entry = flat.find(std::string(" ") + c.option + " ");
+        ASSERT_NE(entry, std::string::npos);
+        const std::string text = flat.substr(entry, flat.find(" --", entry + 3) - entry);
+        EXPECT_NE(text.find("only with an animation (--out NAME.webp)"), std::string::npos) << text;
+        RenderOptions o;
+        std::string error;
+        EXPECT_TRUE(Parse({c.option, c.value, "--out", "a.webp"}, &o, &error)) << error;
+        for (const std::vector<const char*>& other : {std::vector<const char*>{"--out", "a.png"},
+                                                      std::vector<const char*>{"--out-pattern", "f%d.png"}}) {
+            std::vector<const char*> args = {c.option, c.value};
+            args.insert(args.end(), other.begin(), other.end());
+            EXPECT_FALSE(Parse(args, &o, &error));
+            EXPECT_EQ(error, std::string("velkor-render: ") + c.option + ": applies to an animation only: use --out NAME.webp");
+        }
+    }
+}

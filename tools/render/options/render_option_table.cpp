@@ -165,6 +165,8 @@ Result<void> ObjNameFits(const RenderOptions& o)
     return Done();
 }
 
+// The animation's own options: --out NAME.webp, not a still nor a pattern's PNGs.
+constexpr const char* kAnimationRule = "only with an animation (--out NAME.webp)";
 Result<void> AnimationOnly(const RenderOptions& o)
 {
     if (!IsAnimationName(o.out))
@@ -185,11 +187,11 @@ std::vector<RenderOptionRow> MakeTable()
         {"--quality", nullptr, A::Whole, "Q", 0, kMaxQuality, "", false, kOutput,
          "the animation lossy at quality Q",
          [] { return std::string("lossless"); },
-         [](O& o, const V& v) -> Result<void> { o.quality = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
+         [](O& o, const V& v) -> Result<void> { o.quality = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly, .checkRule = kAnimationRule}},
         {"--effort", nullptr, A::Whole, "E", 0, kMaxEffort, "", false, kOutput,
          "the animation's encoding effort, from the fastest (0, the largest file) to the smallest file (6)",
          [] { return std::to_string(kDefaultEffort); },
-         [](O& o, const V& v) -> Result<void> { o.effort = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly}},
+         [](O& o, const V& v) -> Result<void> { o.effort = static_cast<int>(v.whole); return Done(); }, {.appliesTo = kFramesOutput, .check = AnimationOnly, .checkRule = kAnimationRule}},
         {"--out-pattern", nullptr, A::Text, "PATTERN", 0, 0, "", false, kOutput,
          "write every frame as a PNG under a name with one %d conversion, e.g. frames/%04d.png (the name ends in "
          ".png, in any letter case)",
@@ -593,7 +595,9 @@ std::string RuleText(const OptionRule& rule)
 {
     std::string text;
     const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
-    if (rule.appliesTo)
+    if (rule.checkRule)
+        add(rule.checkRule);
+    else if (rule.appliesTo)
         add("only with " + AppliesToText(rule));
     for (const OptionRelation& need : rule.needs)
         add(std::string("needs ") + need.option);

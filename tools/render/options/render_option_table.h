@@ -75,6 +75,9 @@ struct OptionRule {
     std::vector<OptionRelation> excludes = {};  // options that must not
     // A rule on the values of others, checked once all are read: fails with why it is refused.
     Result<void> (*check)(const RenderOptions&) = nullptr;
+    // What `check` asks, as --help states it in place of the outputs it applies to, where it asks
+    // more than those outputs ("only with an animation ..."); nullptr: the outputs say it all.
+    const char* checkRule = nullptr;
     // For a file option: where its name is kept, and whether the run reads it (an input) or writes it.
     // No output may reach the file of an input or of another output.
     std::string RenderOptions::* file = nullptr;
