@@ -30,11 +30,12 @@ std::string Figure(double v)
     return text;
 }
 
-// K in full: a K just past a limit is told apart from the limit (3.0000000000001, not 3).
-std::string FigureOfK(double k)
+// A figure in full, the shortest text that reads back as the same double: a K just past a limit is
+// told apart from the limit (3.0000000000001, not 3), and an input is echoed as it was typed.
+std::string Exact(double v)
 {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, k).ptr);
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
 // The argument of f's largest value in [lo, hi], f having one peak there.
@@ -103,45 +104,45 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     // near a double's reach) overflows because of that size, which is the cause to name.
     for (double v : {in.generatingRadius, in.eccentricity, in.width}) {
         if (!std::isfinite(v)) {
-            return Fail("every figure of a design must be a finite number, not " + Figure(v));
+            return Fail("every figure of a design must be a finite number, not " + Exact(v));
         }
     }
     if (in.generatingRadius <= 0 || in.eccentricity <= 0 || in.width <= 0) {
-        return Fail("the generating radius, eccentricity and width must be positive: " + Figure(in.generatingRadius) +
-                  ", " + Figure(in.eccentricity) + ", " + Figure(in.width));
+        return Fail("the generating radius, eccentricity and width must be positive: " + Exact(in.generatingRadius) +
+                  ", " + Exact(in.eccentricity) + ", " + Exact(in.width));
     }
     for (double v : {in.generatingRadius, in.eccentricity, in.width})
         if (v < kMinDesignSize || v > kMaxDesignSize)
             return Fail("the generating radius, eccentricity and width must lie between " + Figure(kMinDesignSize) +
                         " and " + Figure(kMaxDesignSize) + " model units, where every volume stays a normal double: " +
-                        Figure(v));
+                        Exact(v));
     const std::pair<double, DesignInputPart> rotorFigures[] = {{in.flankInset, DesignInputPart::FlankInset},
                                                                 {in.recessVolume, DesignInputPart::RecessVolume}};
     for (const auto& [v, part] : rotorFigures) {
         if (!std::isfinite(v)) {
             *at = part;
-            return Fail("every figure of a design must be a finite number, not " + Figure(v));
+            return Fail("every figure of a design must be a finite number, not " + Exact(v));
         }
     }
     const double k = in.generatingRadius / in.eccentricity;
     if (!(k > 3)) {
-        return Fail("K = R / e = " + FigureOfK(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
+        return Fail("K = R / e = " + Exact(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
                   "(below) and no rotor fits it");
     }
     if (!AtLeastBound(k, kMinDesignK) || !AtMostBound(k, kMaxDesignK))
-        return Fail("K = R / e = " + FigureOfK(k) + " lies outside " + FigureOfK(kMinDesignK) + " to " + FigureOfK(kMaxDesignK) +
+        return Fail("K = R / e = " + Exact(k) + " lies outside " + Exact(kMinDesignK) + " to " + Exact(kMaxDesignK) +
                     ", where the figures stop being right (" +
                     (k < kMinDesignK ? "the envelope's ends are too sharp near the cusp of K = 3"
                                      : "the chamber at its smallest is too thin beside the rotor for a double") +
                     ")");
     if (in.recessVolume < 0) {
         *at = DesignInputPart::RecessVolume;
-        return Fail("a recess cannot have a negative volume: " + Figure(in.recessVolume));
+        return Fail("a recess cannot have a negative volume: " + Exact(in.recessVolume));
     }
     RotorDesign d(in);
     if (d.FlankMiddle() <= 0) {
         *at = DesignInputPart::FlankInset;
-        return Fail("a flank inset of " + Figure(in.flankInset) + " puts the flank's middle at or behind the rotor "
+        return Fail("a flank inset of " + Exact(in.flankInset) + " puts the flank's middle at or behind the rotor "
                   "centre (the inner envelope's middle lies " + Figure(d.EnvelopeMiddle()) + " from it)");
     }
     // The flank's circle through both apices and its middle m: its centre d on the middle's line
@@ -159,7 +160,7 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     const double behindFlank = d.m_flankArea[static_cast<int>(Profile::Flank)] * in.width;
     if (in.recessVolume >= behindFlank) {
         *at = DesignInputPart::RecessVolume;
-        return Fail("a recess of " + Figure(in.recessVolume) + " is no smaller than the rotor behind its flank (" +
+        return Fail("a recess of " + Exact(in.recessVolume) + " is no smaller than the rotor behind its flank (" +
                     Figure(behindFlank) + "): it would swallow the rotor");
     }
     d.ComputeFigures();
@@ -179,11 +180,11 @@ std::string DesignRefusalLine(const DesignInput& in, bool flankInsetGiven, bool 
                               const std::string& reason, DesignInputPart at)
 {
     if (at == DesignInputPart::FlankInset && flankInsetGiven)
-        return "--flank-inset " + FigureOfK(in.flankInset) + ": " + reason;
+        return "--flank-inset " + Exact(in.flankInset) + ": " + reason;
     if (at == DesignInputPart::RecessVolume && recessVolumeGiven)
-        return "--recess-volume " + FigureOfK(in.recessVolume) + ": " + reason;
-    std::string line = "--design " + FigureOfK(in.generatingRadius) + "," + FigureOfK(in.eccentricity) + "," +
-                       FigureOfK(in.width) + ": " + reason;
+        return "--recess-volume " + Exact(in.recessVolume) + ": " + reason;
+    std::string line = "--design " + Exact(in.generatingRadius) + "," + Exact(in.eccentricity) + "," +
+                       Exact(in.width) + ": " + reason;
     if (at == DesignInputPart::FlankInset)
         line += "; that is the default flank inset at this design's size (the built-in rotor's): give --flank-inset D";
     else if (at == DesignInputPart::RecessVolume)
@@ -215,7 +216,7 @@ Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
 {
     *at = DesignInputPart::FlankInset;
     if (m_input.flankInset < 0)
-        return Fail("a flank inset of " + Figure(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
+        return Fail("a flank inset of " + Exact(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
                "envelope: it would cut the running surface");
     constexpr int n = 2048;
     std::vector<double> polar(n + 1);
@@ -224,7 +225,7 @@ Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
         polar[i] = std::atan2(p.z, p.y);
         if (i > 0 && !(polar[i] > polar[i - 1])) {
             *at = DesignInputPart::Figures;
-            return Fail("K = " + Figure(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
+            return Fail("K = " + Exact(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
                    "no rotor fits");
         }
     }

@@ -343,6 +343,16 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
          "velkor-render: --flank-inset 25: a flank inset of 25 puts the flank's middle at or behind the rotor centre (the inner envelope's middle lies 19.4 from it)"},
         {"negative recess", {"--design", "27.4,4,15", "--recess-volume", "-3"},
          "velkor-render: --recess-volume -3: a recess cannot have a negative volume: -3"},
+        // A figure is echoed as it was typed, every digit of it.
+        {"a radius of many digits", {"--design", "-9.8570930038235,1,1"},
+         "velkor-render: --design -9.8570930038235,1,1: the generating radius, eccentricity and width must be positive: "
+         "-9.8570930038235, 1, 1"},
+        {"a flank of many digits", {"--design", "27.4,4,15", "--flank-inset", "-9.8570930038235"},
+         "velkor-render: --flank-inset -9.8570930038235: a flank inset of -9.8570930038235 puts the flank's middle "
+         "outside the rotor's inner envelope: it would cut the running surface"},
+        {"the least normal double as a width", {"--design", "27.4,4,2.2250738585072014e-308"},
+         "velkor-render: --design 27.4,4,2.2250738585072014e-308: the generating radius, eccentricity and width must lie "
+         "between 1e-30 and 1e+30 model units, where every volume stays a normal double: 2.2250738585072014e-308"},
         {"NaN", {"--design", "27.4,nan,15"},
          "velkor-render: --design: not a finite number: nan"},
         {"infinity", {"--design", "inf,4,15"},
@@ -472,4 +482,21 @@ TEST_F(DesignOutputs, TheDefaultFlankFollowsTheDesignsSize)
         }
     }
     EXPECT_NE(ratios.at("105,15,80"), ratios.at("27.4,4,15"));  // another K, another ratio
+}
+
+// K near the cusp keeps the digits that tell it from 3; elsewhere it keeps the decimals asked for.
+TEST(DesignSheetFigures, KShowsHowNearThreeItLies)
+{
+    const struct {
+        double k;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {6.85, 3, "6.850"},         {3.000197095613516, 3, "3.000197"}, {3.0002, 4, "3.000200"},
+        {3.05, 3, "3.0500"},        {3.0000000001, 3, "3.000000000100"}, {3.5, 4, "3.5000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(SheetKFigure(c.k, c.decimals).toStdString(), c.text);
+    }
 }

@@ -22,6 +22,13 @@
 
 using trochoid::Vec2;
 
+QString SheetKFigure(double k, int decimals)
+{
+    const double past = k - 3;  // three significant digits of it
+    return PlotFigure(k, past > 0 && past < 1 ? std::max(decimals, 2 - static_cast<int>(std::floor(std::log10(past))))
+                                              : decimals);
+}
+
 namespace {
 constexpr int kSurfaceSteps = 720;
 constexpr int kFlankSteps = 90;
@@ -415,7 +422,7 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     } rows[] = {
         {"創成半径・偏心量・幅 / R, e, B",
          Figures({in.generatingRadius, in.eccentricity, in.width}, 3, length, scale)},
-        {"トロコイド定数 K = R/e / trochoid constant", PlotFigure(d.Curve().K(), 4)},
+        {"トロコイド定数 K = R/e / trochoid constant", SheetKFigure(d.Curve().K(), 4)},
         {"長軸・短軸の半径 / major, minor semi-axis", Figures({d.MajorSemiAxis(), d.MinorSemiAxis()}, 3, length, scale)},
         {"内包絡線・フランクの中央 / envelope's, flank's middle",
          Figures({d.EnvelopeMiddle(), d.FlankMiddle()}, 3, length, scale)},
@@ -570,7 +577,7 @@ QImage DrawDesignSheet(const RotorDesign& d, const OptionalScale& scale)
     p.setFont(PlotFont(24, true));
     p.drawText(l.title, Qt::AlignCenter,
                PlotText("トロコイド設計図 / Trochoid design sheet:  R %1, e %2, B %3  (K = %4)")
-                   .arg(PlotFigure(in.generatingRadius, 3), PlotFigure(in.eccentricity, 3), PlotFigure(in.width, 3), PlotFigure(d.Curve().K(), 3)));
+                   .arg(PlotFigure(in.generatingRadius, 3), PlotFigure(in.eccentricity, 3), PlotFigure(in.width, 3), SheetKFigure(d.Curve().K(), 3)));
 
     Panel(p, QRectF(20, 60, 780, 560), "ハウジングとローター / Housing and rotor");
     DrawHousing(p, l, d);

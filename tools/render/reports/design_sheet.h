@@ -9,9 +9,14 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include "analysis/rotor_design.h"
 #include "analysis/units.h"
+
+// K as the sheet writes it: `decimals` after the point, or more where K lies so near 3 (the cusp)
+// that fewer would hide how near (3.000197, not 3.000).
+QString SheetKFigure(double k, int decimals);
 
 constexpr int kSheetWidth = 1600;
 constexpr int kSheetHeight = 1000;
