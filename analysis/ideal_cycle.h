@@ -77,7 +77,8 @@ struct IdealCycle {
 // closed form between its end volumes. The loop drawn holds the whole degrees and the events, each
 // event with the pressures on both its sides. Fails when the events are out of order, a pressure
 // passes what a double holds, the rise at firing passes kMaxPressureRise, or the heat is too small
-// to work with (below a normal double, or outweighed by what the ports lose).
+// to work with (below a normal double, or leaving too little work, less what the ports lose, to
+// resolve beside the charge's p V: then the bound is named as a heat, or as a rise when one was given).
 Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, const CycleEvents& events,
                                  const CycleSettings& settings, double displacement);
 

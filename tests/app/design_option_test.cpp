@@ -93,7 +93,7 @@ TEST(DesignOption, AValueThatIsNoDrawableDesignIsRefusedInOneLine)
          "velkor: --flank-inset 30: a flank inset of 30 puts the flank's middle at or behind the rotor centre (the inner "
          "envelope's middle lies 19.4 from it)"},
         {{"velkor", "--design", "27.4,4,15", "--recess-volume", "1e9"},
-         "velkor: --recess-volume 1e+09: a recess of 1000000000 is no smaller than the rotor behind its flank "
+         "velkor: --recess-volume 1e+09: a recess of 1e+09 is no smaller than the rotor behind its flank "
          "(7414.090542): it would swallow the rotor"},
         {{"velkor", "--design", "27.4,4,15", "--recess-volume", "x"}, "velkor: --recess-volume: not a finite number: x"},
         {{"velkor", "--design", "27.4,4,15", "--recess-volume"}, "velkor: --recess-volume: needs a value V"},
