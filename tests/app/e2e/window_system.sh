@@ -53,9 +53,11 @@ own_x() {
 # WxH at SCALE: weston's desktop shell on its x11 backend ("weston") or mutter ("mutter", scale 1).
 # The pointer rests inside the compositor's window, which so has the X server's keyboard, where no
 # window of the viewer's goes (weston's panel, mutter's far corner). Sets DISPLAY (for the screenshots and the input;
-# the viewer gets none), WAYLAND_DISPLAY, XDG_RUNTIME_DIR and output (the compositor's window).
+# the viewer gets none), WAYLAND_DISPLAY, XDG_RUNTIME_DIR, output (the compositor's window) and
+# compositor (KIND). weston's keys do not repeat here, so that open_menu can hold them down.
 nested() {
   local kind=$1 size=$2 scale=$3
+  compositor=$kind
   unset QT_QPA_PLATFORM XDG_SESSION_TYPE
   export XDG_RUNTIME_DIR=$work/runtime; mkdir -m 700 "$XDG_RUNTIME_DIR"
   export WAYLAND_DISPLAY=wayland-velkor-$kind
@@ -65,8 +67,9 @@ nested() {
   xdotool mousemove $((w * scale + 50)) $((h * scale + 50))
   case $kind in
   weston)
+    printf '[keyboard]\nrepeat-rate=0\n' > weston.ini
     weston --backend=x11-backend.so --use-pixman --width="$w" --height="$h" --scale="$scale" \
-           --socket="$WAYLAND_DISPLAY" --idle-time=0 > compositor.log 2>&1 & pids+=($!)
+           --socket="$WAYLAND_DISPLAY" --idle-time=0 --config="$work/weston.ini" > compositor.log 2>&1 & pids+=($!)
     rest="$((w * scale / 2)) $((4 * scale))" ;;  # on the panel
   mutter)
     # A session bus of its own, which mutter needs; its output's size through its debug setting.
@@ -94,6 +97,15 @@ start_viewer() {
   settled() { cp now.png last.png; view_box && [ "$(differ last.png now.png "$output")" -eq 0 ]; }
   until_ok settled || fail "the output did not settle (now.png)"
   cp now.png start.png
+}
+# open_menu KEYS CHECK...: the keys that open a menu (xdotool's form, alt+s), then CHECK until it
+# holds. weston takes a menu's grab only with the serial of the latest key event: a release that
+# reaches it before a busy viewer (sanitized, on a loaded machine) asks for the menu keeps the
+# menu shut. There the keys so stay down until CHECK holds; mutter takes the press's serial.
+open_menu() {
+  local keys=$1 ok; shift
+  [ "$compositor" = weston ] || { xdotool key "$keys"; until_ok "$@"; return; }
+  xdotool keydown "$keys"; until_ok "$@"; ok=$?; xdotool keyup "$keys"; return $ok
 }
 shot() { kill -0 "$viewer" 2>/dev/null || fail "the viewer exited"; import -window root "$1"; }
 differ() { compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
@@ -269,8 +281,7 @@ overflow-menu-weston)
   # A click on the title, as a user's before the keys: the window is the active one.
   xdotool mousemove $((vx + 60)) $((vy - 69)) sleep 0.2 click 1 sleep 0.2 mousemove $rest
   until_ok changed_and_still start.png narrow.png "$output" || fail "the narrow window did not settle"
-  xdotool key alt+h
-  until_ok changed_and_still narrow.png menu.png "$output" || fail "Alt+H opened no menu"
+  open_menu alt+h changed_and_still narrow.png menu.png "$output" || fail "Alt+H opened no menu"
   # What changed below the panel (where the pointer rests): the menu and its highlighted title,
   # all of it inside the window's width.
   read -r mw mh mx my < <(compare -metric AE -fuzz 1% narrow.png menu.png -compose src -highlight-color white \
@@ -303,8 +314,7 @@ menu-keys-*)
   turning() { shot a.png; sleep 0.3; shot b.png; [ "$(differ a.png b.png "$view")" -gt 500 ]; }
   until_ok still || fail "the plain start is no still engine"
   cp b.png start.png
-  xdotool key alt+s
-  until_ok changed_and_still start.png menu.png "$menu_area" || fail "Alt+S after a click in the view opened no menu"
+  open_menu alt+s changed_and_still start.png menu.png "$menu_area" || fail "Alt+S after a click in the view opened no menu"
   xdotool key Down
   until_ok changed_and_still menu.png down.png "$menu_area" || fail "Down in the open menu changed nothing"
   xdotool key Escape
@@ -312,7 +322,7 @@ menu-keys-*)
   kill -0 "$viewer" 2>/dev/null || fail "Esc with a menu open ended the program"
   # The speed menu open again, seen where it covers the toolbar (the view below it may turn).
   bar_strip="200x24+$((vx + 60))+$((vy - 30))"
-  reopen() { rm -f still-open.png; xdotool key alt+s; until_ok changed_and_still start.png open.png "$bar_strip"; }
+  reopen() { rm -f still-open.png; open_menu alt+s changed_and_still start.png open.png "$bar_strip"; }
   reopen || fail "Alt+S did not open the menu again"
   xdotool key u  # its first item by its letter: speed up
   until_ok turning || fail "U in the speed menu did not speed the engine up"
