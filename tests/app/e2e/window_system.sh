@@ -37,8 +37,10 @@ pids=()
 cleanup() { for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done; }  # the viewer before weston
 trap cleanup EXIT
 fail() { echo "FAIL [$story]: $*  (files in $work)"; [ -f err.txt ] && sed 's/^/  stderr: /' err.txt; exit 1; }
-until_ok() {  # CHECK...: runs the check until it succeeds, for 30 s at most
-  local end=$((SECONDS + 30))
+# CHECK...: runs the check until it succeeds, for 60 s at most. A sanitized viewer on two loaded
+# cores takes seconds a step (each screenshot one or two); the limit only ends a failed story.
+until_ok() {
+  local end=$((SECONDS + 60))
   while [ $SECONDS -lt $end ]; do "$@" && return 0; sleep 0.2; done; return 1
 }
 # own_x WxH: an X server of the story's own; sets x_display. The server takes a free display
