@@ -56,7 +56,7 @@ private:
     struct Station {
         double weight = 0;
         std::vector<double> housingSector;  // area swept from angle 0 to ray i about the axis
-        double flankArea[3] = {};            // rotor area between apex k and k + 1, about its centre
+        double flankArea[3] = {};           // rotor area between apex k and k + 1, about its centre
         double apexRadius[3] = {};
     };
     double HousingSector(const Station& s, double fromDeg, double toDeg) const;

@@ -8,15 +8,15 @@
 #include <vector>
 
 // The limits, named once: the reports and the design sheet state them with the warnings.
-constexpr double kSealLeanWarning = 30;          // degrees
-constexpr double kLowK = 6, kHighK = 8;          // R / e
+constexpr double kSealLeanWarning = 30;  // degrees
+constexpr double kLowK = 6, kHighK = 8;  // R / e
 constexpr double kLowCompressionRatio = 7, kHighCompressionRatio = 12;
 
 struct DesignWarning {
     std::string figure;  // the report's name of the figure: "seal_lean_max", "k", "compression_ratio"
     double value;
-    double limit;        // the limit it passes
-    std::string text;    // one sentence: what passes what, and where the limit comes from
+    double limit;      // the limit it passes
+    std::string text;  // one sentence: what passes what, and where the limit comes from
 };
 
 // The warnings for a design's K = R / e, its apex seal's largest lean (degrees) and its compression

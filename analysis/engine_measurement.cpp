@@ -17,7 +17,8 @@ double EngineMeasurement::VolumeAt(double shaftAngle) const
 
 CycleEvents EngineMeasurement::IdealCycleEvents() const
 {
-    return {ports.events.intakeCloses, static_cast<double>(deadCentres.firingTop.shaftAngle), ports.events.exhaustOpens};
+    return {ports.events.intakeCloses, static_cast<double>(deadCentres.firingTop.shaftAngle),
+            ports.events.exhaustOpens};
 }
 
 double EngineMeasurement::EffectiveCompressionRatio() const

@@ -17,8 +17,8 @@ struct EngineMeasurement {
     std::vector<double> curves[3];  // the three front chambers' volume curves (ChamberVolumeCurve)
     DeadCentres deadCentres;        // of the first chamber, as every figure below
     PortTiming ports;
-    double minVolume, maxVolume;    // smallest and largest anywhere in the cycle
-    double displacement;            // largest minus smallest: one chamber's swept volume
+    double minVolume, maxVolume;  // smallest and largest anywhere in the cycle
+    double displacement;          // largest minus smallest: one chamber's swept volume
 
     // The first chamber's volume at any shaft angle of its cycle; at a whole degree from 0 to 1080
     // the curve's own value, which is the same figure computed once.

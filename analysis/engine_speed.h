@@ -17,7 +17,7 @@ double RotorRadiansPerSecond(double rpm);
 // turns), so the engine's indicated power is W x rotors x n / 60 for a chamber cycle's work W, and
 // its mean indicated torque, the power over the shaft's angular speed, is W x rotors / 2 pi.
 double IndicatedPower(double workPerChamberCycle, int rotors, double rpm);  // bar x model units cubed per second
-double IndicatedTorque(double workPerChamberCycle, int rotors);              // bar x model units cubed per radian
+double IndicatedTorque(double workPerChamberCycle, int rotors);             // bar x model units cubed per radian
 
 // The apex seal's speed along the running surface P(a) = R u(a) + e u(3a) over a rotor turn. The
 // apex at housing parameter a moves at a = -(rotor angle), so its speed is (omega / 3) |P'(a)| =

@@ -36,7 +36,8 @@ std::array<std::pair<DeadCentre, EngineStroke>, 4> InOrder(const DeadCentres& d)
                                                                  {d.intakeBottom, EngineStroke::Compression},
                                                                  {d.firingTop, EngineStroke::Expansion},
                                                                  {d.expansionBottom, EngineStroke::Exhaust}}};
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first.shaftAngle < b.first.shaftAngle; });
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first.shaftAngle < b.first.shaftAngle; });
     return order;
 }
 }  // namespace
@@ -67,7 +68,8 @@ DeadCentres FindDeadCentres(const std::vector<double>& curve, int firingHalf)
     const int first = SmallestBetween(curve, 0, kHalf), second = SmallestBetween(curve, kHalf, kCycleShaftDegrees);
     const int firing = firingHalf == 0 ? first : second, overlap = firingHalf == 0 ? second : first;
     const auto at = [&curve](int i) { return DeadCentre{i, curve[i]}; };
-    return {at(overlap), at(LargestBetween(curve, overlap, firing)), at(firing), at(LargestBetween(curve, firing, overlap))};
+    return {at(overlap), at(LargestBetween(curve, overlap, firing)), at(firing),
+            at(LargestBetween(curve, firing, overlap))};
 }
 
 int FiringHalf(const ChamberVolumes& chambers, int chamber, const std::vector<double>& curve,

@@ -159,10 +159,13 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
                                 c.wallHeatCompression, c.wallHeatExpansion, c.heatAdded, c.work,
                                 c.meanEffectivePressure, c.efficiency, c.fuelConversionEfficiency}) &&
                         std::all_of(c.pressure.begin(), c.pressure.end(), [](double p) { return std::isfinite(p); }) &&
-                        std::all_of(c.degreeWork.begin(), c.degreeWork.end(), [](double w) { return std::isfinite(w); });
+                        std::all_of(c.degreeWork.begin(), c.degreeWork.end(),
+                                    [](double w) { return std::isfinite(w); });
     if (!(c.heatAtFiring >= std::numeric_limits<double>::min()))
-        return Fail("the heat comes to " + Figure(c.heatAtFiring) + " bar x model units cubed, below the smallest "
-                    "normal double (" + Figure(std::numeric_limits<double>::min()) + "): too small to work with");
+        return Fail("the heat comes to " + Figure(c.heatAtFiring) +
+                    " bar x model units cubed, below the smallest "
+                    "normal double (" +
+                    Figure(std::numeric_limits<double>::min()) + "): too small to work with");
     if (!finite)
         return Fail("the heat drives the pressure past what a double holds");
     // What the ports alone give can outweigh a small heat: such a cycle does no work worth the name.
@@ -176,7 +179,8 @@ Result<IdealCycle> RunIdealCycle(const std::function<double(double)>& volumeAt, 
                         Figure(least) + " bar x model units cubed a charge (here " + Figure(c.heatAtFiring) + ")");
         const double leastRise = 1 + least * (kAirGamma - 1) / (fired * c.compressionPressure);
         return Fail("the rise is too small: the cycle's work, less what the ports lose, is resolved only above a "
-                    "rise of " + Shortest(leastRise) + " (here " + Shortest(s.pressureRise) + ")");
+                    "rise of " +
+                    Shortest(leastRise) + " (here " + Shortest(s.pressureRise) + ")");
     }
     return c;
 }

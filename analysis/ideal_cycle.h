@@ -59,16 +59,16 @@ struct IdealCycle {
     // The loop the integral runs round: from the intake's close through the whole degrees and the
     // events (each with the pressure on both its sides) back to it a cycle later.
     std::vector<LoopPoint> loop;
-    double compressionPressure;    // at the firing dead centre, before the heat
-    double peakPressure;           // after it
-    double blowdownPressure;       // when the exhaust opens, before the blow-down
-    double heatAtFiring;           // added at the firing dead centre, per charge
-    double wallHeatCompression;    // taken in through the walls while compressed (negative: given off)
-    double wallHeatExpansion;      // taken in through the walls while expanding
-    double heatAdded;              // all the heat taken in: at firing, and the wall heats above 0
-    double work;                   // the loop integral of p dV: indicated work per chamber cycle
-    double meanEffectivePressure;  // work over the displacement (IMEP)
-    double efficiency;             // work over all the heat taken in (heatAdded)
+    double compressionPressure;       // at the firing dead centre, before the heat
+    double peakPressure;              // after it
+    double blowdownPressure;          // when the exhaust opens, before the blow-down
+    double heatAtFiring;              // added at the firing dead centre, per charge
+    double wallHeatCompression;       // taken in through the walls while compressed (negative: given off)
+    double wallHeatExpansion;         // taken in through the walls while expanding
+    double heatAdded;                 // all the heat taken in: at firing, and the wall heats above 0
+    double work;                      // the loop integral of p dV: indicated work per chamber cycle
+    double meanEffectivePressure;     // work over the displacement (IMEP)
+    double efficiency;                // work over all the heat taken in (heatAdded)
     double fuelConversionEfficiency;  // work over the heat added at firing: the fuel's heat
 };
 

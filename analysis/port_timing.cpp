@@ -223,8 +223,8 @@ Result<PortTiming> MeasureBuiltinPortTiming(const ChamberVolumes& chambers)
     const MeshDesc& housing = *mesh(PartId::RotorHousing);
     const std::vector<const MeshDesc*> seated = {mesh(PartId::PlugShell), mesh(PartId::PlugElectrode)};
     const FlowTube& intakeTube = IntakeFlowTube();
-    const Result<PortOpening> intake =
-        MeasurePortOpening(intakeTube, intakeTube.rings - 1, intakeTube.rings - 2, housing, seated);
+    const Result<PortOpening> intake = MeasurePortOpening(intakeTube, intakeTube.rings - 1, intakeTube.rings - 2,
+                                                          housing, seated);
     if (!intake)
         return intake.Failed();
     const Result<PortOpening> exhaust = MeasurePortOpening(ExhaustFrontTube(), 0, 1, housing, seated);

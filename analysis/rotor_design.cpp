@@ -19,8 +19,8 @@ using trochoid::Unit;
 using trochoid::Vec2;
 
 namespace {
-constexpr int kFlankSegments = 4096;   // the flanks' polygons, extrapolated (see FlankArea)
-constexpr double kGridStep = 0.25;     // rotor degrees between the extremes' first guesses
+constexpr int kFlankSegments = 4096;  // the flanks' polygons, extrapolated (see FlankArea)
+constexpr double kGridStep = 0.25;    // rotor degrees between the extremes' first guesses
 constexpr int kGrid = static_cast<int>(360 / kGridStep);
 
 std::string Figure(double v)
@@ -89,10 +89,8 @@ std::vector<std::pair<double, double>> Peaks(const std::function<double(double)>
 }
 }  // namespace
 
-RotorDesign::RotorDesign(const DesignInput& input)
-    : m_input(input), m_curve(input.generatingRadius, input.eccentricity)
-{
-}
+RotorDesign::RotorDesign(const DesignInput& input) : m_input(input), m_curve(input.generatingRadius, input.eccentricity)
+{}
 
 Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at)
 {
@@ -109,15 +107,15 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     }
     if (in.generatingRadius <= 0 || in.eccentricity <= 0 || in.width <= 0) {
         return Fail("the generating radius, eccentricity and width must be positive: " + Exact(in.generatingRadius) +
-                  ", " + Exact(in.eccentricity) + ", " + Exact(in.width));
+                    ", " + Exact(in.eccentricity) + ", " + Exact(in.width));
     }
     for (double v : {in.generatingRadius, in.eccentricity, in.width})
         if (v < kMinDesignSize || v > kMaxDesignSize)
             return Fail("the generating radius, eccentricity and width must lie between " + Figure(kMinDesignSize) +
-                        " and " + Figure(kMaxDesignSize) + " model units, where every volume stays a normal double: " +
-                        Exact(v));
+                        " and " + Figure(kMaxDesignSize) +
+                        " model units, where every volume stays a normal double: " + Exact(v));
     const std::pair<double, DesignInputPart> rotorFigures[] = {{in.flankInset, DesignInputPart::FlankInset},
-                                                                {in.recessVolume, DesignInputPart::RecessVolume}};
+                                                               {in.recessVolume, DesignInputPart::RecessVolume}};
     for (const auto& [v, part] : rotorFigures) {
         if (!std::isfinite(v)) {
             *at = part;
@@ -126,8 +124,9 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     }
     const double k = in.generatingRadius / in.eccentricity;
     if (!(k > 3)) {
-        return Fail("K = R / e = " + Exact(k) + " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
-                  "(below) and no rotor fits it");
+        return Fail("K = R / e = " + Exact(k) +
+                    " is not above 3: the epitrochoid has a cusp (K = 3) or loops "
+                    "(below) and no rotor fits it");
     }
     if (!AtLeastBound(k, kMinDesignK) || !AtMostBound(k, kMaxDesignK))
         return Fail("K = R / e = " + Exact(k) + " lies outside " + Exact(kMinDesignK) + " to " + Exact(kMaxDesignK) +
@@ -142,8 +141,10 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     RotorDesign d(in);
     if (d.FlankMiddle() <= 0) {
         *at = DesignInputPart::FlankInset;
-        return Fail("a flank inset of " + Exact(in.flankInset) + " puts the flank's middle at or behind the rotor "
-                  "centre (the inner envelope's middle lies " + Figure(d.EnvelopeMiddle()) + " from it)");
+        return Fail("a flank inset of " + Exact(in.flankInset) +
+                    " puts the flank's middle at or behind the rotor "
+                    "centre (the inner envelope's middle lies " +
+                    Figure(d.EnvelopeMiddle()) + " from it)");
     }
     // The flank's circle through both apices and its middle m: its centre d on the middle's line
     // is as far from the apex R u(0) as from m u(60): R^2 - d R = m^2 - 2 m d.
@@ -165,8 +166,9 @@ Result<RotorDesign> RotorDesign::Make(const DesignInput& in, DesignInputPart* at
     }
     d.ComputeFigures();
     const DesignFigures& f = d.m_figures;
-    const double results[] = {f.displacement, f.maxVolume, f.minVolume, f.minVolumeEnvelope, f.compressionRatio,
-                              f.compressionRatioEnvelope, f.sealLeanMax};
+    const double results[] = {f.displacement,      f.maxVolume,        f.minVolume,
+                              f.minVolumeEnvelope, f.compressionRatio, f.compressionRatioEnvelope,
+                              f.sealLeanMax};
     bool finite = f.minVolumeEnvelope > 0 && f.minVolume > 0 && f.displacement > 0 && !f.sealLeanMaxAt.empty();
     for (double v : results)
         finite = finite && std::isfinite(v);
@@ -183,8 +185,8 @@ std::string DesignRefusalLine(const DesignInput& in, bool flankInsetGiven, bool 
         return "--flank-inset " + Exact(in.flankInset) + ": " + reason;
     if (at == DesignInputPart::RecessVolume && recessVolumeGiven)
         return "--recess-volume " + Exact(in.recessVolume) + ": " + reason;
-    std::string line = "--design " + Exact(in.generatingRadius) + "," + Exact(in.eccentricity) + "," +
-                       Exact(in.width) + ": " + reason;
+    std::string line = "--design " + Exact(in.generatingRadius) + "," + Exact(in.eccentricity) + "," + Exact(in.width) +
+                       ": " + reason;
     if (at == DesignInputPart::FlankInset)
         line += "; that is the default flank inset at this design's size (the built-in rotor's): give --flank-inset D";
     else if (at == DesignInputPart::RecessVolume)
@@ -216,8 +218,9 @@ Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
 {
     *at = DesignInputPart::FlankInset;
     if (m_input.flankInset < 0)
-        return Fail("a flank inset of " + Exact(m_input.flankInset) + " puts the flank's middle outside the rotor's inner "
-               "envelope: it would cut the running surface");
+        return Fail("a flank inset of " + Exact(m_input.flankInset) +
+                    " puts the flank's middle outside the rotor's inner "
+                    "envelope: it would cut the running surface");
     constexpr int n = 2048;
     std::vector<double> polar(n + 1);
     for (int i = 0; i <= n; ++i) {
@@ -225,12 +228,14 @@ Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
         polar[i] = std::atan2(p.z, p.y);
         if (i > 0 && !(polar[i] > polar[i - 1])) {
             *at = DesignInputPart::Figures;
-            return Fail("K = " + Exact(m_curve.K()) + " lies so near 3 that the inner envelope folds back on itself: "
-                   "no rotor fits");
+            return Fail("K = " + Exact(m_curve.K()) +
+                        " lies so near 3 that the inner envelope folds back on itself: "
+                        "no rotor fits");
         }
     }
     const auto envelopeRadius = [&](double phi) {
-        const int i = std::clamp(static_cast<int>(std::upper_bound(polar.begin(), polar.end(), phi) - polar.begin()), 1, n);
+        const int i = std::clamp(static_cast<int>(std::upper_bound(polar.begin(), polar.end(), phi) - polar.begin()), 1,
+                                 n);
         double lo = (i - 1.0) / n, hi = static_cast<double>(i) / n;
         for (int it = 0; it < 60; ++it) {
             const double mid = (lo + hi) / 2;
@@ -251,8 +256,8 @@ Result<void> RotorDesign::FlankFits(DesignInputPart* at) const
     }
     if (worst > 1e-9 * m_input.generatingRadius)
         return Fail("the flank reaches " + Figure(worst) + " outside the rotor's inner envelope, " + Figure(worstAt) +
-               " degrees from an apex: it would cut the running surface (a flank inset of " +
-               Figure(m_input.flankInset) + " is too small)");
+                    " degrees from an apex: it would cut the running surface (a flank inset of " +
+                    Figure(m_input.flankInset) + " is too small)");
     return Done();
 }
 
@@ -282,7 +287,8 @@ double RotorDesign::Volume(int chamber, double rotorAngle, Profile profile) cons
     const Vec2 c = m_curve.RotorCentre(rotorAngle), a = m_curve.At(from), b = m_curve.At(to);
     // The running surface's sector about the axis: half the integral of P x P' = R^2 + 3e^2 + 4eR cos 2t.
     const double R = m_input.generatingRadius, e = m_input.eccentricity;
-    const double housing = 0.5 * ((R * R + 3 * e * e) * (to - from) + 2 * e * R * (std::sin(2 * to) - std::sin(2 * from)));
+    const double housing = 0.5 *
+                           ((R * R + 3 * e * e) * (to - from) + 2 * e * R * (std::sin(2 * to) - std::sin(2 * from)));
     // The flank from b back to a, about the axis: its own area about the rotor centre, plus c x (a - b) / 2.
     const double area = housing - m_flankArea[static_cast<int>(profile)] + 0.5 * Cross(c, a - b);
     return m_input.width * area + (profile == Profile::Flank ? m_input.recessVolume : 0.0);
@@ -295,7 +301,8 @@ void RotorDesign::ComputeFigures()
         std::pair<double, double> best = peaks.front();
         for (const auto& p : peaks) {
             const double tolerance = 1e-9 * std::fabs(best.second);
-            if (p.second > best.second + tolerance || (std::fabs(p.second - best.second) <= tolerance && p.first < best.first))
+            if (p.second > best.second + tolerance ||
+                (std::fabs(p.second - best.second) <= tolerance && p.first < best.first))
                 best = p;
         }
         return smallest ? std::pair{best.first, -best.second} : best;

@@ -67,11 +67,11 @@ enum class Profile { InnerEnvelope, Flank };
 // What a design gives over its cycle. Rotor angles in degrees as the scene holds them, volumes in
 // model units cubed, angles of lean in degrees.
 struct DesignFigures {
-    double displacement = 0;          // one chamber's largest minus smallest volume, integrated
-    double formulaDisplacement = 0;   // 3 sqrt(3) e R B
-    double maxVolume = 0, maxAt = 0;  // the first chamber's, the first rotor angle where it is largest
-    double minVolumeEnvelope = 0;     // smallest with the inner envelope for flank
-    double minVolume = 0, minAt = 0;  // smallest with the design's flank and recess
+    double displacement = 0;              // one chamber's largest minus smallest volume, integrated
+    double formulaDisplacement = 0;       // 3 sqrt(3) e R B
+    double maxVolume = 0, maxAt = 0;      // the first chamber's, the first rotor angle where it is largest
+    double minVolumeEnvelope = 0;         // smallest with the inner envelope for flank
+    double minVolume = 0, minAt = 0;      // smallest with the design's flank and recess
     double compressionRatioEnvelope = 0;  // the highest any rotor of this housing reaches
     double compressionRatio = 0;          // with the design's flank and recess
     double sealLeanMax = 0;               // the largest lean over a rotor turn, integrated

@@ -20,10 +20,7 @@ Vec2 Rotated(Vec2 a, double radians)
 }
 Vec2 Trochoid::At(double a) const { return TrochoidPoint(m_R, m_e, a); }
 
-Vec2 Trochoid::Tangent(double a) const
-{
-    return m_R * Unit(a + kPi / 2) + 3 * m_e * Unit(3 * a + kPi / 2);
-}
+Vec2 Trochoid::Tangent(double a) const { return m_R * Unit(a + kPi / 2) + 3 * m_e * Unit(3 * a + kPi / 2); }
 
 Vec2 Trochoid::Normal(double a) const
 {

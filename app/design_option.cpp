@@ -42,8 +42,10 @@ Result<DesignInput> ReadFigures(std::string_view text)
         from = comma + 1;
     }
     if (parts.size() != 3)
-        return Fail(Refused(std::string(kOption) + ": needs three numbers R,E,B (generating radius, eccentricity, "
-                                                   "width), e.g. 27.4,4,15: " + std::string(text)));
+        return Fail(Refused(std::string(kOption) +
+                            ": needs three numbers R,E,B (generating radius, eccentricity, "
+                            "width), e.g. 27.4,4,15: " +
+                            std::string(text)));
     double figures[3] = {};
     for (int i = 0; i < 3; ++i) {
         if (parts[i].empty())
@@ -98,8 +100,9 @@ Result<std::unique_ptr<meshgen::DesignedEngine>> TakeDesignOption(int& argc, cha
     const Result<RotorDesign> rotor = RotorDesign::Make(*design, &part);
     auto engine = meshgen::DesignedEngine::Make(*design);
     if (!engine)
-        return Fail(Refused(DesignRefusalLine(*design, *inset >= 0, *recess >= 0, rotor ? engine.Reason() : rotor.Reason(),
-                                              rotor ? DesignInputPart::Figures : part)));
+        return Fail(
+            Refused(DesignRefusalLine(*design, *inset >= 0, *recess >= 0, rotor ? engine.Reason() : rotor.Reason(),
+                                      rotor ? DesignInputPart::Figures : part)));
     // The options and their values leave argv, the last first so that the earlier places hold;
     // argv[argc] (null) moves down with the rest.
     std::vector<int> taken;

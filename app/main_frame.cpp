@@ -22,8 +22,8 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    constexpr std::uint32_t kBarStyle =
-        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    constexpr std::uint32_t kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                        CBRS_SIZE_DYNAMIC;
     if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle, RECT{0, 0, 0, 0}, AFX_IDW_TOOLBAR) ||
         !m_toolBar.LoadToolBar(IDR_MAINFRAME))
         return -1;  // the frame, and with it the start-up, fails

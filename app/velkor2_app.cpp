@@ -10,10 +10,7 @@
 #include "platform/wnd.h"
 
 namespace {
-CVelkor2App& App(CCmdTarget& t)
-{
-    return static_cast<CVelkor2App&>(t);
-}
+CVelkor2App& App(CCmdTarget& t) { return static_cast<CVelkor2App&>(t); }
 
 // ID_APP_EXIT is the framework application's own and needs no entry.
 constexpr AFX_COMMAND_ENTRY kMessageMap[] = {
@@ -25,10 +22,7 @@ constexpr AFX_COMMAND_ENTRY kMessageMap[] = {
 
 CVelkor2App::CVelkor2App() = default;
 
-std::span<const AFX_COMMAND_ENTRY> CVelkor2App::GetMessageMap() const
-{
-    return kMessageMap;
-}
+std::span<const AFX_COMMAND_ENTRY> CVelkor2App::GetMessageMap() const { return kMessageMap; }
 
 BOOL CVelkor2App::InitInstance()
 {

@@ -40,10 +40,7 @@ private:
 };
 }  // namespace
 
-CVelkor2View::CVelkor2View()
-{
-    ConstructViewState(m_state);
-}
+CVelkor2View::CVelkor2View() { ConstructViewState(m_state); }
 
 CVelkor2View::~CVelkor2View() = default;  // the GL context went with the window
 
@@ -62,8 +59,8 @@ int CVelkor2View::OnCreate(CREATESTRUCT* lpCreateStruct)
     std::string reason;
     if (!WindowGL(dc, m_state.m_hGLRC).Initialize(m_state, kAtlasFileName, &reason)) {
         std::fprintf(stderr, "velkor: %s\n", reason.c_str());  // the why, for a terminal or a log
-        MessageBox(kAtlasMissingText.c_str());  // no caption: the application title
-        OnDestroy();                // the destroy steps, directly: the window is not finished yet
+        MessageBox(kAtlasMissingText.c_str());                 // no caption: the application title
+        OnDestroy();  // the destroy steps, directly: the window is not finished yet
         std::exit(1);
     }
     SetTimer(kFrameTimer, kFramePeriodMs, nullptr);

@@ -8,6 +8,7 @@ const EngineDescription& BuiltinEngine()
 {
     // The outline's housing side runs 0.4 inside the housing mesh (radius 27.4); its flank arc
     // stands for the rotor flank, 12 steps of 4.21 degrees making 50.52.
+    // clang-format off
     static const EngineDescription engine{
         kBuiltinMeshes,
         kEccentricity,
@@ -23,5 +24,6 @@ const EngineDescription& BuiltinEngine()
             &ExhaustRearTube(),
         },
     };
+    // clang-format on
     return engine;
 }

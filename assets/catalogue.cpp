@@ -5,14 +5,16 @@
 #include <GL/gl.h>
 
 namespace {
-constexpr MaterialSet Mat(uint32_t face, float dr, float dg, float db, float sr, float sg, float sb,
-                          float ar, float ag, float ab, float shininess)
+constexpr MaterialSet Mat(uint32_t face, float dr, float dg, float db, float sr, float sg, float sb, float ar, float ag,
+                          float ab, float shininess)
 {
-    return MaterialSet{face, {dr, dg, db, 1.0f}, {sr, sg, sb, 1.0f}, {ar, ag, ab, 1.0f}, false, {0, 0, 0, 0}, shininess};
+    return MaterialSet{face,  {dr, dg, db, 1.0f}, {sr, sg, sb, 1.0f}, {ar, ag, ab, 1.0f},
+                       false, {0, 0, 0, 0},       shininess};
 }
 
 #define MESH(id) kBuiltinMeshes[static_cast<int>(PartId::id)]
 
+// clang-format off
 const MeshPart kParts[kPartCount] = {
     {MESH(RotorMark), Mat(GL_FRONT, 0.2f, 0.2f, 0.2f, 0.7f, 0.7f, 0.7f, 0.05f, 0.05f, 0.05f, 20), AlphaSource::None},
     {MESH(RotorBody), Mat(GL_FRONT, 0.85f, 0.85f, 0.9f, 0.95f, 0.95f, 1, 0.1f, 0.1f, 0.15f, 10), AlphaSource::None},
@@ -30,6 +32,7 @@ const MeshPart kParts[kPartCount] = {
     {MESH(IntakeRunners), Mat(GL_FRONT, 0.75f, 0.75f, 0.8f, 0.9f, 0.9f, 0.95f, 0.1f, 0.1f, 0.15f, 15), AlphaSource::Intake},
     {MESH(ExhaustManifold), Mat(GL_FRONT, 0.5f, 0.45f, 0.45f, 0.8f, 0.8f, 0.8f, 0.1f, 0.1f, 0.15f, 15), AlphaSource::Exhaust},
 };
+// clang-format on
 #undef MESH
 
 }  // namespace

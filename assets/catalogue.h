@@ -9,7 +9,7 @@ enum class AlphaSource { None, Housing, Intake, Exhaust };
 
 struct MeshPart {
     const MeshDesc& mesh;
-    MaterialSet material;       // stored diffuse alpha is 1; an alpha source replaces it when drawn
+    MaterialSet material;  // stored diffuse alpha is 1; an alpha source replaces it when drawn
     AlphaSource alphaSource;
 };
 

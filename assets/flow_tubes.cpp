@@ -25,7 +25,7 @@ constexpr FlowRing kIntakeSpray[] = {
     {{11.5f, 7.4f, 39.9f}, 2.5f, 2.5f},
     {{11.5f, 7.5f, 36.5f}, 3.8f, 3.8f},
     {{11.5f, 9.2f, 32.4f}, 3.7f, 3.7f},
-    {{11.5f, 10.9f, 28.0f}, 3.75f, 3.25f},                      // 7.5 by 6.5, entering the port
+    {{11.5f, 10.9f, 28.0f}, 3.75f, 3.25f},                          // 7.5 by 6.5, entering the port
     {{11.5f, 12.6f, 23.2f}, 4.75f, 3.0f, FlowRingPlane::PortFace},  // 9.5 by 6.0
 };
 constexpr FlowRing kIntakeFlow[] = {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct MaterialSet {
-    uint32_t face;              // GL_FRONT or GL_FRONT_AND_BACK
+    uint32_t face;  // GL_FRONT or GL_FRONT_AND_BACK
     float diffuse[4];
     float specular[4];
     float ambient[4];

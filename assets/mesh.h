@@ -9,9 +9,9 @@
 // and each triangle's normal-index triple equals its position-index triple. Corners run
 // counter-clockwise seen from the side the normals point to.
 struct MeshDesc {
-    const float (*positions)[3];        // positionCount points (x, y, z), model units
+    const float (*positions)[3];          // positionCount points (x, y, z), model units
     const int32_t (*positionIndices)[3];  // triangleCount triples into positions
-    const float (*normals)[3];          // positionCount unit vectors
+    const float (*normals)[3];            // positionCount unit vectors
     const int32_t (*normalIndices)[3];    // triangleCount triples into normals
     int32_t triangleCount;
     int32_t positionCount;

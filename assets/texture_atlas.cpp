@@ -14,7 +14,7 @@
 #include "platform/regular_file.h"
 
 namespace {
-constexpr int kAlphaBandFirst = 320;   // columns whose alpha is their blue byte, both ends included
+constexpr int kAlphaBandFirst = 320;  // columns whose alpha is their blue byte, both ends included
 constexpr int kAlphaBandLast = 384;
 
 // The bytes of the stream one at a time; past the end, without a stream, or once a read has

@@ -10,9 +10,9 @@ namespace {
 std::unique_ptr<ViewState> RunningView()
 {
     auto vs = NewViewState();
-    vs->m_speed = 10.0f;     // an ordinary running speed
-    vs->m_accelMode = 1;     // the decay branch runs too
-    vs->m_spinDir = 1;       // and the camera spin
+    vs->m_speed = 10.0f;  // an ordinary running speed
+    vs->m_accelMode = 1;  // the decay branch runs too
+    vs->m_spinDir = 1;    // and the camera spin
     vs->m_spinStep = 1.0f;
     return vs;
 }

@@ -139,8 +139,7 @@ namespace {
 const bool g_partsRegistered = [] {
     for (int i = 0; i < kPartCount; ++i) {
         const auto id = static_cast<PartId>(i);
-        benchmark::RegisterBenchmark((std::string("BM_Part/") + PartName(id)).c_str(), BM_Part, id)
-            ->Apply(AsFrame);
+        benchmark::RegisterBenchmark((std::string("BM_Part/") + PartName(id)).c_str(), BM_Part, id)->Apply(AsFrame);
     }
     return true;
 }();

@@ -25,7 +25,8 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // Waits up to `seconds` for the next damage; false when none came.
 bool NextDamage(Display* display, int damageEvent, Damage damage, double seconds)
 {
-    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point until = Clock::now() +
+                                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     for (;;) {
         while (XPending(display)) {
             XEvent event;
@@ -72,12 +73,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velkor-present-counter: nothing was drawn within 30 s\n");
         return 1;
     }
-    const Clock::time_point start = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmUp));
+    const Clock::time_point start = Clock::now() +
+                                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmUp));
     while (Clock::now() < start)
         NextDamage(display, damageEvent, damage, Seconds(start - Clock::now()));
     std::vector<double> intervals;  // ms
     Clock::time_point last = Clock::now();
-    const Clock::time_point end = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point end = last +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     bool first = true;
     while (Clock::now() < end) {
         if (!NextDamage(display, damageEvent, damage, Seconds(end - Clock::now())))
@@ -96,7 +99,10 @@ int main(int argc, char** argv)
     }
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(sorted.size() - 1))))]; };
+    const auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1,
+                               static_cast<size_t>(std::lround(q * static_cast<double>(sorted.size() - 1))))];
+    };
     double total = 0;
     for (double ms : intervals)
         total += ms;

@@ -44,8 +44,7 @@ class TimedTarget : public PaintTarget {
 public:
     TimedTarget(PhaseTimer& timer, const char* scene, const char* readBack)
         : m_timer(timer), m_scene(scene), m_readBack(readBack)
-    {
-    }
+    {}
     void Present(const OffscreenView& view) override
     {
         m_timer.Done(m_scene);

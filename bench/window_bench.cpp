@@ -149,7 +149,8 @@ int main(int argc, char** argv)
     if (*designed)
         SetDrawnEngine((*designed)->Description());
     if (!Parse(argc, argv)) {
-        std::fprintf(stderr, "usage: velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S] [--design R,E,B]\n");
+        std::fprintf(stderr,
+                     "usage: velkor-window-bench [--size WxH] [--strokes] [--still] [--seconds S] [--design R,E,B]\n");
         return 2;
     }
     ChooseSoftwareGLThreads();  // as the viewer's main does

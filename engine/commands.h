@@ -51,9 +51,9 @@ void ToggleTranslucency(ViewState& vs);
 // One row per command: the view's message map is built from this table.
 struct CommandEntry {
     UINT id;
-    const char* name;                                   // "ID_ENGINE_STOP", ...
+    const char* name;  // "ID_ENGINE_STOP", ...
     void (*handler)(ViewState&);
-    void (*update)(const ViewState&, CCmdUI&);          // null: always enabled, never checked
+    void (*update)(const ViewState&, CCmdUI&);  // null: always enabled, never checked
 };
 
 std::span<const CommandEntry> CommandTable();

@@ -7,9 +7,9 @@
 #include "engine/view_limits.h"
 
 namespace {
-constexpr float kTurnPerPixel = 0.5f;   // pitch and yaw, degrees
-constexpr float kZoomPerPixel = 0.4f;   // distance, model units
-constexpr float kPanPerPixel = 0.1f;    // pan, model units
+constexpr float kTurnPerPixel = 0.5f;                   // pitch and yaw, degrees
+constexpr float kZoomPerPixel = 0.4f;                   // distance, model units
+constexpr float kPanPerPixel = 0.1f;                    // pan, model units
 constexpr float kZoomPerNotch = 10.0f * kZoomPerPixel;  // what a 10-pixel right drag does: 4 units
 }  // namespace
 

@@ -17,13 +17,13 @@ constexpr float kMaxViewPitch = 90.0f;
 constexpr float kFullTurn = 360.0f;
 
 // Speed, in rotor degrees per frame.
-constexpr float kCommandSpeedStep = 3.0f;    // the menu and toolbar commands, fixed mode
-constexpr float kKeySpeedStep = 0.3f;        // the arrow keys, fixed mode
-constexpr float kFixedSpeedCap = 70.0f;      // every fixed-mode step stops here
-constexpr float kSmallBlip = 0.8f;           // up arrow, accelerator mode
-constexpr float kLargeBlip = 1.2f;           // up arrow, accelerator mode, above kLargeBlipAbove ...
-constexpr float kLargeBlipAbove = 35.0f;     // ... and at most kFixedSpeedCap
-constexpr float kAccelSpeedCap = 73.0f;      // the highest speed there is
+constexpr float kCommandSpeedStep = 3.0f;  // the menu and toolbar commands, fixed mode
+constexpr float kKeySpeedStep = 0.3f;      // the arrow keys, fixed mode
+constexpr float kFixedSpeedCap = 70.0f;    // every fixed-mode step stops here
+constexpr float kSmallBlip = 0.8f;         // up arrow, accelerator mode
+constexpr float kLargeBlip = 1.2f;         // up arrow, accelerator mode, above kLargeBlipAbove ...
+constexpr float kLargeBlipAbove = 35.0f;   // ... and at most kFixedSpeedCap
+constexpr float kAccelSpeedCap = 73.0f;    // the highest speed there is
 constexpr float kMinSpeed = 0.0f;
 
 // The camera spin's rate, in degrees of yaw per frame: P and O step it, up only while it is below the

@@ -175,8 +175,8 @@ Result<std::vector<MeshFile>> EncodeMeshFiles(std::span<const PlacedPart> parts,
     for (const aiExportDataBlob* b = blob->next; b; b = b->next) {
         // A companion is named as the blob name given plus its ending ("engine.bin"), or by its ending alone.
         const std::string name = b->name.C_Str();
-        std::string suffix =
-            name.rfind(blobStem + ".", 0) == 0 ? name.substr(blobStem.size()) : std::string(".").append(name);
+        std::string suffix = name.rfind(blobStem + ".", 0) == 0 ? name.substr(blobStem.size())
+                                                                : std::string(".").append(name);
         files.push_back({std::move(suffix), std::string(static_cast<const char*>(b->data), b->size)});
     }
     files.push_back({"", std::string(static_cast<const char*>(blob->data), blob->size)});

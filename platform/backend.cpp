@@ -8,10 +8,7 @@ namespace {
 Backend* g_backend = nullptr;
 }  // namespace
 
-void AfxSetBackend(Backend* backend)
-{
-    g_backend = backend;
-}
+void AfxSetBackend(Backend* backend) { g_backend = backend; }
 
 Backend& AfxGetBackend()
 {

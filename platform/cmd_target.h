@@ -8,8 +8,8 @@
 #include "platform/cmd_ui.h"
 #include "platform/runtime_class.h"
 
-constexpr int CN_COMMAND = 0;              // run the command handler
-constexpr int CN_UPDATE_COMMAND_UI = -1;   // run the update handler with a CCmdUI
+constexpr int CN_COMMAND = 0;             // run the command handler
+constexpr int CN_UPDATE_COMMAND_UI = -1;  // run the update handler with a CCmdUI
 
 // Passed with CN_COMMAND to ask whether a handler exists without running it.
 struct AFX_CMDHANDLERINFO {
@@ -22,7 +22,7 @@ class CCmdTarget;
 // can be a constant array.
 struct AFX_COMMAND_ENTRY {
     UINT nID;
-    void (*pfnCommand)(CCmdTarget& target);            // null: no command handler
+    void (*pfnCommand)(CCmdTarget& target);             // null: no command handler
     void (*pfnUpdate)(CCmdTarget& target, CCmdUI& ui);  // null: no update handler
 };
 

@@ -10,13 +10,9 @@
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                                        const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
     : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
-{
-}
+{}
 
-CSingleDocTemplate::~CSingleDocTemplate()
-{
-    delete m_pOnlyDoc;
-}
+CSingleDocTemplate::~CSingleDocTemplate() { delete m_pOnlyDoc; }
 
 namespace {
 // The frame's caption follows the document's title, where the frame's style asks for it.

@@ -124,10 +124,7 @@ void CFrameWnd::AddControlBar(CToolBar* bar)
         m_controlBars.push_back(bar);
 }
 
-void CFrameWnd::RemoveControlBar(CToolBar* bar)
-{
-    std::erase(m_controlBars, bar);
-}
+void CFrameWnd::RemoveControlBar(CToolBar* bar) { std::erase(m_controlBars, bar); }
 
 void CFrameWnd::OnInitMenuPopup(UINT nIndex)
 {
@@ -150,10 +147,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         bar->OnUpdateCmdUI(this, TRUE);
 }
 
-CWnd* CFrameWnd::GetChildToDestroy()
-{
-    return std::exchange(m_pViewActive, nullptr);
-}
+CWnd* CFrameWnd::GetChildToDestroy() { return std::exchange(m_pViewActive, nullptr); }
 
 void CFrameWnd::PostNcDestroy()
 {

@@ -50,7 +50,7 @@ bool ReadRegularFile(const char* path, size_t maxBytes, std::string* bytes, std:
         return false;
     };
     const std::string tooLarge = "larger than " + (maxBytes % (1 << 20) == 0 ? std::to_string(maxBytes >> 20) + " MiB"
-                                                                            : std::to_string(maxBytes) + " bytes");
+                                                                             : std::to_string(maxBytes) + " bytes");
     struct stat st {};
     if (fstat(fd, &st) != 0)
         return fail(std::strerror(errno));

@@ -14,8 +14,8 @@ constexpr UINT ID_SEPARATOR = 0;
 
 // A key that the frame turns into a command before any window sees it.
 struct AcceleratorKey {
-    UINT vk;       // virtual-key code
-    bool shift;    // modifiers that must be held, exactly
+    UINT vk;     // virtual-key code
+    bool shift;  // modifiers that must be held, exactly
     bool control;
     bool alt;
     UINT command;  // sent to the frame as WM_COMMAND
@@ -60,7 +60,7 @@ enum class DialogItemKind { staticControl, button };
 struct DialogItemTemplate {
     DialogItemKind kind = DialogItemKind::staticControl;
     int x = 0, y = 0, cx = 0, cy = 0;
-    int id = -1;       // IDC_STATIC (-1) for controls nobody refers to
+    int id = -1;  // IDC_STATIC (-1) for controls nobody refers to
     std::uint32_t style = 0;
     std::string text;  // UTF-8, '\n' breaks the line
     UINT iconId = 0;   // the icon of an icon control, else 0

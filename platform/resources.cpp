@@ -7,25 +7,16 @@ namespace {
 const ResourceProvider* g_provider = nullptr;
 }  // namespace
 
-void AfxSetResourceProvider(const ResourceProvider* provider)
-{
-    g_provider = provider;
-}
+void AfxSetResourceProvider(const ResourceProvider* provider) { g_provider = provider; }
 
-const char* AfxLoadString(UINT id)
-{
-    return g_provider ? g_provider->FindString(id) : nullptr;
-}
+const char* AfxLoadString(UINT id) { return g_provider ? g_provider->FindString(id) : nullptr; }
 
 std::vector<AcceleratorKey> AfxLoadAccelerators(UINT id)
 {
     return g_provider ? g_provider->FindAccelerators(id) : std::vector<AcceleratorKey>{};
 }
 
-std::optional<MenuTemplate> AfxLoadMenu(UINT id)
-{
-    return g_provider ? g_provider->FindMenu(id) : std::nullopt;
-}
+std::optional<MenuTemplate> AfxLoadMenu(UINT id) { return g_provider ? g_provider->FindMenu(id) : std::nullopt; }
 
 std::optional<ToolBarTemplate> AfxLoadToolBar(UINT id)
 {
@@ -37,10 +28,7 @@ std::vector<RgbaBitmap> AfxLoadIcon(UINT id)
     return g_provider ? g_provider->FindIcon(id) : std::vector<RgbaBitmap>{};
 }
 
-std::optional<DialogTemplate> AfxLoadDialog(UINT id)
-{
-    return g_provider ? g_provider->FindDialog(id) : std::nullopt;
-}
+std::optional<DialogTemplate> AfxLoadDialog(UINT id) { return g_provider ? g_provider->FindDialog(id) : std::nullopt; }
 
 std::string AfxExtractSubString(const char* text, int index)
 {

@@ -8,7 +8,7 @@ class CObject;
 
 struct CRuntimeClass {
     const char* m_lpszClassName;
-    UINT m_wSchema;                    // 0xFFFF: not serialisable
+    UINT m_wSchema;                   // 0xFFFF: not serialisable
     CObject* (*m_pfnCreateObject)();  // null: not creatable dynamically
     const CRuntimeClass* m_pBaseClass;
 

@@ -29,10 +29,7 @@ int CView::OnCreate(CREATESTRUCT* lpCreateStruct)
     return 0;
 }
 
-void CView::OnDestroy()
-{
-    CWnd::OnDestroy();
-}
+void CView::OnDestroy() { CWnd::OnDestroy(); }
 
 void CView::OnPaint()
 {

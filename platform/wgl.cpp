@@ -7,10 +7,7 @@
 namespace {
 HGLRC g_current = nullptr;  // one user-interface thread: one current context at most
 
-GLSurface* SurfaceOf(HDC hdc)
-{
-    return (hdc && hdc->dc) ? hdc->dc->GetGLSurface() : nullptr;
-}
+GLSurface* SurfaceOf(HDC hdc) { return (hdc && hdc->dc) ? hdc->dc->GetGLSurface() : nullptr; }
 }  // namespace
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
@@ -94,7 +91,4 @@ double DevicePixelRatio(HDC hdc)
     return s ? s->DevicePixelRatio() : 1.0;
 }
 
-HGLRC wglGetCurrentContext()
-{
-    return g_current;
-}
+HGLRC wglGetCurrentContext() { return g_current; }

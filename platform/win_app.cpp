@@ -10,9 +10,9 @@ namespace {
 CWinApp* g_app = nullptr;
 
 // The framework's standard identifiers it handles itself.
-constexpr UINT kIdFileNew = 57600;      // ID_FILE_NEW
-constexpr UINT kIdAppExit = 57665;      // ID_APP_EXIT
-constexpr UINT kIdsAppTitle = 57344;    // AFX_IDS_APP_TITLE
+constexpr UINT kIdFileNew = 57600;    // ID_FILE_NEW
+constexpr UINT kIdAppExit = 57665;    // ID_APP_EXIT
+constexpr UINT kIdsAppTitle = 57344;  // AFX_IDS_APP_TITLE
 }  // namespace
 
 CWinApp::CWinApp(const char* lpszAppName)
@@ -28,10 +28,7 @@ CWinApp::~CWinApp()
         g_app = nullptr;
 }
 
-CWinApp* AfxGetApp()
-{
-    return g_app;
-}
+CWinApp* AfxGetApp() { return g_app; }
 
 BOOL CWinApp::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pInfo)
 {
@@ -55,10 +52,7 @@ BOOL CWinApp::OnIdle(long)
     return FALSE;
 }
 
-void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
-{
-    m_templates.emplace_back(pTemplate);
-}
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
@@ -83,8 +77,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         if (m_templates.empty() || !m_templates.front()->OpenDocumentFile(rCmdInfo.m_strFileName.c_str()))
             return FALSE;
         break;
-    case CCommandLineInfo::FileNothing:
-        return TRUE;
+    case CCommandLineInfo::FileNothing: return TRUE;
     }
     return m_pMainWnd != nullptr;
 }

@@ -55,7 +55,7 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_INITMENUPOPUP = 0x0117;  // lParam: the index of the popup about to open
 constexpr UINT WM_MOUSEMOVE = 0x0200;
-constexpr UINT WM_MOUSEWHEEL = 0x020A;  // wParam: the button flags low, the signed delta high
+constexpr UINT WM_MOUSEWHEEL = 0x020A;       // wParam: the button flags low, the signed delta high
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;  // the framework's idle update of toolbars
 
 // Window styles.

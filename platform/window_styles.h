@@ -35,4 +35,3 @@ constexpr std::uint32_t CBRS_BORDER_BOTTOM = 0x0800;
 constexpr std::uint32_t CBRS_ALIGN_TOP = 0x2000;
 constexpr std::uint32_t CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
 constexpr std::uint32_t CBRS_GRIPPER = 0x00400000;
-

@@ -24,44 +24,29 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The message carries its CREATESTRUCT as the integer parameter, as the message model has it.
         result = OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));  // NOLINT(performance-no-int-to-ptr)
         break;
-    case WM_DESTROY:
-        OnDestroy();
-        break;
+    case WM_DESTROY: OnDestroy(); break;
     case WM_SIZE:
         OnSize(static_cast<UINT>(wParam), GET_X_LPARAM(lParam) & 0xFFFF, GET_Y_LPARAM(lParam) & 0xFFFF);
         break;
-    case WM_TIMER:
-        OnTimer(wParam);
-        break;
+    case WM_TIMER: OnTimer(wParam); break;
     case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(wParam), static_cast<UINT>(lParam & 0xFFFF), static_cast<UINT>((lParam >> 16) & 0xFFFF));
+        OnKeyDown(static_cast<UINT>(wParam), static_cast<UINT>(lParam & 0xFFFF),
+                  static_cast<UINT>((lParam >> 16) & 0xFFFF));
         break;
-    case WM_MOUSEMOVE:
-        OnMouseMove(static_cast<UINT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        break;
+    case WM_MOUSEMOVE: OnMouseMove(static_cast<UINT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); break;
     case WM_MOUSEWHEEL:
         result = OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), static_cast<short>(GET_WHEEL_DELTA_WPARAM(wParam)),
                               POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         break;
-    case WM_PAINT:
-        OnPaint();
-        break;
-    case WM_CLOSE:
-        OnClose();
-        break;
-    case WM_INITMENUPOPUP:
-        OnInitMenuPopup(static_cast<UINT>(lParam));
-        break;
-    case WM_IDLEUPDATECMDUI:
-        OnIdleUpdateCmdUI();
-        break;
+    case WM_PAINT: OnPaint(); break;
+    case WM_CLOSE: OnClose(); break;
+    case WM_INITMENUPOPUP: OnInitMenuPopup(static_cast<UINT>(lParam)); break;
+    case WM_IDLEUPDATECMDUI: OnIdleUpdateCmdUI(); break;
     case WM_COMMAND:
         if (!OnCommand(wParam, lParam))
             result = Default();
         break;
-    default:
-        result = Default();
-        break;
+    default: result = Default(); break;
     }
     if (!*alive)
         return result;
@@ -76,10 +61,7 @@ LRESULT CWnd::Default()
     return AfxGetBackend().DefWindowProc(*this, m_currentMessage, m_currentWParam, m_currentLParam);
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
-{
-    return TRUE;
-}
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CWnd::CreateWithPeer(CREATESTRUCT& cs, const PeerFactory& makePeer)
 {
@@ -173,71 +155,33 @@ int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType)
     return AfxGetBackend().MessageBox(this, lpszText ? lpszText : "", caption, nType);
 }
 
-int CWnd::OnCreate(CREATESTRUCT*)
-{
-    return static_cast<int>(Default());
-}
+int CWnd::OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
 
-void CWnd::OnDestroy()
-{
-    Default();
-}
+void CWnd::OnDestroy() { Default(); }
 
-void CWnd::OnSize(UINT, int, int)
-{
-    Default();
-}
+void CWnd::OnSize(UINT, int, int) { Default(); }
 
-void CWnd::OnTimer(UINT_PTR)
-{
-    Default();
-}
+void CWnd::OnTimer(UINT_PTR) { Default(); }
 
-void CWnd::OnKeyDown(UINT, UINT, UINT)
-{
-    Default();
-}
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 
-void CWnd::OnMouseMove(UINT, POINT)
-{
-    Default();
-}
+void CWnd::OnMouseMove(UINT, POINT) { Default(); }
 
-BOOL CWnd::OnMouseWheel(UINT, short, POINT)
-{
-    return static_cast<BOOL>(Default());
-}
+BOOL CWnd::OnMouseWheel(UINT, short, POINT) { return static_cast<BOOL>(Default()); }
 
-void CWnd::OnPaint()
-{
-    Default();
-}
+void CWnd::OnPaint() { Default(); }
 
-void CWnd::OnClose()
-{
-    DestroyWindow();
-}
+void CWnd::OnClose() { DestroyWindow(); }
 
-void CWnd::OnInitMenuPopup(UINT)
-{
-    Default();
-}
+void CWnd::OnInitMenuPopup(UINT) { Default(); }
 
-void CWnd::OnIdleUpdateCmdUI()
-{
-}
+void CWnd::OnIdleUpdateCmdUI() {}
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
 {
     return OnCmdMsg(static_cast<UINT>(wParam & 0xFFFF), CN_COMMAND, nullptr, nullptr);
 }
 
-CClientDC::CClientDC(CWnd* pWnd)
-    : m_impl(pWnd && pWnd->GetPeer() ? pWnd->GetPeer()->GetDC() : nullptr)
-{
-}
+CClientDC::CClientDC(CWnd* pWnd) : m_impl(pWnd && pWnd->GetPeer() ? pWnd->GetPeer()->GetDC() : nullptr) {}
 
-CPaintDC::CPaintDC(CWnd* pWnd)
-    : CClientDC(pWnd && pWnd->GetPeer() ? pWnd->GetPeer()->BeginPaint() : nullptr)
-{
-}
+CPaintDC::CPaintDC(CWnd* pWnd) : CClientDC(pWnd && pWnd->GetPeer() ? pWnd->GetPeer()->BeginPaint() : nullptr) {}

@@ -12,7 +12,6 @@
 #include "platform/cmd_target.h"
 #include "platform/dc.h"
 
-
 struct CREATESTRUCT {
     void* lpCreateParams = nullptr;  // the creation context (CCreateContext*) for frames and views
     int cy = 0;
@@ -24,7 +23,8 @@ struct CREATESTRUCT {
 // Packing of the message parameters, as the messages carry them.
 constexpr LPARAM MAKELPARAM(int lo, int hi)
 {
-    return static_cast<LPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | (static_cast<std::uint32_t>(lo) & 0xFFFF));
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) |
+                               (static_cast<std::uint32_t>(lo) & 0xFFFF));
 }
 constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
 constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
@@ -45,7 +45,10 @@ public:
 
     // Dispatches one message to its handler; messages without a handler get default processing.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return WindowProc(message, wParam, lParam); }
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return WindowProc(message, wParam, lParam);
+    }
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     BOOL DestroyWindow();
@@ -110,7 +113,10 @@ public:
     COLORREF SetTextColor(COLORREF c) override { return m_impl ? m_impl->SetTextColor(c) : 0; }
     COLORREF SetBkColor(COLORREF c) override { return m_impl ? m_impl->SetBkColor(c) : 0; }
     int SetROP2(int mode) override { return m_impl ? m_impl->SetROP2(mode) : 0; }
-    BOOL TextOut(int x, int y, const char* text, int count) override { return m_impl ? m_impl->TextOut(x, y, text, count) : FALSE; }
+    BOOL TextOut(int x, int y, const char* text, int count) override
+    {
+        return m_impl ? m_impl->TextOut(x, y, text, count) : FALSE;
+    }
     BOOL Polygon(const POINT* pts, int count) override { return m_impl ? m_impl->Polygon(pts, count) : FALSE; }
     GLSurface* GetGLSurface() override { return m_impl ? m_impl->GetGLSurface() : nullptr; }
 

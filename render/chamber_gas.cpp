@@ -11,12 +11,14 @@
 #include "render/effect_material.h"
 
 namespace {
+// clang-format off
 const MaterialSet kWallMaterial{
     GL_FRONT_AND_BACK, {1.0f, 1.0f, 1.0f, 0.75f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
     true, {0.6f, 0.6f, 0.6f, 1.0f}, 10.0f};
 const MaterialSet kSideMaterial{
     GL_FRONT_AND_BACK, {1.0f, 1.0f, 1.0f, 0.75f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
     true, {0.6f, 0.6f, 0.6f, 1.0f}, 15.0f};
+// clang-format on
 
 constexpr int kSegments = kChamberPoints - 1;
 
@@ -27,8 +29,7 @@ struct ChamberPlace {
     float angleOffset;
 };
 constexpr ChamberPlace kChambers[kChamberCount] = {
-    {1.0f, 0.0f},    {1.0f, 240.0f}, {1.0f, 120.0f},
-    {-1.0f, 180.0f}, {-1.0f, 60.0f}, {-1.0f, 300.0f},
+    {1.0f, 0.0f}, {1.0f, 240.0f}, {1.0f, 120.0f}, {-1.0f, 180.0f}, {-1.0f, 60.0f}, {-1.0f, 300.0f},
 };
 
 // What a stroke puts on a surface: s at its outer edge, inner edge and (burning strokes) middle,

@@ -11,8 +11,8 @@
 namespace {
 // The single-precision counterparts of base/angles.h and analysis/rotor_kinematics.h.
 constexpr float kDegToRad = 0.01745329f;
-constexpr float kHousingStep = 10.0f;          // housing parameter between housing points
-constexpr float kSmallCircleStep = 30.0f;      // the shaft term turns three times as fast
+constexpr float kHousingStep = 10.0f;      // housing parameter between housing points
+constexpr float kSmallCircleStep = 30.0f;  // the shaft term turns three times as fast
 
 struct Vec2 {
     float y;

@@ -44,7 +44,4 @@ void CreateGLContext(ViewState& vs, HDC hdc)
     wglMakeCurrent(hdc, vs.m_hGLRC);
 }
 
-void DeleteGLContext(ViewState& vs)
-{
-    wglDeleteContext(vs.m_hGLRC);
-}
+void DeleteGLContext(ViewState& vs) { wglDeleteContext(vs.m_hGLRC); }

@@ -8,6 +8,7 @@
 #include "render/effect_material.h"
 #include "render/drawn_engine.h"
 
+// clang-format off
 MaterialSet IntakeSprayMaterial{
     GL_FRONT_AND_BACK, {0.8f, 0.8f, 0.9f, 0.9f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
     true, {0.7f, 0.7f, 0.7f, 1.0f}, 12.0f};
@@ -20,6 +21,7 @@ const MaterialSet ExhaustFrontMaterial{
 const MaterialSet ExhaustRearMaterial{
     GL_FRONT_AND_BACK, {1.0f, 1.0f, 1.0f, 0.7f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
     true, {0.5f, 0.5f, 0.5f, 1.0f}, 8.0f};
+// clang-format on
 
 namespace {
 constexpr float kSprayAlphaAfterCall = 0.7f;

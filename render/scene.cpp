@@ -36,15 +36,9 @@ private:
 };
 }  // namespace
 
-DrawingMemory CurrentDrawingMemory()
-{
-    return {IntakeSprayMaterial.diffuse[3]};
-}
+DrawingMemory CurrentDrawingMemory() { return {IntakeSprayMaterial.diffuse[3]}; }
 
-void RestoreDrawingMemory(const DrawingMemory& memory)
-{
-    IntakeSprayMaterial.diffuse[3] = memory.sprayAlpha;
-}
+void RestoreDrawingMemory(const DrawingMemory& memory) { IntakeSprayMaterial.diffuse[3] = memory.sprayAlpha; }
 
 void RenderFrame(ViewState& vs)
 {

@@ -11,6 +11,7 @@ namespace res {
 const DialogTemplate* FindDialog(UINT id)
 {
     constexpr std::uint32_t child = WS_CHILD | WS_VISIBLE;
+    // clang-format off
     static const DialogTemplate about{
         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 130, 77,
         "velkorのﾊﾞｰｼﾞｮﾝ情報", "ＭＳ Ｐゴシック", 9,
@@ -22,6 +23,7 @@ const DialogTemplate* FindDialog(UINT id)
              kMakersNoticeTwoLines, 0},
             {DialogItemKind::button, 39, 56, 50, 14, IDOK, child | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, "OK", 0},
         }};
+    // clang-format on
     return id == IDD_ABOUTBOX ? &about : nullptr;
 }
 

@@ -94,10 +94,7 @@ constexpr StringEntry kStrings[] = {
 
 }  // namespace
 
-std::span<const StringEntry> StringTable()
-{
-    return kStrings;
-}
+std::span<const StringEntry> StringTable() { return kStrings; }
 
 const char* FindString(UINT id)
 {

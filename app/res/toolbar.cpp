@@ -48,7 +48,9 @@ std::optional<ToolBarTemplate> FindToolBar(UINT id)
     const ImageResult bitmap = LoadBitmapResource(IDR_MAINFRAME);
     if (!bitmap.ok())
         return std::nullopt;
-    return ToolBarTemplate{kButtonSize, kButtonSize, {std::begin(kMainToolbarEntries), std::end(kMainToolbarEntries)},
+    return ToolBarTemplate{kButtonSize,
+                           kButtonSize,
+                           {std::begin(kMainToolbarEntries), std::end(kMainToolbarEntries)},
                            ToRgba(bitmap.image)};
 }
 

@@ -25,10 +25,12 @@ constexpr VersionString kStrings[] = {
     {"SpecialBuild", ""},
 };
 
+// clang-format off
 constexpr VersionInfo kVersions[] = {
     {VS_VERSION_INFO, {2, 0, 1, 0}, {2, 0, 1, 0}, 0x3F, 0, VOS__WINDOWS32, VFT_APP, "041104b0", {0x0411, 0x04B0},
      kStrings},
 };
+// clang-format on
 
 }  // namespace
 

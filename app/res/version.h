@@ -20,14 +20,14 @@ struct VersionString {
 
 struct VersionInfo {
     UINT id;
-    std::uint16_t fileVersion[4];     // most significant first: 2.0.1.0
+    std::uint16_t fileVersion[4];  // most significant first: 2.0.1.0
     std::uint16_t productVersion[4];
     std::uint32_t fileFlagsMask;
     std::uint32_t fileFlags;
     std::uint32_t fileOs;
     std::uint32_t fileType;
-    const char* stringBlock;          // language and code page in hex, "041104b0"
-    std::uint16_t translation[2];     // language, code page
+    const char* stringBlock;       // language and code page in hex, "041104b0"
+    std::uint16_t translation[2];  // language, code page
     std::span<const VersionString> strings;
 };
 

@@ -18,11 +18,10 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: velkor-res-png icon <size> <out.png> [--scale N]\n"
-                 "       velkor-res-png toolbar <out.png> [--scale N]\n"
-                 "       velkor-res-png design <size> <out.png>\n"
-                 "       velkor-res-png design-svg <out.svg>\n");
+    std::fprintf(stderr, "usage: velkor-res-png icon <size> <out.png> [--scale N]\n"
+                         "       velkor-res-png toolbar <out.png> [--scale N]\n"
+                         "       velkor-res-png design <size> <out.png>\n"
+                         "       velkor-res-png design-svg <out.svg>\n");
     return 2;
 }
 
@@ -31,8 +30,7 @@ QImage ToQImage(const res::IndexedImage& image)
     const RgbaBitmap rgba = res::ToRgba(image);
     QImage out(rgba.width, rgba.height, QImage::Format_RGBA8888);
     for (int y = 0; y < rgba.height; ++y)
-        std::copy_n(rgba.rgba.data() + static_cast<std::size_t>(y) * rgba.width * 4, rgba.width * 4,
-                    out.scanLine(y));
+        std::copy_n(rgba.rgba.data() + static_cast<std::size_t>(y) * rgba.width * 4, rgba.width * 4, out.scanLine(y));
     return out;
 }
 
@@ -121,7 +119,8 @@ int main(int argc, char** argv)
     }
     QImage image = ToQImage(result.image);
     if (scale != 1)
-        image = image.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image = image.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
     if (!image.save(QString::fromLocal8Bit(out), "PNG")) {
         std::fprintf(stderr, "velkor-res-png: cannot write %s\n", out);
         return 1;

@@ -21,10 +21,7 @@ ImageResult Fail(std::string message)
     return r;
 }
 
-std::string LineNo(std::size_t i)
-{
-    return "XPM line " + std::to_string(i + 1) + ": ";
-}
+std::string LineNo(std::size_t i) { return "XPM line " + std::to_string(i + 1) + ": "; }
 
 int HexDigit(char c)
 {

@@ -18,11 +18,13 @@ Mesh BuildCenterHousing(const EngineShape& shape)
     const auto outline = HousingOutline(37.919, -30.5);
     const auto hole = CircleLoop({0, 0}, 8.0 * shape.GearScale(), 36);  // scales with the shaft
     std::vector<std::vector<Vec2>> loops = {outline, hole};
-    for (Vec2 c : BoltCentres()) loops.push_back(CircleLoop(c, kBoltRadius, kBoltSides));
+    for (Vec2 c : BoltCentres())
+        loops.push_back(CircleLoop(c, kBoltRadius, kBoltSides));
     FlatFace(mesh, plane, loops, -half, false);
     FlatFace(mesh, plane, loops, half, true);
     LoopWall(mesh, plane, outline, -half, half, true);
-    for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], -half, half, false);
+    for (size_t i = 1; i < loops.size(); ++i)
+        LoopWall(mesh, plane, loops[i], -half, half, false);
     mesh.Compact();
     return mesh;
 }

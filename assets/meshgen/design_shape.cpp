@@ -78,29 +78,35 @@ Result<EngineShape> ShapeOfDesign(const DesignInput& design)
         return made.Failed();
     const double e = design.eccentricity;
     if (const RingGearFit gear = RingGearOf(*made); !gear.Fits()) {
-        const double k = design.generatingRadius / e, least = SmallestKHoldingRingGear(design.generatingRadius, design.flankInset);
+        const double k = design.generatingRadius / e,
+                     least = SmallestKHoldingRingGear(design.generatingRadius, design.flankInset);
         const auto [reach, middle] = Apart(gear.reach, gear.flankMiddle);
         const auto [kText, leastText] = Apart(k, least);
         return Fail("the rotor cannot hold its ring gear: the gear (pitch radius 3e = " + Figure(gear.pitchRadius) +
-                    ") with its teeth and rim reaches " + reach + " from the rotor centre, past the "
-                    "flank's middle at " + middle + "; K = R / e = " + kText + " must be at least " + leastText +
-                    " for this flank");
+                    ") with its teeth and rim reaches " + reach +
+                    " from the rotor centre, past the "
+                    "flank's middle at " +
+                    middle + "; K = R / e = " + kText + " must be at least " + leastText + " for this flank");
     }
     const double k = design.generatingRadius / e, widthRatio = design.width / design.generatingRadius;
     if (!AtMostBound(k, kMaxDrawnK)) {
         const auto [kText, bound] = Apart(k, kMaxDrawnK);
-        return Fail("K = R / e = " + kText + " is above " + bound + ", the most the 3-D engine is built for: beyond "
-                    "it the rotor housing's faces about the plug bores do not mesh (--report and --plot answer for it)");
+        return Fail(
+            "K = R / e = " + kText + " is above " + bound +
+            ", the most the 3-D engine is built for: beyond "
+            "it the rotor housing's faces about the plug bores do not mesh (--report and --plot answer for it)");
     }
     if (!AtLeastBound(widthRatio, kMinDrawnWidthRatio)) {
         const auto [ratio, bound] = Apart(widthRatio, kMinDrawnWidthRatio);
-        return Fail("the width over the generating radius, B / R = " + ratio + ", is below " + bound + ", the "
+        return Fail("the width over the generating radius, B / R = " + ratio + ", is below " + bound +
+                    ", the "
                     "narrowest the 3-D engine is built for: narrower, the intake runners do not fit between the ports "
                     "(--report and --plot answer for it)");
     }
     if (!AtMostBound(widthRatio, kMaxDrawnWidthRatio)) {
         const auto [ratio, bound] = Apart(widthRatio, kMaxDrawnWidthRatio);
-        return Fail("the width over the generating radius, B / R = " + ratio + ", is above " + bound + ", the widest "
+        return Fail("the width over the generating radius, B / R = " + ratio + ", is above " + bound +
+                    ", the widest "
                     "the 3-D engine is drawn: wider, its ends come nearer the closest camera than the view's near "
                     "plane and it is seen from inside (--report and --plot answer for it)");
     }

@@ -37,8 +37,10 @@ FlowTube MovedTube(const FlowPath& path, double shiftX, Vec2 portShift)
     FlowRing rings[kFlowMaxRings];
     double portZ = kHousingTop;
     for (int r = 0; r < path.count; ++r)
-        if (path.rings[r].plane == FlowRingPlane::PortFace) portZ = path.rings[r].centre[2];
-    for (int r = 0; r < path.count; ++r) rings[r] = MovedRing(path.rings[r], shiftX, portZ, portShift);
+        if (path.rings[r].plane == FlowRingPlane::PortFace)
+            portZ = path.rings[r].centre[2];
+    for (int r = 0; r < path.count; ++r)
+        rings[r] = MovedRing(path.rings[r], shiftX, portZ, portShift);
     return BuildFlowTube({rings, path.count, path.winding});
 }
 
@@ -52,7 +54,8 @@ StrokeDimensions StrokeDimensionsOf(const EngineShape& shape)
     // The outline's flank arc is the rotor flank's circle drawn as much inside it as the built-in
     // one is, its 13 points spanning the same share of the flank's arc about the same middle.
     const Flank flank = RotorFlank(shape, 0), builtinFlank = RotorFlank(builtin, 0);
-    const double centre = -Dot(flank.centre, Dir(flank.middleDeg)), builtinCentre = -Dot(builtinFlank.centre, Dir(builtinFlank.middleDeg));
+    const double centre = -Dot(flank.centre, Dir(flank.middleDeg)),
+                 builtinCentre = -Dot(builtinFlank.centre, Dir(builtinFlank.middleDeg));
     const double step = b.flankStep * (flank.halfDeg / builtinFlank.halfDeg);
     const double middle = b.flankStart + 6.0 * b.flankStep;
     d.outline.outlineRadius = static_cast<float>(b.outlineRadius + (shape.generatingRadius - builtin.generatingRadius));
@@ -114,11 +117,16 @@ Result<std::unique_ptr<DesignedEngine>> DesignedEngine::OfShape(const EngineShap
             s.positions.push_back({static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)});
         for (const Vec3& n : m.normals)
             s.normals.push_back({static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});
-        for (const auto& t : m.triangles) s.indices.push_back({t[0], t[1], t[2]});
+        for (const auto& t : m.triangles)
+            s.indices.push_back({t[0], t[1], t[2]});
         const auto positions = reinterpret_cast<const float(*)[3]>(s.positions.data());
         const auto normals = reinterpret_cast<const float(*)[3]>(s.normals.data());
         const auto indices = reinterpret_cast<const int32_t(*)[3]>(s.indices.data());
-        engine->m_meshes[p] = {positions, indices, normals, indices, static_cast<int32_t>(s.indices.size()),
+        engine->m_meshes[p] = {positions,
+                               indices,
+                               normals,
+                               indices,
+                               static_cast<int32_t>(s.indices.size()),
                                static_cast<int32_t>(s.positions.size())};
     }
     // The intake tubes are the front bank's (the rear one's are drawn moved); the exhaust tubes

@@ -94,9 +94,11 @@ Node* Earcut::Ring(const std::vector<Vec2>& loop, int base, bool outline)
     Node* last = nullptr;
     const int n = static_cast<int>(loop.size());
     if (outline == (sum > 0)) {
-        for (int i = 0; i < n; ++i) last = Insert(base + i, loop[i], last);
+        for (int i = 0; i < n; ++i)
+            last = Insert(base + i, loop[i], last);
     } else {
-        for (int i = n - 1; i >= 0; --i) last = Insert(base + i, loop[i], last);
+        for (int i = n - 1; i >= 0; --i)
+            last = Insert(base + i, loop[i], last);
     }
     if (last && Equals(last, last->next)) {
         Node* next = last->next;
@@ -108,8 +110,10 @@ Node* Earcut::Ring(const std::vector<Vec2>& loop, int base, bool outline)
 
 Node* Earcut::Filter(Node* start, Node* end)
 {
-    if (!start) return start;
-    if (!end) end = start;
+    if (!start)
+        return start;
+    if (!end)
+        end = start;
     Node* p = start;
     bool again;
     do {
@@ -117,7 +121,8 @@ Node* Earcut::Filter(Node* start, Node* end)
         if (Equals(p, p->next) || Area(p->prev, p, p->next) == 0) {
             Remove(p);
             p = end = p->prev;
-            if (p == p->next) break;
+            if (p == p->next)
+                break;
             again = true;
         } else {
             p = p->next;
@@ -131,7 +136,8 @@ bool Earcut::IsEar(const Node* ear) const
     const Node* a = ear->prev;
     const Node* b = ear;
     const Node* c = ear->next;
-    if (Area(a, b, c) >= 0) return false;
+    if (Area(a, b, c) >= 0)
+        return false;
     const double x0 = std::min({a->x, b->x, c->x}), x1 = std::max({a->x, b->x, c->x});
     const double y0 = std::min({a->y, b->y, c->y}), y1 = std::max({a->y, b->y, c->y});
     for (const Node* p = c->next; p != a; p = p->next) {
@@ -144,7 +150,8 @@ bool Earcut::IsEar(const Node* ear) const
 
 void Earcut::Clip(Node* ear, int pass)
 {
-    if (!ear) return;
+    if (!ear)
+        return;
     Node* stop = ear;
     while (ear->prev != ear->next) {
         Node* prev = ear->prev;
@@ -188,12 +195,14 @@ Node* Earcut::Bridge(Node* hole, Node* outer)
             if (x <= hx && x > qx) {
                 qx = x;
                 m = p->x < p->next->x ? p : p->next;
-                if (x == hx) return m;
+                if (x == hx)
+                    return m;
             }
         }
         p = p->next;
     } while (p != outer);
-    if (!m) return nullptr;
+    if (!m)
+        return nullptr;
     Node* stop = m;
     const double mx = m->x, my = m->y;
     double tanMin = 1e300;
@@ -235,7 +244,8 @@ Node* Earcut::Split(Node* a, Node* b)
 Node* Earcut::EliminateHole(Node* hole, Node* outer)
 {
     Node* bridge = Bridge(hole, outer);
-    if (!bridge) return outer;
+    if (!bridge)
+        return outer;
     Node* reverse = Split(bridge, hole);
     Filter(reverse, reverse->next);
     return Filter(bridge, bridge->next);
@@ -245,11 +255,16 @@ bool Earcut::Intersects(const Node* p1, const Node* q1, const Node* p2, const No
 {
     const int o1 = Sign(Area(p1, q1, p2)), o2 = Sign(Area(p1, q1, q2));
     const int o3 = Sign(Area(p2, q2, p1)), o4 = Sign(Area(p2, q2, q1));
-    if (o1 != o2 && o3 != o4) return true;
-    if (o1 == 0 && OnSegment(p1, p2, q1)) return true;
-    if (o2 == 0 && OnSegment(p1, q2, q1)) return true;
-    if (o3 == 0 && OnSegment(p2, p1, q2)) return true;
-    if (o4 == 0 && OnSegment(p2, q1, q2)) return true;
+    if (o1 != o2 && o3 != o4)
+        return true;
+    if (o1 == 0 && OnSegment(p1, p2, q1))
+        return true;
+    if (o2 == 0 && OnSegment(p1, q2, q1))
+        return true;
+    if (o3 == 0 && OnSegment(p2, p1, q2))
+        return true;
+    if (o4 == 0 && OnSegment(p2, q1, q2))
+        return true;
     return false;
 }
 
@@ -325,7 +340,8 @@ void Earcut::SplitClip(Node* start)
 
 std::vector<std::array<int, 3>> Earcut::Run(const std::vector<std::vector<Vec2>>& loops)
 {
-    if (loops.empty() || loops[0].size() < 3) return {};
+    if (loops.empty() || loops[0].size() < 3)
+        return {};
     int base = 0;
     Node* outer = Ring(loops[0], base, true);
     base += static_cast<int>(loops[0].size());
@@ -336,13 +352,15 @@ std::vector<std::array<int, 3>> Earcut::Run(const std::vector<std::vector<Vec2>>
         Node* left = ring;
         Node* p = ring;
         do {
-            if (p->x < left->x || (p->x == left->x && p->y < left->y)) left = p;
+            if (p->x < left->x || (p->x == left->x && p->y < left->y))
+                left = p;
             p = p->next;
         } while (p != ring);
         holes.push_back(left);
     }
     std::sort(holes.begin(), holes.end(), [](const Node* a, const Node* b) { return a->x < b->x; });
-    for (Node* h : holes) outer = EliminateHole(h, outer);
+    for (Node* h : holes)
+        outer = EliminateHole(h, outer);
     Clip(outer, 0);
     return out_;
 }
@@ -376,25 +394,31 @@ void FlipToDelaunay(std::vector<std::array<int, 3>>& tris, const std::vector<Vec
         std::vector<bool> touched(tris.size(), false);
         bool flipped = false;
         for (const auto& [edge, owners] : edges) {
-            if (owners.size() != 2 || touched[owners[0]] || touched[owners[1]]) continue;
+            if (owners.size() != 2 || touched[owners[0]] || touched[owners[1]])
+                continue;
             // Triangle 1 runs a, b, c; triangle 2 runs b, a, d (both counter-clockwise).
             const auto& t1 = tris[owners[0]];
             const auto& t2 = tris[owners[1]];
             int k1 = 0;  // the corner after which the shared edge runs: the third is off it
-            while (t1[(k1 + 2) % 3] == edge.first || t1[(k1 + 2) % 3] == edge.second) ++k1;
+            while (t1[(k1 + 2) % 3] == edge.first || t1[(k1 + 2) % 3] == edge.second)
+                ++k1;
             const int a = t1[k1], b = t1[(k1 + 1) % 3], c = t1[(k1 + 2) % 3];
             int d = -1;
             for (int v : t2)
-                if (v != a && v != b) d = v;
-            if (d < 0 || !InCircle(pts[a], pts[b], pts[c], pts[d])) continue;
+                if (v != a && v != b)
+                    d = v;
+            if (d < 0 || !InCircle(pts[a], pts[b], pts[c], pts[d]))
+                continue;
             // The quad a, d, b, c must be strictly convex for the new triangles to run the same way.
-            if (Turn(pts[a], pts[d], pts[c]) <= 0 || Turn(pts[d], pts[b], pts[c]) <= 0) continue;
+            if (Turn(pts[a], pts[d], pts[c]) <= 0 || Turn(pts[d], pts[b], pts[c]) <= 0)
+                continue;
             tris[owners[0]] = {a, d, c};
             tris[owners[1]] = {d, b, c};
             touched[owners[0]] = touched[owners[1]] = true;
             flipped = true;
         }
-        if (!flipped) return;
+        if (!flipped)
+            return;
     }
 }
 
@@ -404,7 +428,8 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<std::vector<Vec2>>
 {
     std::vector<std::array<int, 3>> tris = Earcut().Run(loops);
     std::vector<Vec2> pts;
-    for (const auto& loop : loops) pts.insert(pts.end(), loop.begin(), loop.end());
+    for (const auto& loop : loops)
+        pts.insert(pts.end(), loop.begin(), loop.end());
     FlipToDelaunay(tris, pts);
     return tris;
 }

@@ -13,13 +13,15 @@ namespace {
 // the rounding made degenerate or turned round, so the stored data keeps the winding invariant.
 void RoundToStored(Mesh& mesh)
 {
-    for (auto& p : mesh.positions) p = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+    for (auto& p : mesh.positions)
+        p = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
     std::vector<std::array<int, 3>> kept;
     for (const auto& t : mesh.triangles) {
         const auto& p = mesh.positions;
         const Vec3 face = Cross(p[t[1]] - p[t[0]], p[t[2]] - p[t[0]]);
         const Vec3 n = mesh.normals[t[0]] + mesh.normals[t[1]] + mesh.normals[t[2]];
-        if (Length(face) > 1e-9 && Dot(face, n) > 0) kept.push_back(t);
+        if (Length(face) > 1e-9 && Dot(face, n) > 0)
+            kept.push_back(t);
     }
     mesh.triangles = std::move(kept);
     mesh.Compact();
@@ -32,6 +34,7 @@ std::vector<NamedMesh> BuildEngineParts(const EngineShape& shape, std::string* r
     const struct {
         const char* name;
         Mesh (*build)(const EngineShape&);
+        // clang-format off
     } generators[] = {
         {"RotorMark", BuildRotorMark},           {"RotorBody", BuildRotorBody},
         {"RotorSealRings", BuildRotorSealRings}, {"RotorHousing", BuildRotorHousing},
@@ -42,6 +45,7 @@ std::vector<NamedMesh> BuildEngineParts(const EngineShape& shape, std::string* r
         {"FuelRail", BuildFuelRail},             {"IntakeRunners", BuildIntakeRunners},
         {"ExhaustManifold", BuildExhaustManifold},
     };
+    // clang-format on
     std::vector<NamedMesh> parts;
     for (const auto& g : generators) {
         Mesh mesh;

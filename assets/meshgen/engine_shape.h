@@ -9,11 +9,11 @@
 namespace meshgen {
 
 struct EngineShape {
-    double generatingRadius;  // apex radius of the rotor
-    double eccentricity;      // shaft axis to rotor centre
-    double bankNear, bankFar; // the front bank's inner and outer faces along X
-    double flankMiddle;       // rotor centre to the middle of a flank
-    double recessDepth;       // of the combustion recess in each flank
+    double generatingRadius;   // apex radius of the rotor
+    double eccentricity;       // shaft axis to rotor centre
+    double bankNear, bankFar;  // the front bank's inner and outer faces along X
+    double flankMiddle;        // rotor centre to the middle of a flank
+    double recessDepth;        // of the combustion recess in each flank
     // How far each plug (the one at +Y first) stands from its built-in place in (y, z): it keeps
     // its place on the running surface, the housing parameter of the built-in plug.
     Vec2 plugShift[2];

@@ -30,16 +30,16 @@ constexpr double kOutletFace = -47.742, kOutletBack = -46.5, kOutletY = -26.3, k
 // front one and where they run side by side into the box. The rear pipe's corner at z 78.078
 // sets its crown at z 82.933, its corners at y 0.696 the manifold's reach to +Y (5.696).
 const std::vector<Vec3> kFrontRoute = {
-    {11.5, -9.5, 33.0},    {11.5, -9.5, 36.0},    {11.5, -7.5, 43.5},     {11.9, -6.6, 52.0},
-    {11.5, -6.5, 58.5},    {10.0, -7.1, 62.5},    {7.3, -8.3, 66.3},      {4.5, -9.2, 68.5},
-    {1.3, -10.4, 69.6},    {-1.8, -11.0, 69.9},   {-9.5, -12.9, 68.5},    {-16.6, -15.4, 66.1},
+    {11.5, -9.5, 33.0},      {11.5, -9.5, 36.0},      {11.5, -7.5, 43.5},      {11.9, -6.6, 52.0},
+    {11.5, -6.5, 58.5},      {10.0, -7.1, 62.5},      {7.3, -8.3, 66.3},       {4.5, -9.2, 68.5},
+    {1.3, -10.4, 69.6},      {-1.8, -11.0, 69.9},     {-9.5, -12.9, 68.5},     {-16.6, -15.4, 66.1},
     {-24.93, -19.69, 61.87}, {-41.03, -28.49, 52.47}, {-42.19, -29.12, 51.79},
 };
 const std::vector<Vec3> kRearRoute = {
-    {-11.5, -9.5, 33.0},   {-11.5, -9.5, 35.0},   {-10.1, -8.8, 37.9},    {-8.3, -7.4, 43.6},
-    {-6.1, -5.4, 48.2},    {-3.5, -2.5, 53.5},    {-1.6, -0.5, 58.8},     {-0.7, 0.696, 64.1},
-    {-0.9, 0.696, 67.1},   {-2.0, 0.0, 70.5},     {-6.7, -3.8, 76.2},     {-9.5, -6.5, 77.5},
-    {-13.1, -9.0, 78.078}, {-16.4, -11.8, 77.4},  {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
+    {-11.5, -9.5, 33.0},   {-11.5, -9.5, 35.0},  {-10.1, -8.8, 37.9},     {-8.3, -7.4, 43.6},
+    {-6.1, -5.4, 48.2},    {-3.5, -2.5, 53.5},   {-1.6, -0.5, 58.8},      {-0.7, 0.696, 64.1},
+    {-0.9, 0.696, 67.1},   {-2.0, 0.0, 70.5},    {-6.7, -3.8, 76.2},      {-9.5, -6.5, 77.5},
+    {-13.1, -9.0, 78.078}, {-16.4, -11.8, 77.4}, {-26.57, -18.51, 72.63}, {-43.4, -27.86, 62.81},
 };
 
 // A round pipe along the bent route, closed at both ends inside the port flange and the box.
@@ -52,8 +52,7 @@ struct PipeShifts {
     double front, rear;
     explicit PipeShifts(const EngineShape& shape)
         : front(shape.BankMiddle() - EngineShape::kBuiltinBankMiddle), rear(-front)
-    {
-    }
+    {}
     double BoxMinX() const { return kBoxMin.x + std::min({0.0, front, rear}); }
     double BoxMaxX() const { return kBoxMax.x + std::max({0.0, front, rear}); }
     double OutletShift() const { return BoxMinX() - kBoxMin.x; }
@@ -61,7 +60,8 @@ struct PipeShifts {
 
 void AddPipe(Mesh& mesh, std::vector<Vec3> corners, double shift)
 {
-    for (Vec3& c : corners) c.x += shift;
+    for (Vec3& c : corners)
+        c.x += shift;
     const auto path = PipeRoute(corners, BendsThrough(corners, 0.3, kMinBendRadius), 12.0);
     const auto frames = FramesFacing(path, kAxisY);
     const auto section = CircleLoop({0, 0}, kPipeRadius, kPipeSides);
@@ -83,14 +83,16 @@ void AddOutletFlange(Mesh& mesh, const EngineShape& shape)
     const auto bore = CircleLoop(c, 2.9, 16);
     std::vector<std::vector<Vec2>> bolts;
     for (double dy : {-3.0, 3.0})
-        for (double dz : {-2.85, 2.85}) bolts.push_back(CircleLoop(c + Vec2{dy, dz}, 0.5, 8));
+        for (double dz : {-2.85, 2.85})
+            bolts.push_back(CircleLoop(c + Vec2{dy, dz}, 0.5, 8));
     std::vector<std::vector<Vec2>> front = {outline, bore}, back = {outline};
     front.insert(front.end(), bolts.begin(), bolts.end());
     back.insert(back.end(), bolts.begin(), bolts.end());
     FlatFace(mesh, plane, front, faceX, false);
     FlatFace(mesh, plane, back, backX, true);
     LoopWall(mesh, plane, outline, faceX, backX, true);
-    for (const auto& b : bolts) LoopWall(mesh, plane, b, faceX, backX, false);
+    for (const auto& b : bolts)
+        LoopWall(mesh, plane, b, faceX, backX, false);
     const double boreEnd = shifts.BoxMinX() - 0.15;
     LoopWall(mesh, plane, bore, faceX, boreEnd, false);
     FlatFace(mesh, plane, {bore}, boreEnd, false);
@@ -111,7 +113,8 @@ void AddOutletFlange(Mesh& mesh, const EngineShape& shape)
 Mesh BuildExhaustManifold(const EngineShape& shape)
 {
     Mesh mesh;
-    for (double x : {shape.BankMiddle(), -shape.BankMiddle()}) AddPortFlange(mesh, shape, x, kPortY0, kPortY1);
+    for (double x : {shape.BankMiddle(), -shape.BankMiddle()})
+        AddPortFlange(mesh, shape, x, kPortY0, kPortY1);
     const PipeShifts shifts(shape);
     AddPipe(mesh, kFrontRoute, shifts.front);
     AddPipe(mesh, kRearRoute, shifts.rear);

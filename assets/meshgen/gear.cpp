@@ -22,7 +22,8 @@ Mesh BuildStationaryGear(const EngineShape& shape)
     const auto cup = CircleLoop({0, 0}, 6.0 * g, 32);
     const auto sleeve = CircleLoop({0, 0}, 4.0 * g, 24);
     const auto bore = CircleLoop({0, 0}, 3.1 * g, 20);
-    const double start = shape.BankX(14.0), flange = shape.BankX(18.0), face = shape.BankX(19.0), end = shape.BankX(20.5);
+    const double start = shape.BankX(14.0), flange = shape.BankX(18.0), face = shape.BankX(19.0),
+                 end = shape.BankX(20.5);
     LoopWall(mesh, plane, teeth, start, face, true, 35);
     FlatFace(mesh, plane, {teeth, cup}, start, false);
     FlatFace(mesh, plane, {teeth, sleeve}, face, true);

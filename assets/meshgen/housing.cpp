@@ -35,14 +35,16 @@ struct LowerSurface {
     {
         const size_t n = s.size();
         auto inward = [&](size_t i) { return Perp(Normalize(s[(i + 1) % n] - s[i])); };  // loop is CCW
-        for (size_t i = 0; i < n; ++i) normals.push_back(Normalize(inward((i + n - 1) % n) + inward(i)));
+        for (size_t i = 0; i < n; ++i)
+            normals.push_back(Normalize(inward((i + n - 1) % n) + inward(i)));
     }
     bool IsLower(size_t k) const { return samples[k].y < 0 && samples[(k + 1) % samples.size()].y < 0; }
     size_t StripAt(double y) const
     {
         for (size_t k = 0; k < samples.size(); ++k) {
             const Vec2 a = samples[k], b = samples[(k + 1) % samples.size()];
-            if (IsLower(k) && a.x <= y && y < b.x) return k;
+            if (IsLower(k) && a.x <= y && y < b.x)
+                return k;
         }
         throw std::runtime_error("no strip of the running surface at this y");
     }
@@ -68,8 +70,10 @@ struct LowerSurface {
 void AddStripPiece(Mesh& mesh, const LowerSurface& surface, size_t k, const std::vector<Vec2>& polygon)
 {
     const int base = static_cast<int>(mesh.positions.size());
-    for (Vec2 p : polygon) mesh.Add(surface.Point(k, p.x, p.y), surface.Normal(k, p.y));
-    for (const auto& t : Triangulate({polygon})) mesh.Triangle(base + t[0], base + t[1], base + t[2]);
+    for (Vec2 p : polygon)
+        mesh.Add(surface.Point(k, p.x, p.y), surface.Normal(k, p.y));
+    for (const auto& t : Triangulate({polygon}))
+        mesh.Triangle(base + t[0], base + t[1], base + t[2]);
 }
 
 // On another shape the mouth keeps its share of a chamber: a smaller eccentricity (a shallower
@@ -101,7 +105,8 @@ std::vector<std::pair<Vec2, size_t>> AddSurfaceAroundMouth(Mesh& mesh, const Eng
 {
     const double r = MouthRadius(shape), xc = shape.BankMiddle(), near = shape.bankNear, far = shape.bankFar;
     const size_t first = surface.StripAt(yc - r), last = surface.StripAt(yc + r);
-    if (first == last) throw std::runtime_error("a plug bore's mouth lies within one strip");
+    if (first == last)
+        throw std::runtime_error("a plug bore's mouth lies within one strip");
     auto halfWidth = [&](double y) { return std::sqrt(std::max(0.0, r * r - (y - yc) * (y - yc))); };
     std::vector<std::pair<Vec2, size_t>> right, left;  // upwards on the +x side, downwards on the -x side
     right.push_back({{xc, yc - r}, first});
@@ -181,7 +186,8 @@ Mesh BuildRotorHousing(const EngineShape& shape)
     // 1.9 degrees apart seen from the centre.
     const auto surface = Trochoid(shape, 240);
     std::vector<std::vector<Vec2>> loops = {outline, surface};
-    for (Vec2 c : BoltCentres()) loops.push_back(CircleLoop(c, kBoltRadius, kBoltSides));
+    for (Vec2 c : BoltCentres())
+        loops.push_back(CircleLoop(c, kBoltRadius, kBoltSides));
     FlatFace(mesh, plane, loops, near, false);
     FlatFace(mesh, plane, loops, far, true);
 
@@ -193,15 +199,18 @@ Mesh BuildRotorHousing(const EngineShape& shape)
     const Frame xy{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
     std::vector<std::vector<Vec2>> bottom = {
         {{near, bottomFrom.x}, {far, bottomFrom.x}, {far, bottomTo.x}, {near, bottomTo.x}}};
-    for (int k = 0; k < 2; ++k) bottom.push_back(CircleLoop({xc, PlugBore(shape, k).y}, kThreadBoreRadius, kThreadBoreSides));
+    for (int k = 0; k < 2; ++k)
+        bottom.push_back(CircleLoop({xc, PlugBore(shape, k).y}, kThreadBoreRadius, kThreadBoreSides));
     FlatFace(mesh, xy, bottom, kBottom, false);
 
     const LowerSurface lower(surface);
     std::vector<bool> built(surface.size(), false);
-    for (int k = 0; k < 2; ++k) AddPlugBore(mesh, shape, lower, k, built);
+    for (int k = 0; k < 2; ++k)
+        AddPlugBore(mesh, shape, lower, k, built);
     LoopWall(mesh, plane, surface, near, far, false, 30, [&](size_t i) { return built[i]; });
 
-    for (size_t i = 2; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], near, far, false);
+    for (size_t i = 2; i < loops.size(); ++i)
+        LoopWall(mesh, plane, loops[i], near, far, false);
     mesh.Compact();
     return mesh;
 }

@@ -24,7 +24,8 @@ Vec2 TrochoidAt(const EngineShape& shape, double a)
 std::vector<Vec2> Trochoid(const EngineShape& shape, int samples)
 {
     std::vector<Vec2> loop;
-    for (int i = 0; i < samples; ++i) loop.push_back(TrochoidAt(shape, 2 * kPi * i / samples));
+    for (int i = 0; i < samples; ++i)
+        loop.push_back(TrochoidAt(shape, 2 * kPi * i / samples));
     return loop;
 }
 
@@ -43,24 +44,29 @@ std::vector<Vec2> BoltCentres()
                              {kHousingLeft + kCornerRadius, kHousingTop - kCornerRadius},
                              {kHousingLeft + kCornerRadius, kHousingBottom + kCornerRadius}};
     std::vector<Vec2> c = {{y1, 0}, {18, z1}, {-18, z1}, {y0, 0}, {-18, z0}, {18, z0}};
-    for (int k = 0; k < 4; ++k) c.push_back(corners[k] + Dir(-45.0 + 90.0 * k) * r);
+    for (int k = 0; k < 4; ++k)
+        c.push_back(corners[k] + Dir(-45.0 + 90.0 * k) * r);
     return c;
 }
 
 void AddPortFlange(Mesh& mesh, const EngineShape& shape, double xc, double y0, double y1)
 {
     const Frame plane{{0, 0, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
-    const double narrower = std::min(0.0, shape.Width() - (EngineShape::kBuiltinBankFar - EngineShape::kBuiltinBankNear)) / 2;
+    const double narrower = std::min(0.0,
+                                     shape.Width() - (EngineShape::kBuiltinBankFar - EngineShape::kBuiltinBankNear)) /
+                            2;
     const double half = 6.5 + narrower, bolt = 4.8 + narrower;
     const auto outline = RoundedRectLoop(xc - half, xc + half, y0, y1, 1.5, 4);
     std::vector<std::vector<Vec2>> loops = {outline};
     for (double dx : {-bolt, bolt})
-        for (double y : {y0 + 1.9, y1 - 1.9}) loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
+        for (double y : {y0 + 1.9, y1 - 1.9})
+            loops.push_back(CircleLoop({xc + dx, y}, 0.7, 8));
     const double z0 = kHousingTop, z1 = kHousingTop + kPortFlangeThickness;
     FlatFace(mesh, plane, loops, z0, false);
     FlatFace(mesh, plane, loops, z1, true);
     LoopWall(mesh, plane, outline, z0, z1, true);
-    for (size_t i = 1; i < loops.size(); ++i) LoopWall(mesh, plane, loops[i], z0, z1, false);
+    for (size_t i = 1; i < loops.size(); ++i)
+        LoopWall(mesh, plane, loops[i], z0, z1, false);
 }
 
 }  // namespace meshgen

@@ -15,19 +15,27 @@ constexpr int kRunnerSides = 16;  // smooth normals hide the facets; the silhoue
 // The centre line bends no tighter than this, so the inner wall of a bend never folds over itself.
 constexpr double kMinBendRadius = 1.1 * kRunnerRadius;
 constexpr double kPortY0 = 0.14, kPortY1 = 16.86;  // intake flange on the housing top
-constexpr double kRunnerEndY = 36.953;              // 1.95 inside the plenum's -Y wall
+constexpr double kRunnerEndY = 36.953;             // 1.95 inside the plenum's -Y wall
 
 // The runner's centre line in the bank's plane (y, z): up from the flange, through the middles of
 // the intake stream drawn in it (it leans towards -Y above the port), over the top (crown of the
 // pipe at z = 52.808) and gently down to z = 43, then straight into the plenum's flat -Y wall.
 const Vec2 kRunnerRoute[] = {{(kPortY0 + kPortY1) / 2, kHousingTop + 1.0},
-                             {8.5, 34.5},  {7.6, 39.0},  {8.4, 43.3},  {10.8, 46.6}, {15.9, 48.225},
-                             {20.5, 47.0}, {27.5, 44.0}, {32.0, 43.0}, {kRunnerEndY, 43.0}};
+                             {8.5, 34.5},
+                             {7.6, 39.0},
+                             {8.4, 43.3},
+                             {10.8, 46.6},
+                             {15.9, 48.225},
+                             {20.5, 47.0},
+                             {27.5, 44.0},
+                             {32.0, 43.0},
+                             {kRunnerEndY, 43.0}};
 
 void AddRunner(Mesh& mesh, double xc)
 {
     std::vector<Vec3> corners;
-    for (Vec2 p : kRunnerRoute) corners.push_back(AtX(xc, p));
+    for (Vec2 p : kRunnerRoute)
+        corners.push_back(AtX(xc, p));
     const auto path = PipeRoute(corners, BendsThrough(corners, 0.15, kMinBendRadius), 8.0);
     const auto frames = FramesAlong(path, kAxisX);
     const auto section = CircleLoop({0, 0}, kRunnerRadius, kRunnerSides);
@@ -81,9 +89,11 @@ Mesh BuildFuelRail(const EngineShape& shape)
     Mesh mesh;
     const double x0 = shape.PortX(-15.0), x1 = shape.PortX(14.5);
     RoundedBox(mesh, {(x0 + x1) / 2, kInjectorY, 60.0}, {(x1 - x0) / 2, 1.75, 2.0}, 0.8, 2);
-    for (double x : {shape.BankMiddle(), -shape.BankMiddle()}) AddInjector(mesh, x);
+    for (double x : {shape.BankMiddle(), -shape.BankMiddle()})
+        AddInjector(mesh, x);
     const double feed = shape.PortX(-14.2), bend = shape.PortX(-17.2);
-    const auto path = PipeRoute({{feed, kInjectorY, 60.0}, {bend, kInjectorY, 60.0}, {bend, 18.526, 60.0}}, {1.6}, 15.0);
+    const auto path = PipeRoute({{feed, kInjectorY, 60.0}, {bend, kInjectorY, 60.0}, {bend, 18.526, 60.0}}, {1.6},
+                                15.0);
     const auto frames = FramesAlong(path, kAxisZ);
     const auto section = CircleLoop({0, 0}, 0.8, 8);
     Sweep(mesh, frames, std::vector<std::vector<Vec2>>(frames.size(), section), false);

@@ -21,9 +21,11 @@ void Mesh::Triangle(int a, int b, int c)
 {
     const Vec3 face = Cross(positions[b] - positions[a], positions[c] - positions[a]);
     const double area2 = Length(face);
-    if (area2 < 1e-9) return;
+    if (area2 < 1e-9)
+        return;
     const Vec3 n = normals[a] + normals[b] + normals[c];
-    if (Dot(face, n) < 0) std::swap(b, c);
+    if (Dot(face, n) < 0)
+        std::swap(b, c);
     triangles.push_back({a, b, c});
 }
 
@@ -38,7 +40,8 @@ void Mesh::Append(const Mesh& other)
     const int base = static_cast<int>(positions.size());
     positions.insert(positions.end(), other.positions.begin(), other.positions.end());
     normals.insert(normals.end(), other.normals.begin(), other.normals.end());
-    for (const auto& t : other.triangles) triangles.push_back({t[0] + base, t[1] + base, t[2] + base});
+    for (const auto& t : other.triangles)
+        triangles.push_back({t[0] + base, t[1] + base, t[2] + base});
 }
 
 void Mesh::Compact()
@@ -75,7 +78,8 @@ std::vector<int> WeldedPositions(const Mesh& mesh, double distance)
             for (long dy = -1; dy <= 1 && !found; ++dy)
                 for (long dz = -1; dz <= 1 && !found; ++dz) {
                     const auto it = cells.find({cx + dx, cy + dy, cz + dz});
-                    if (it == cells.end()) continue;
+                    if (it == cells.end())
+                        continue;
                     for (int j : it->second) {
                         if (Length(mesh.positions[j] - p) <= distance) {
                             id[i] = id[j];
@@ -92,7 +96,8 @@ std::vector<int> WeldedPositions(const Mesh& mesh, double distance)
 std::string CheckMesh(const Mesh& mesh)
 {
     char buf[160];
-    if (mesh.normals.size() != mesh.positions.size()) return "normal count differs from position count";
+    if (mesh.normals.size() != mesh.positions.size())
+        return "normal count differs from position count";
     for (size_t i = 0; i < mesh.normals.size(); ++i) {
         if (std::fabs(Length(mesh.normals[i]) - 1.0) > 1e-6) {
             std::snprintf(buf, sizeof buf, "normal %zu is not of unit length", i);
@@ -133,15 +138,18 @@ std::string CheckMesh(const Mesh& mesh)
         const auto& tri = mesh.triangles[t];
         for (int k = 0; k < 3; ++k) {
             const std::pair<int, int> edge{welded[tri[k]], welded[tri[(k + 1) % 3]]};
-            if (edge.first == edge.second) continue;
+            if (edge.first == edge.second)
+                continue;
             const auto [it, fresh] = edges.emplace(edge, t);
-            if (!fresh && doubled++ == 0) first = it->second, second = t, at = mesh.positions[tri[k]];
+            if (!fresh && doubled++ == 0)
+                first = it->second, second = t, at = mesh.positions[tri[k]];
         }
     }
     if (doubled > 0) {
-        std::snprintf(buf, sizeof buf,
-                      "%zu directed edges used twice (a fold), the first by triangles %zu and %zu at (%.3f, %.3f, %.3f)",
-                      doubled, first, second, at.x, at.y, at.z);
+        std::snprintf(
+            buf, sizeof buf,
+            "%zu directed edges used twice (a fold), the first by triangles %zu and %zu at (%.3f, %.3f, %.3f)", doubled,
+            first, second, at.x, at.y, at.z);
         return buf;
     }
     return {};

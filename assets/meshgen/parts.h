@@ -9,20 +9,20 @@
 
 namespace meshgen {
 
-Mesh BuildRotorMark(const EngineShape& shape);       // rotor.cpp
-Mesh BuildRotorBody(const EngineShape& shape);       // rotor.cpp
-Mesh BuildRotorSealRings(const EngineShape& shape);  // rotor.cpp
-Mesh BuildRotorHousing(const EngineShape& shape);    // housing.cpp
-Mesh BuildCenterHousing(const EngineShape& shape);   // center_plate.cpp
-Mesh BuildEccentricShaft(const EngineShape& shape);  // shaft.cpp
-Mesh BuildStationaryGear(const EngineShape& shape);  // gear.cpp
-Mesh BuildPlugShell(const EngineShape& shape);       // plugs.cpp
-Mesh BuildPlugInsulator(const EngineShape& shape);   // plugs.cpp
-Mesh BuildPlugTerminal(const EngineShape& shape);    // plugs.cpp
-Mesh BuildPlugElectrode(const EngineShape& shape);   // plugs.cpp
-Mesh BuildIntakePlenum(const EngineShape& shape);    // intake.cpp
-Mesh BuildFuelRail(const EngineShape& shape);        // intake.cpp
-Mesh BuildIntakeRunners(const EngineShape& shape);   // intake.cpp
-Mesh BuildExhaustManifold(const EngineShape& shape); // exhaust.cpp
+Mesh BuildRotorMark(const EngineShape& shape);        // rotor.cpp
+Mesh BuildRotorBody(const EngineShape& shape);        // rotor.cpp
+Mesh BuildRotorSealRings(const EngineShape& shape);   // rotor.cpp
+Mesh BuildRotorHousing(const EngineShape& shape);     // housing.cpp
+Mesh BuildCenterHousing(const EngineShape& shape);    // center_plate.cpp
+Mesh BuildEccentricShaft(const EngineShape& shape);   // shaft.cpp
+Mesh BuildStationaryGear(const EngineShape& shape);   // gear.cpp
+Mesh BuildPlugShell(const EngineShape& shape);        // plugs.cpp
+Mesh BuildPlugInsulator(const EngineShape& shape);    // plugs.cpp
+Mesh BuildPlugTerminal(const EngineShape& shape);     // plugs.cpp
+Mesh BuildPlugElectrode(const EngineShape& shape);    // plugs.cpp
+Mesh BuildIntakePlenum(const EngineShape& shape);     // intake.cpp
+Mesh BuildFuelRail(const EngineShape& shape);         // intake.cpp
+Mesh BuildIntakeRunners(const EngineShape& shape);    // intake.cpp
+Mesh BuildExhaustManifold(const EngineShape& shape);  // exhaust.cpp
 
 }  // namespace meshgen

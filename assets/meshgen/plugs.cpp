@@ -27,14 +27,16 @@ std::vector<ProfilePoint> Reaching(const EngineShape& shape, int k, std::vector<
     const double tip = kBuiltinTipT - shape.plugShift[k].y;
     const double stretch = (kSeatedT - tip) / (kSeatedT - kBuiltinTipT);
     for (ProfilePoint& p : profile)
-        if (p.along < kSeatedT) p.along = kSeatedT - (kSeatedT - p.along) * stretch;
+        if (p.along < kSeatedT)
+            p.along = kSeatedT - (kSeatedT - p.along) * stretch;
     return profile;
 }
 
 Mesh BothPlugs(const EngineShape& shape, const std::vector<ProfilePoint>& profile)
 {
     Mesh mesh;
-    for (int k = 0; k < 2; ++k) Lathe(mesh, PlugAxis(shape, k), Reaching(shape, k, profile), kPlugSides);
+    for (int k = 0; k < 2; ++k)
+        Lathe(mesh, PlugAxis(shape, k), Reaching(shape, k, profile), kPlugSides);
     mesh.Compact();
     return mesh;
 }
@@ -64,15 +66,18 @@ Mesh BuildPlugShell(const EngineShape& shape)
         profile.push_back({threadStart + pitch * k, 1.9});
         profile.push_back({threadStart + pitch * (k + 0.5), 1.65});
     }
-    const std::vector<ProfilePoint> upper = {{31.0, 1.9},  {31.0, 3.0},  {31.1, 3.19},       {31.4, 3.19},
-                                             {31.5, 3.0},  {31.5, 2.6},  {35.2, 2.6},        {35.45, 2.35, false},
+    const std::vector<ProfilePoint> upper = {{31.0, 1.9},         {31.0, 3.0},  {31.1, 3.19}, {31.4, 3.19},
+                                             {31.5, 3.0},         {31.5, 2.6},  {35.2, 2.6},  {35.45, 2.35, false},
                                              {35.9, 2.15, false}, {36.3, 1.79}, {36.3, 0}};
     profile.insert(profile.end(), upper.begin(), upper.end());
     Mesh mesh = BothPlugs(shape, profile);
     for (int plug = 0; plug < 2; ++plug) {
         std::vector<Vec2> hex;
-        for (int k = 0; k < 6; ++k) hex.push_back(Dir(90.0 + 60.0 * k) * 3.5);
-        const Frame plane{{shape.BankMiddle(), PlugAxis(shape, plug).origin.y, 0}, kAxisX, kAxisY};  // normal +Z, depth = z
+        for (int k = 0; k < 6; ++k)
+            hex.push_back(Dir(90.0 + 60.0 * k) * 3.5);
+        const Frame plane{{shape.BankMiddle(), PlugAxis(shape, plug).origin.y, 0},
+                          kAxisX,
+                          kAxisY};  // normal +Z, depth = z
         LoopWall(mesh, plane, hex, -35.2, -32.0, true);
         FlatFace(mesh, plane, {hex}, -32.0, true);
         FlatFace(mesh, plane, {hex}, -35.2, false);
@@ -106,13 +111,13 @@ Mesh BuildPlugInsulator(const EngineShape& shape)
 Mesh BuildPlugTerminal(const EngineShape& shape)
 {
     return BothPlugs(shape, {{44.0, 0},
-                      {44.0, 0.7},
-                      {45.2, 0.7},
-                      {45.2, 1.0},
-                      {46.5, 1.0, false},
-                      {46.8, 0.9, false},
-                      {47.0, 0.6},
-                      {47.0, 0}});
+                             {44.0, 0.7},
+                             {45.2, 0.7},
+                             {45.2, 1.0},
+                             {46.5, 1.0, false},
+                             {46.8, 0.9, false},
+                             {47.0, 0.6},
+                             {47.0, 0}});
 }
 
 }  // namespace meshgen

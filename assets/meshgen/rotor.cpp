@@ -65,8 +65,7 @@ struct RecessPlace {
         : x0(shape.BankX(kRecessX0)), x1(shape.BankX(kRecessX1)),
           edge(kRecessEdgeX * (shape.Width() / (EngineShape::kBuiltinBankFar - EngineShape::kBuiltinBankNear))),
           depth(shape.recessDepth)
-    {
-    }
+    {}
 };
 
 // Flank columns in the flank parameter s (-1 and 1 at the apices). A flank is an arc of radius
@@ -76,11 +75,16 @@ struct RecessPlace {
 std::vector<double> FlankColumns()
 {
     std::vector<double> s;
-    for (int j = 0; j < 10; ++j) s.push_back(-1.0 + 0.05 * j);       // side, to -0.55
-    for (int j = 0; j < 3; ++j) s.push_back(-0.5 + 0.05 * j);        // recess edge, to -0.4
-    for (int j = 0; j < 12; ++j) s.push_back(-0.35 + 0.7 * j / 12);  // recess floor, to 0.29
-    for (int j = 0; j < 3; ++j) s.push_back(0.35 + 0.05 * j);        // recess edge, to 0.45
-    for (int j = 0; j <= 10; ++j) s.push_back(0.5 + 0.05 * j);       // side, to the apex
+    for (int j = 0; j < 10; ++j)
+        s.push_back(-1.0 + 0.05 * j);  // side, to -0.55
+    for (int j = 0; j < 3; ++j)
+        s.push_back(-0.5 + 0.05 * j);  // recess edge, to -0.4
+    for (int j = 0; j < 12; ++j)
+        s.push_back(-0.35 + 0.7 * j / 12);  // recess floor, to 0.29
+    for (int j = 0; j < 3; ++j)
+        s.push_back(0.35 + 0.05 * j);  // recess edge, to 0.45
+    for (int j = 0; j <= 10; ++j)
+        s.push_back(0.5 + 0.05 * j);  // side, to the apex
     return s;
 }
 constexpr double kRecessHalfSpan = 0.5, kRecessEdge = 0.15;  // in flank parameter s
@@ -105,7 +109,8 @@ std::vector<Vec2> Outline(const EngineShape& shape)
     std::vector<Vec2> loop;
     for (int k = 0; k < 3; ++k) {
         const Flank f = RotorFlank(shape, k);
-        for (size_t j = 0; j + 1 < columns.size(); ++j) loop.push_back(f.At(columns[j]));
+        for (size_t j = 0; j + 1 < columns.size(); ++j)
+            loop.push_back(f.At(columns[j]));
     }
     return loop;
 }
@@ -118,16 +123,9 @@ void AddFlank(Mesh& mesh, const EngineShape& shape, int k)
 {
     const Flank f = RotorFlank(shape, k);
     const RecessPlace r(shape);
-    const std::vector<double> recessRows = {shape.bankNear,
-                                            r.x0,
-                                            r.x0 + r.edge / 3,
-                                            r.x0 + 2 * r.edge / 3,
-                                            r.x0 + r.edge,
-                                            r.x1 - r.edge,
-                                            r.x1 - 2 * r.edge / 3,
-                                            r.x1 - r.edge / 3,
-                                            r.x1,
-                                            shape.bankFar};
+    const std::vector<double> recessRows = {shape.bankNear, r.x0,          r.x0 + r.edge / 3,     r.x0 + 2 * r.edge / 3,
+                                            r.x0 + r.edge,  r.x1 - r.edge, r.x1 - 2 * r.edge / 3, r.x1 - r.edge / 3,
+                                            r.x1,           shape.bankFar};
     const std::vector<double> sideRows = {shape.bankNear, shape.bankFar};
     auto surface = [&](double s, double x) { return AtX(x, f.At(s, RecessDepth(r, s, x))); };
     // A column's vertices from the near face to the far one.
@@ -139,7 +137,8 @@ void AddFlank(Mesh& mesh, const EngineShape& shape, int k)
             const Vec3 ds = surface(std::min(s + h, 1.0), x) - surface(std::max(s - h, -1.0), x);
             const Vec3 dx = surface(s, x + h) - surface(s, x - h);
             Vec3 n = Cross(ds, dx);
-            if (Dot(n, AtX(0, f.OutwardAt(s))) < 0) n = -n;
+            if (Dot(n, AtX(0, f.OutwardAt(s))) < 0)
+                n = -n;
             ids.push_back(mesh.Add(surface(s, x), n));
         }
         return ids;
@@ -149,7 +148,8 @@ void AddFlank(Mesh& mesh, const EngineShape& shape, int k)
     for (size_t j = 1; j < columns.size(); ++j) {
         const std::vector<int> next = column(columns[j]);
         if (prev.size() == next.size()) {
-            for (size_t i = 0; i + 1 < prev.size(); ++i) mesh.Quad(prev[i], next[i], next[i + 1], prev[i + 1]);
+            for (size_t i = 0; i + 1 < prev.size(); ++i)
+                mesh.Quad(prev[i], next[i], next[i + 1], prev[i + 1]);
         } else {
             // Fan between the recess's outer column and a side column: the long column's edges
             // each make a triangle with the nearer end of the short one, and one triangle
@@ -157,7 +157,8 @@ void AddFlank(Mesh& mesh, const EngineShape& shape, int k)
             const std::vector<int>& many = prev.size() > next.size() ? prev : next;
             const std::vector<int>& two = prev.size() > next.size() ? next : prev;
             const size_t half = many.size() / 2;
-            for (size_t i = 0; i + 1 < many.size(); ++i) mesh.Triangle(many[i], many[i + 1], i < half ? two[0] : two[1]);
+            for (size_t i = 0; i + 1 < many.size(); ++i)
+                mesh.Triangle(many[i], many[i + 1], i < half ? two[0] : two[1]);
             mesh.Triangle(many[half], two[1], two[0]);
         }
         prev = next;
@@ -208,8 +209,10 @@ void AddSeals(Mesh& mesh, const EngineShape& shape)
         const double s0 = sAt(corner) + margin, s1 = sAt(cornerNext) - margin;
         std::vector<Vec2> strip;
         const int steps = 10;  // 4.5 degrees of the flank's arc each, within 0.05 of it
-        for (int j = 0; j <= steps; ++j) strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * outer);
-        for (int j = steps; j >= 0; --j) strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * inner);
+        for (int j = 0; j <= steps; ++j)
+            strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * outer);
+        for (int j = steps; j >= 0; --j)
+            strip.push_back(f.centre + Dir(f.middleDeg + (s0 + (s1 - s0) * j / steps) * f.halfDeg) * inner);
         AddProud(mesh, shape, strip, true);
         AddProud(mesh, shape, strip, false);
     }
@@ -234,7 +237,8 @@ void AddSeals(Mesh& mesh, const EngineShape& shape)
 Mesh BuildRotorBody(const EngineShape& shape)
 {
     Mesh mesh;
-    for (int k = 0; k < 3; ++k) AddFlank(mesh, shape, k);
+    for (int k = 0; k < 3; ++k)
+        AddFlank(mesh, shape, k);
     const Frame plane = CrossSection(0);
     const Radii r(shape);
     const double near = shape.bankNear, far = shape.bankFar, gearStart = shape.BankX(kGearStart);
@@ -290,14 +294,8 @@ Mesh BuildRotorSealRings(const EngineShape& shape)
     // the left in (along the axis, radius) coordinates for the X = 4 ring.
     const struct {
         double depth, radius;
-    } section[] = {{0, r.ringInner},
-                   {0, r.grooveInner},
-                   {kGrooveDepth, r.grooveInner},
-                   {kGrooveDepth, r.grooveOuter},
-                   {0, r.grooveOuter},
-                   {0, r.ringOuter},
-                   {kRingDepth, r.ringOuter},
-                   {kRingDepth, r.ringInner},
+    } section[] = {{0, r.ringInner},   {0, r.grooveInner}, {kGrooveDepth, r.grooveInner}, {kGrooveDepth, r.grooveOuter},
+                   {0, r.grooveOuter}, {0, r.ringOuter},   {kRingDepth, r.ringOuter},     {kRingDepth, r.ringInner},
                    {0, r.ringInner}};
     std::vector<ProfilePoint> near, far;
     for (const auto& p : section) {

@@ -2,7 +2,6 @@
 // line at distance c behind the rotor centre, with (M + c)^2 = |A|^2 + 2 c (A . u) + c^2.
 #include "assets/meshgen/rotor_outline.h"
 
-
 namespace meshgen {
 
 Flank RotorFlank(const EngineShape& shape, int k)

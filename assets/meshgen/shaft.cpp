@@ -17,8 +17,8 @@ constexpr int kRoundSides = 24;  // journal and core: smooth normals hide the fa
 void AddLobe(Mesh& mesh, const EngineShape& shape, double yCentre, double x0, double x1)
 {
     const double r = kLobeRadius * shape.GearScale(), c = kLobeChamfer * shape.GearScale();
-    Lathe(mesh, AxisAlongX(yCentre, 0),
-          {{x0, 0}, {x0, r - c}, {x0 + c, r}, {x1 - c, r}, {x1, r - c}, {x1, 0}}, kLobeSides);
+    Lathe(mesh, AxisAlongX(yCentre, 0), {{x0, 0}, {x0, r - c}, {x0 + c, r}, {x1 - c, r}, {x1, r - c}, {x1, 0}},
+          kLobeSides);
 }
 
 // Splined end from the core's step at |x| = 28 to the shaft end, with its flat end face.
@@ -50,7 +50,8 @@ Mesh BuildEccentricShaft(const EngineShape& shape)
     const double coreEnd = shape.BankX(kCoreEnd), journal = kJournalRadius * g, coreRadius = kCoreRadius * g;
     AddLobe(mesh, shape, e, shape.bankNear, lobeEnd);
     AddLobe(mesh, shape, -e, -lobeEnd, -shape.bankNear);
-    Lathe(mesh, AxisAlongX(), {{-journalEnd, 0}, {-journalEnd, journal}, {journalEnd, journal}, {journalEnd, 0}}, kRoundSides);
+    Lathe(mesh, AxisAlongX(), {{-journalEnd, 0}, {-journalEnd, journal}, {journalEnd, journal}, {journalEnd, 0}},
+          kRoundSides);
     Lathe(mesh, AxisAlongX(), {{core, 0}, {core, coreRadius}, {coreEnd, coreRadius}, {coreEnd, 0}}, kRoundSides);
     Lathe(mesh, AxisAlongX(), {{-coreEnd, 0}, {-coreEnd, coreRadius}, {-core, coreRadius}, {-core, 0}}, kRoundSides);
     AddSplinedEnd(mesh, shape, 1);

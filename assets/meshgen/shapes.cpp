@@ -13,7 +13,8 @@ namespace {
 double SignedArea(const std::vector<Vec2>& loop)
 {
     double a = 0;
-    for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) a += Cross(loop[j], loop[i]);
+    for (size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++)
+        a += Cross(loop[j], loop[i]);
     return a / 2;
 }
 
@@ -27,7 +28,6 @@ void JoinRows(Mesh& mesh, const std::vector<int>& a, const std::vector<int>& b, 
         mesh.Quad(a[j], a[k], b[k], b[j]);
     }
 }
-
 
 }  // namespace
 
@@ -98,7 +98,8 @@ void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, dou
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        if (leaveOpen && leaveOpen(i)) continue;
+        if (leaveOpen && leaveOpen(i))
+            continue;
         const auto s = startCol[i], e = endCol[(i + 1) % n];
         mesh.Quad(s.first, e.first, e.second, s.second);
     }
@@ -111,11 +112,14 @@ void FlatFace(Mesh& mesh, const Frame& frame, const std::vector<std::vector<Vec2
     const Vec3 offset = frame.Normal() * depth;
     const int base = static_cast<int>(mesh.positions.size());
     for (const auto& loop : loops)
-        for (Vec2 p : loop) mesh.Add(frame.Map(p) + offset, normal);
+        for (Vec2 p : loop)
+            mesh.Add(frame.Map(p) + offset, normal);
     double expected = 0, covered = 0;
-    for (size_t i = 0; i < loops.size(); ++i) expected += (i == 0 ? 1 : -1) * std::fabs(SignedArea(loops[i]));
+    for (size_t i = 0; i < loops.size(); ++i)
+        expected += (i == 0 ? 1 : -1) * std::fabs(SignedArea(loops[i]));
     std::vector<Vec2> all;
-    for (const auto& loop : loops) all.insert(all.end(), loop.begin(), loop.end());
+    for (const auto& loop : loops)
+        all.insert(all.end(), loop.begin(), loop.end());
     for (const auto& t : Triangulate(loops)) {
         covered += std::fabs(Cross(all[t[1]] - all[t[0]], all[t[2]] - all[t[0]])) / 2;
         mesh.Triangle(base + t[0], base + t[1], base + t[2]);
@@ -228,21 +232,25 @@ void Sweep(Mesh& mesh, const std::vector<PathFrame>& frames, const std::vector<s
     std::vector<std::vector<int>> ids(rows, std::vector<int>(cols));
     for (size_t i = 0; i < rows; ++i) {
         Vec2 centre{0, 0};
-        for (Vec2 p : sections[i]) centre = centre + p;
+        for (Vec2 p : sections[i])
+            centre = centre + p;
         centre = centre * (1.0 / cols);
         const size_t ia = i == 0 ? 0 : i - 1, ib = i + 1 == rows ? i : i + 1;
         for (size_t j = 0; j < cols; ++j) {
             const Vec2 s = sections[i][j];
             const Vec3 around = place(i, sections[i][(j + 1) % cols]) - place(i, sections[i][(j + cols - 1) % cols]);
             Vec3 along = place(ib, sections[ib][j]) - place(ia, sections[ia][j]);
-            if (Length(along) < 1e-12) along = frames[i].tangent;
+            if (Length(along) < 1e-12)
+                along = frames[i].tangent;
             Vec3 n = Cross(along, around);
             const Vec3 outward = place(i, s) - place(i, centre);
-            if (Dot(n, outward) < 0) n = -n;
+            if (Dot(n, outward) < 0)
+                n = -n;
             ids[i][j] = mesh.Add(place(i, s), n);
         }
     }
-    for (size_t i = 0; i + 1 < rows; ++i) JoinRows(mesh, ids[i], ids[i + 1], true);
+    for (size_t i = 0; i + 1 < rows; ++i)
+        JoinRows(mesh, ids[i], ids[i + 1], true);
 }
 
 void SweepCap(Mesh& mesh, const PathFrame& frame, const std::vector<Vec2>& section, bool facingForward)
@@ -258,10 +266,12 @@ void RoundedBox(Mesh& mesh, Vec3 center, Vec3 half, double radius, int bandSteps
     for (int axis = 0; axis < 3; ++axis) {
         const double flat = h[axis] - radius;
         std::vector<double>& s = samples[axis];
-        for (int k = bandSteps; k >= 1; --k) s.push_back(-flat - radius * std::tan(Radians(45.0 * k / bandSteps)));
+        for (int k = bandSteps; k >= 1; --k)
+            s.push_back(-flat - radius * std::tan(Radians(45.0 * k / bandSteps)));
         s.push_back(-flat);
         s.push_back(flat);
-        for (int k = 1; k <= bandSteps; ++k) s.push_back(flat + radius * std::tan(Radians(45.0 * k / bandSteps)));
+        for (int k = 1; k <= bandSteps; ++k)
+            s.push_back(flat + radius * std::tan(Radians(45.0 * k / bandSteps)));
     }
     auto vertex = [&](double q0, double q1, double q2) {
         const double q[3] = {q0, q1, q2};
@@ -288,7 +298,8 @@ void RoundedBox(Mesh& mesh, Vec3 center, Vec3 half, double radius, int bandSteps
                 }
                 grid.push_back(row);
             }
-            for (size_t i = 0; i + 1 < grid.size(); ++i) JoinRows(mesh, grid[i], grid[i + 1], false);
+            for (size_t i = 0; i + 1 < grid.size(); ++i)
+                JoinRows(mesh, grid[i], grid[i + 1], false);
         }
     }
 }
@@ -296,17 +307,21 @@ void RoundedBox(Mesh& mesh, Vec3 center, Vec3 half, double radius, int bandSteps
 std::vector<Vec2> CircleLoop(Vec2 center, double radius, int segments, double startDeg)
 {
     std::vector<Vec2> loop;
-    for (int j = 0; j < segments; ++j) loop.push_back(center + Dir(startDeg + 360.0 * j / segments) * radius);
+    for (int j = 0; j < segments; ++j)
+        loop.push_back(center + Dir(startDeg + 360.0 * j / segments) * radius);
     return loop;
 }
 
 std::vector<Vec2> RoundedRectLoop(double a0, double a1, double b0, double b1, double radius, int arcSteps)
 {
-    const Vec2 centres[4] = {{a1 - radius, b0 + radius}, {a1 - radius, b1 - radius}, {a0 + radius, b1 - radius},
+    const Vec2 centres[4] = {{a1 - radius, b0 + radius},
+                             {a1 - radius, b1 - radius},
+                             {a0 + radius, b1 - radius},
                              {a0 + radius, b0 + radius}};
     std::vector<Vec2> loop;
     for (int c = 0; c < 4; ++c)
-        for (int k = 0; k <= arcSteps; ++k) loop.push_back(centres[c] + Dir(-90.0 + 90.0 * c + 90.0 * k / arcSteps) * radius);
+        for (int k = 0; k <= arcSteps; ++k)
+            loop.push_back(centres[c] + Dir(-90.0 + 90.0 * c + 90.0 * k / arcSteps) * radius);
     return loop;
 }
 
@@ -325,7 +340,8 @@ std::vector<Vec2> GearLoop(int teeth, double rootR, double tipR, double phaseDeg
     std::vector<Vec2> loop;
     const double step = 360.0 / teeth;
     for (int k = 0; k < teeth; ++k)
-        for (const auto& p : pitch) loop.push_back(Dir(phaseDeg + step * (k + p.u)) * p.r);
+        for (const auto& p : pitch)
+            loop.push_back(Dir(phaseDeg + step * (k + p.u)) * p.r);
     return loop;
 }
 

@@ -38,15 +38,14 @@ struct ProfilePoint {
 // Revolves the profile about the axis in `segments` steps starting at startDeg. The outside of
 // the surface lies to the left of the profile's direction in (along, radius) coordinates: a
 // profile that starts on the axis, runs outwards, along and back to the axis is a closed solid.
-void Lathe(Mesh& mesh, const Axis& axis, const std::vector<ProfilePoint>& profile, int segments,
-           double startDeg = 0);
+void Lathe(Mesh& mesh, const Axis& axis, const std::vector<ProfilePoint>& profile, int segments, double startDeg = 0);
 
 // The straight wall swept by a closed loop of the frame's plane between depths d0 and d1 along
 // the frame normal. facingOut: normals point out of the loop (an outline); otherwise into it
 // (a hole). Corners sharper than creaseDeg get split normals. Edges i (from loop[i] to
 // loop[i + 1]) for which leaveOpen(i) holds are not built: the caller closes them otherwise.
-void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, double d0, double d1,
-              bool facingOut, double creaseDeg = 30, const std::function<bool(size_t)>& leaveOpen = nullptr);
+void LoopWall(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& loop, double d0, double d1, bool facingOut,
+              double creaseDeg = 30, const std::function<bool(size_t)>& leaveOpen = nullptr);
 
 // A flat face at `depth` along the frame normal: loops[0] the outline, the others holes.
 // facingFrameNormal chooses the side the face looks to.

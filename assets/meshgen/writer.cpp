@@ -18,10 +18,9 @@ void WriteVectors(std::FILE* out, const char* part, const char* what, const std:
 
 bool WriteMeshSource(std::FILE* out, const std::vector<NamedMesh>& parts)
 {
-    std::fprintf(out,
-                 "// The built-in engine meshes, generated at build time by velkor_meshgen (assets/meshgen).\n"
-                 "// Do not edit: change the generator instead.\n"
-                 "#include \"assets/mesh.h\"\n\n");
+    std::fprintf(out, "// The built-in engine meshes, generated at build time by velkor_meshgen (assets/meshgen).\n"
+                      "// Do not edit: change the generator instead.\n"
+                      "#include \"assets/mesh.h\"\n\n");
     long triangles = 0;
     for (const auto& part : parts) {
         const Mesh& m = part.mesh;
@@ -29,7 +28,8 @@ bool WriteMeshSource(std::FILE* out, const std::vector<NamedMesh>& parts)
         std::fprintf(out, "// %s: %zu positions, %zu triangles.\n", part.name, m.positions.size(), m.triangles.size());
         WriteVectors(out, part.name, "Positions", m.positions);
         std::fprintf(out, "static const int32_t k%sIndices[][3] = {\n", part.name);
-        for (const auto& t : m.triangles) std::fprintf(out, "    {%d, %d, %d},\n", t[0], t[1], t[2]);
+        for (const auto& t : m.triangles)
+            std::fprintf(out, "    {%d, %d, %d},\n", t[0], t[1], t[2]);
         std::fprintf(out, "};\n");
         WriteVectors(out, part.name, "Normals", m.normals);
         std::fprintf(out, "\n");

@@ -21,9 +21,12 @@ std::string Escape(const std::string& text)
 {
     std::string out;
     for (const char c : text) {
-        if (c == '\\') out += "\\e";
-        else if (c == '-') out += "\\-";
-        else out += c;
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
     }
     return out;
 }
@@ -68,8 +71,8 @@ bool OptionsText(std::string* out, std::string* error)
             section = row.section;
             const char* heading = FindJapaneseHeading(row.section);
             if (!heading) {
-                *error = "the heading \"" + std::string(SectionHeading(row.section)) + "\" has no Japanese text: add it to " +
-                         kHelpSource;
+                *error = "the heading \"" + std::string(SectionHeading(row.section)) +
+                         "\" has no Japanese text: add it to " + kHelpSource;
                 return false;
             }
             *out += ".SS \"" + Escape(heading) + "\"\n";

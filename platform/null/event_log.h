@@ -10,9 +10,9 @@
 #include <vector>
 
 struct EventLogEntry {
-    int number;        // from 1
+    int number;  // from 1
     std::string text;
-    std::size_t stamp; // the stamp source's value when the line was written (0 without one)
+    std::size_t stamp;  // the stamp source's value when the line was written (0 without one)
 };
 
 class EventLog {

@@ -72,10 +72,7 @@ BOOL NullGLSurface::SwapBuffers()
 
 // --- Toolbar ---
 
-NullToolBar::~NullToolBar()
-{
-    m_backend.ForgetToolBar(this);
-}
+NullToolBar::~NullToolBar() { m_backend.ForgetToolBar(this); }
 
 void NullToolBar::SetButtons(std::span<const ToolBarButton> shown)
 {
@@ -174,10 +171,7 @@ void NullWindow::KillTimer(UINT_PTR id)
     timers.erase(id);
 }
 
-RECT NullWindow::GetClientRect()
-{
-    return RECT{0, 0, cx, cy};
-}
+RECT NullWindow::GetClientRect() { return RECT{0, 0, cx, cy}; }
 
 std::unique_ptr<CDC> NullWindow::GetDC()
 {
@@ -241,7 +235,9 @@ void NullWindow::Deliver(UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::string line = NullBackend::MessageName(message) + " " + m_name;
     switch (message) {
-    case WM_SIZE: line += " " + std::to_string(GET_X_LPARAM(lParam)) + "x" + std::to_string(GET_Y_LPARAM(lParam)); break;
+    case WM_SIZE:
+        line += " " + std::to_string(GET_X_LPARAM(lParam)) + "x" + std::to_string(GET_Y_LPARAM(lParam));
+        break;
     case WM_TIMER: line += " " + std::to_string(wParam); break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: line += " " + Hex(static_cast<UINT>(wParam)); break;
@@ -310,7 +306,7 @@ std::unique_ptr<WindowPeer> NullBackend::CreateViewPeer(CView& view, CFrameWnd&,
 }
 
 std::unique_ptr<ToolBarPeer> NullBackend::CreateToolBarPeer(CFrameWnd&, std::uint32_t ctrlStyle, std::uint32_t style,
-                                                          UINT id)
+                                                            UINT id)
 {
     m_log.Write("CreateToolBar frame " + Hex(ctrlStyle) + " " + Hex(style) + " " + Hex(id));
     auto peer = std::make_unique<NullToolBar>(*this, ctrlStyle, style, id);
@@ -444,10 +440,7 @@ void NullBackend::TurnWheel(int delta, UINT flags, int x, int y)
     Post(m_view, WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(x, y));
 }
 
-void NullBackend::MoveMouse(UINT flags, int x, int y)
-{
-    Post(m_view, WM_MOUSEMOVE, flags, MAKELPARAM(x, y));
-}
+void NullBackend::MoveMouse(UINT flags, int x, int y) { Post(m_view, WM_MOUSEMOVE, flags, MAKELPARAM(x, y)); }
 
 void NullBackend::ResizeView(int width, int height)
 {
@@ -458,7 +451,4 @@ void NullBackend::ResizeView(int width, int height)
     m_view->Deliver(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
 }
 
-void NullBackend::CloseFrame()
-{
-    Post(m_frame, WM_CLOSE, 0, 0);
-}
+void NullBackend::CloseFrame() { Post(m_frame, WM_CLOSE, 0, 0); }

@@ -1,8 +1,8 @@
 // The state-keeping test backend: windows with sizes, visibility, timers and invalid areas, a
 // frame's menu bar and icon, toolbars, modal dialogs; a message queue with a paint that coalesces
 // and idle time when it has drained; GL surfaces that keep their pixel format and context;
-// every step written to a numbered event log (menu and toolbar states are kept, not logged). Tests drive it as the user and the system would
-// (ticks, keys, mouse moves, resizes, closing) and read the log. No toolkit, no GL.
+// every step written to a numbered event log (menu and toolbar states are kept, not logged). Tests drive it as the user
+// and the system would (ticks, keys, mouse moves, resizes, closing) and read the log. No toolkit, no GL.
 #pragma once
 
 #include <deque>
@@ -30,7 +30,8 @@ public:
         bool checked = false;
     };
     NullToolBar(NullBackend& backend, std::uint32_t ctrlStyle, std::uint32_t style, UINT id)
-        : ctrlStyle(ctrlStyle), style(style), id(id), m_backend(backend) {}
+        : ctrlStyle(ctrlStyle), style(style), id(id), m_backend(backend)
+    {}
     ~NullToolBar() override;
 
     void SetButtons(std::span<const ToolBarButton> buttons) override;
@@ -58,12 +59,12 @@ public:
     bool FrontBufferIntact() const override { return keepsFrames && frameShown; }
     bool ShowsLastFrameAgain() const override { return showsAgain; }
 
-    bool refuseContext = false;        // wglCreateContext fails
-    bool keepsFrames = false;          // a swapped frame stays shown until frameShown is cleared
-    bool frameShown = false;           // set by every swap; a test clears it for an expose
-    bool showsAgain = false;           // every paint only shows the last frame again
+    bool refuseContext = false;  // wglCreateContext fails
+    bool keepsFrames = false;    // a swapped frame stays shown until frameShown is cleared
+    bool frameShown = false;     // set by every swap; a test clears it for an expose
+    bool showsAgain = false;     // every paint only shows the last frame again
     PIXELFORMATDESCRIPTOR lastRequest{};
-    int pixelFormat = 0;               // 0 until set
+    int pixelFormat = 0;  // 0 until set
     bool hasContext = false;
     bool current = false;
 
@@ -116,9 +117,9 @@ public:
     NullToolBar* ToolBar() const { return m_toolBar; }
     bool quitPosted = false;
     int quitCode = 0;
-    int messageBoxAnswer = 1;     // IDOK
-    std::string openFileAnswer;   // empty: the file dialog is cancelled
-    int dialogAnswer = 1;         // how a modal dialog ends: 1 OK, 2 cancelled
+    int messageBoxAnswer = 1;    // IDOK
+    std::string openFileAnswer;  // empty: the file dialog is cancelled
+    int dialogAnswer = 1;        // how a modal dialog ends: 1 OK, 2 cancelled
     std::vector<DialogTemplate> dialogsShown;
     bool refuseContexts = false;  // views get surfaces that cannot make a context
 

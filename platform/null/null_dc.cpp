@@ -12,8 +12,7 @@ std::string FormatColour(COLORREF c)
 
 NullDC::NullDC(EventLog* log, std::string name, GLSurface* surface, std::string closing)
     : m_log(log), m_name(std::move(name)), m_surface(surface), m_closing(std::move(closing))
-{
-}
+{}
 
 NullDC::~NullDC()
 {

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr GLenum kMatrixModes[] = {GL_MODELVIEW, GL_PROJECTION, GL_TEXTURE};
-constexpr GLenum kVertexArrayBinding = 0x85B5;     // GL_VERTEX_ARRAY_BINDING
+constexpr GLenum kVertexArrayBinding = 0x85B5;      // GL_VERTEX_ARRAY_BINDING
 constexpr GLenum kDrawFramebufferBinding = 0x8CA6;  // GL_DRAW_FRAMEBUFFER_BINDING
 constexpr GLenum kReadFramebufferBinding = 0x8CAA;  // GL_READ_FRAMEBUFFER_BINDING
 constexpr GLenum kDrawFramebuffer = 0x8CA9;

@@ -57,14 +57,12 @@ QtBackend::QtBackend() : m_translator(std::make_unique<QTranslator>())
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!m_translator->load(QString::fromLatin1(kQtTranslation), folder) ||
         !QCoreApplication::installTranslator(m_translator.get()))
-        std::fprintf(stderr, "%s: Qt's Japanese translation %s.qm cannot be loaded from %s: Qt's dialogs stay in English\n",
+        std::fprintf(stderr,
+                     "%s: Qt's Japanese translation %s.qm cannot be loaded from %s: Qt's dialogs stay in English\n",
                      qPrintable(QCoreApplication::applicationName()), kQtTranslation, qPrintable(folder));
 }
 
-QtBackend::~QtBackend()
-{
-    QCoreApplication::removeTranslator(m_translator.get());
-}
+QtBackend::~QtBackend() { QCoreApplication::removeTranslator(m_translator.get()); }
 
 std::unique_ptr<WindowPeer> QtBackend::CreateFramePeer(CFrameWnd& frame, const CREATESTRUCT& cs)
 {
@@ -106,8 +104,8 @@ int QtBackend::MessageBox(CWnd* owner, const std::string& text, const std::strin
     QWidget* parent = WidgetOf(owner);
     if (parent && !parent->isVisible())
         parent = nullptr;
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                    parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return 1;  // IDOK: the only button

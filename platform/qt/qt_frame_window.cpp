@@ -21,8 +21,7 @@
 #include "platform/qt/qt_tool_bar.h"
 #include "platform/wnd.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 QtFrameWindow::QtFrameWindow(CWnd& frame, int width, int height) : m_frame(&frame), m_outerSize(width, height)
 {
@@ -207,9 +206,7 @@ void QtFrameWindow::closeEvent(QCloseEvent* event)
         m_frame->SendMessage(WM_CLOSE);
 }
 
-QtFramePeer::QtFramePeer(CWnd& frame, int width, int height) : m_window(new QtFrameWindow(frame, width, height))
-{
-}
+QtFramePeer::QtFramePeer(CWnd& frame, int width, int height) : m_window(new QtFrameWindow(frame, width, height)) {}
 
 QtFramePeer::~QtFramePeer()
 {
@@ -246,10 +243,7 @@ void QtFramePeer::Invalidate(bool)
         m_window->update();
 }
 
-RECT QtFramePeer::GetClientRect()
-{
-    return m_window ? RECT{0, 0, m_window->width(), m_window->height()} : RECT{};
-}
+RECT QtFramePeer::GetClientRect() { return m_window ? RECT{0, 0, m_window->width(), m_window->height()} : RECT{}; }
 
 void QtFramePeer::SetAccelerators(std::span<const AcceleratorKey> keys)
 {

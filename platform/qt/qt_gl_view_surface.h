@@ -85,18 +85,18 @@ private:
     QSurfaceFormat m_chosen;
     bool m_contextLive = false;
     bool m_sized = false;
-    QSize m_sentSize;             // the size the view was last told
-    qreal m_sentRatio = 0;        // and the device pixel ratio then
-    QSize m_swappedSize;          // the window's device size at the last swap
-    QRegion m_grownArea;          // what resizes added that no exposure has reported yet
-    bool m_paintPosted = false;   // an update is on its way: later invalidations join it
-    bool m_invalid = false;       // the view invalidated since its last paint
-    int m_sizesUnpainted = 0;     // size messages that have not had their paint yet
+    QSize m_sentSize;              // the size the view was last told
+    qreal m_sentRatio = 0;         // and the device pixel ratio then
+    QSize m_swappedSize;           // the window's device size at the last swap
+    QRegion m_grownArea;           // what resizes added that no exposure has reported yet
+    bool m_paintPosted = false;    // an update is on its way: later invalidations join it
+    bool m_invalid = false;        // the view invalidated since its last paint
+    int m_sizesUnpainted = 0;      // size messages that have not had their paint yet
     bool m_resizePainted = false;  // the last paint with a frame step followed a size message
-    bool m_showAgain = false;     // the last frame must be shown once more (the driver's size)
-    bool m_showingAgain = false;  // the paint in progress is that
+    bool m_showAgain = false;      // the last frame must be shown once more (the driver's size)
+    bool m_showingAgain = false;   // the paint in progress is that
     bool m_swapRequested = false;  // the view swapped during this paint
-    bool m_frontIntact = false;   // the window shows the last swapped frame, untouched since
-    QImage m_overlay;             // device pixels, transparent but for what the overlay painted
-    QRect m_overlayArea;          // what the overlay painted this paint, in the window's units
+    bool m_frontIntact = false;    // the window shows the last swapped frame, untouched since
+    QImage m_overlay;              // device pixels, transparent but for what the overlay painted
+    QRect m_overlayArea;           // what the overlay painted this paint, in the window's units
 };

@@ -9,8 +9,7 @@ constexpr int kLargestIconScale = 4;
 
 QImage Repeated(const QImage& picture, int times)
 {
-    return times == 1 ? picture
-                      : picture.scaled(picture.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return times == 1 ? picture : picture.scaled(picture.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 }  // namespace
 
@@ -29,7 +28,9 @@ QImage DisabledImageOf(const QImage& picture)
     QImage out(in.size(), QImage::Format_RGBA8888);
     out.fill(Qt::transparent);
     const QRgb shadow = qRgb(128, 128, 128), edge = qRgb(255, 255, 255);
-    const auto shape = [&in](int x, int y) { return x >= 0 && y >= 0 && x < in.width() && y < in.height() && qAlpha(in.pixel(x, y)) != 0; };
+    const auto shape = [&in](int x, int y) {
+        return x >= 0 && y >= 0 && x < in.width() && y < in.height() && qAlpha(in.pixel(x, y)) != 0;
+    };
     for (int y = 0; y < in.height(); ++y)
         for (int x = 0; x < in.width(); ++x) {
             if (shape(x, y))

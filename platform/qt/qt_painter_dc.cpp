@@ -10,10 +10,7 @@
 #include "platform/qt/qt_view_surface.h"
 
 namespace {
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 }  // namespace
 
 QFont QtPainterDC::DefaultFont()
@@ -27,14 +24,11 @@ QFont QtPainterDC::DefaultFont()
     return font;
 }
 
-QtPainterDC::QtPainterDC(QImage& image) : m_device(&image)
-{
-}
+QtPainterDC::QtPainterDC(QImage& image) : m_device(&image) {}
 
 QtPainterDC::QtPainterDC(QtViewSurface& surface, bool canPaint)
     : m_device(canPaint ? surface.OverlayDevice() : nullptr), m_view(&surface), m_surface(&surface)
-{
-}
+{}
 
 QtPainterDC::~QtPainterDC()
 {
@@ -62,20 +56,11 @@ QPainter* QtPainterDC::Painter()
     return &*m_painter;
 }
 
-COLORREF QtPainterDC::SetTextColor(COLORREF colour)
-{
-    return std::exchange(m_text, colour);
-}
+COLORREF QtPainterDC::SetTextColor(COLORREF colour) { return std::exchange(m_text, colour); }
 
-COLORREF QtPainterDC::SetBkColor(COLORREF colour)
-{
-    return std::exchange(m_bk, colour);
-}
+COLORREF QtPainterDC::SetBkColor(COLORREF colour) { return std::exchange(m_bk, colour); }
 
-int QtPainterDC::SetROP2(int drawMode)
-{
-    return std::exchange(m_rop2, drawMode);
-}
+int QtPainterDC::SetROP2(int drawMode) { return std::exchange(m_rop2, drawMode); }
 
 BOOL QtPainterDC::TextOut(int x, int y, const char* text, int count)
 {

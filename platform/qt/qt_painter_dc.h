@@ -37,11 +37,11 @@ public:
 private:
     QPainter* Painter();
 
-    QPaintDevice* m_device = nullptr;       // null: drawing calls draw nothing
-    QtViewSurface* m_view = nullptr;        // set: a view's context
+    QPaintDevice* m_device = nullptr;  // null: drawing calls draw nothing
+    QtViewSurface* m_view = nullptr;   // set: a view's context
     GLSurface* m_surface = nullptr;
     std::optional<QPainter> m_painter;
-    QRect m_drawn;                          // what the drawing calls covered
+    QRect m_drawn;  // what the drawing calls covered
     COLORREF m_text = RGB(0, 0, 0);
     COLORREF m_bk = RGB(255, 255, 255);
     int m_rop2 = R2_COPYPEN;

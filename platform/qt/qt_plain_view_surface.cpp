@@ -19,10 +19,7 @@ QtPlainViewSurface::QtPlainViewSurface(CWnd& view) : QtViewWidget<QWidget>(view)
     setAutoFillBackground(true);
 }
 
-void QtPlainViewSurface::paintEvent(QPaintEvent*)
-{
-    PaintMessage();
-}
+void QtPlainViewSurface::paintEvent(QPaintEvent*) { PaintMessage(); }
 
 void QtPlainViewSurface::resizeEvent(QResizeEvent* event)
 {

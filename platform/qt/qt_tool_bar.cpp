@@ -86,10 +86,8 @@ protected:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 Open(*static_cast<QWidget*>(watched));
             return true;  // the bar's own panel never opens
-        case QEvent::MouseButtonRelease:
-            return true;
-        default:
-            return QObject::eventFilter(watched, event);
+        case QEvent::MouseButtonRelease: return true;
+        default: return QObject::eventFilter(watched, event);
         }
     }
 
@@ -202,7 +200,7 @@ void QtToolBarPeer::SetButtons(std::span<const ToolBarButton> buttons)
 QAction* QtToolBarPeer::Action(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_actions.size()) ? m_actions[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
+                                                                    : nullptr;
 }
 
 void QtToolBarPeer::EnableButton(int index, bool enabled)

@@ -7,9 +7,7 @@
 #include "platform/qt/qt_painter_dc.h"
 #include "platform/qt/qt_view_surface.h"
 
-QtViewPeer::QtViewPeer(QtViewSurface& surface) : m_widget(&surface.Widget()), m_surface(&surface)
-{
-}
+QtViewPeer::QtViewPeer(QtViewSurface& surface) : m_widget(&surface.Widget()), m_surface(&surface) {}
 
 QtViewPeer::~QtViewPeer()
 {
@@ -63,10 +61,7 @@ void QtViewPeer::KillTimer(UINT_PTR id)
     }
 }
 
-RECT QtViewPeer::GetClientRect()
-{
-    return m_widget ? RECT{0, 0, m_widget->width(), m_widget->height()} : RECT{};
-}
+RECT QtViewPeer::GetClientRect() { return m_widget ? RECT{0, 0, m_widget->width(), m_widget->height()} : RECT{}; }
 
 std::unique_ptr<CDC> QtViewPeer::GetDC()
 {

@@ -30,10 +30,7 @@ void QtViewSurface::PaintMessage()
         m_painting = false;
 }
 
-void QtViewSurface::SizeMessage(int width, int height)
-{
-    Dispatch(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
-}
+void QtViewSurface::SizeMessage(int width, int height) { Dispatch(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height)); }
 
 void QtViewSurface::KeyMessage(const QKeyEvent& event)
 {

@@ -30,9 +30,8 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts)
             return {false, "", "cannot open a window: neither WAYLAND_DISPLAY nor DISPLAY is set"};
         return {};
     }
-    const std::string why = !facts.waylandPluginInstalled
-                                ? "Qt's Wayland plugin is not installed (package qt6-wayland)"
-                                : facts.waylandUnreachable;
+    const std::string why = !facts.waylandPluginInstalled ? "Qt's Wayland plugin is not installed (package qt6-wayland)"
+                                                          : facts.waylandUnreachable;
     if (why.empty())
         return {};
     if (facts.x11Display.empty())

@@ -29,7 +29,8 @@ public:
             const Point a = loop[i], b = loop[(i + 1) % loop.size()];
             const int first = static_cast<int>(m_positions.size() / 3);
             for (const auto& [x, p] : {std::pair{x0, a}, {x0, b}, {x1, b}, {x1, a}})
-                m_positions.insert(m_positions.end(), {static_cast<float>(x), static_cast<float>(p.y), static_cast<float>(p.z)});
+                m_positions.insert(m_positions.end(),
+                                   {static_cast<float>(x), static_cast<float>(p.y), static_cast<float>(p.z)});
             m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     }
@@ -147,7 +148,8 @@ TEST(ChamberVolumes, TheBuiltInEngineAgreesWithTheFormula)
     const double formula = v->FormulaDisplacement();
     const double model = Displacement(*v, 0);
     const double difference = (model - formula) / formula;
-    std::printf("chamber displacement: model %.3f, formula %.3f, difference %+.4f %%\n", model, formula, 100 * difference);
+    std::printf("chamber displacement: model %.3f, formula %.3f, difference %+.4f %%\n", model, formula,
+                100 * difference);
     testing::Test::RecordProperty("displacement_difference_percent", std::to_string(100 * difference));
     EXPECT_LT(std::fabs(difference), 0.01);
 
@@ -167,7 +169,7 @@ TEST(ChamberVolumes, TheBuiltInEngineAgreesWithTheFormula)
         // chamber's side belongs to it.
         EXPECT_LT(std::fabs(std::remainder(largestAt - 120.0 * j, 180.0)), 3.0) << largestAt;
         EXPECT_NEAR(v->Volume(j, 120.0 * j + 90), lo, 1e-9 * model);
-        EXPECT_NEAR(hi - lo, model, 1e-6 * model);  // the three flanks are alike
+        EXPECT_NEAR(hi - lo, model, 1e-6 * model);          // the three flanks are alike
         EXPECT_GT(v->Volume(j, 120.0 * j + 270), lo + 50);  // two mouths of radius 4.5, 0.73 deep
     }
 }

@@ -73,7 +73,8 @@ TEST_F(EngineCycle, PortsOpenAndCloseWhereTheTubesMeetTheRunningSurface)
                  {"exhaust closes", e.exhaustCloses, 120}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::printf("%s at shaft %.2f (chamber angle %.2f, about %.0f)\n", c.name, c.shaft, c.shaft / 3, c.aboutChamberAngle);
+        std::printf("%s at shaft %.2f (chamber angle %.2f, about %.0f)\n", c.name, c.shaft, c.shaft / 3,
+                    c.aboutChamberAngle);
         EXPECT_NEAR(c.shaft / 3, c.aboutChamberAngle, 3.0);
     }
     // Each event is an apex standing on a port's edge.
@@ -94,8 +95,10 @@ TEST_F(EngineCycle, PortsOpenAndCloseWhereTheTubesMeetTheRunningSurface)
     // The other chambers follow a third of a rotor turn apart.
     for (int chamber = 1; chamber < 3; ++chamber) {
         const PortEvents later = EventsOf(Chambers(), chamber, timing->intake, timing->exhaust);
-        for (auto [got, first] : {std::pair{later.intakeOpens, e.intakeOpens}, {later.intakeCloses, e.intakeCloses},
-                                  {later.exhaustOpens, e.exhaustOpens}, {later.exhaustCloses, e.exhaustCloses}})
+        for (auto [got, first] : {std::pair{later.intakeOpens, e.intakeOpens},
+                                  {later.intakeCloses, e.intakeCloses},
+                                  {later.exhaustOpens, e.exhaustOpens},
+                                  {later.exhaustCloses, e.exhaustCloses}})
             EXPECT_NEAR(std::remainder(got - first - 360.0 * chamber, 1080.0), 0, 1e-6) << "chamber " << chamber;
     }
 }
@@ -159,7 +162,7 @@ TEST_F(EngineCycle, TheFourStrokesRunBetweenTheDeadCentres)
                  {270, EngineStroke::Intake},         {bottom - 1.0, EngineStroke::Intake},
                  {bottom, EngineStroke::Compression}, {809, EngineStroke::Compression},
                  {810, EngineStroke::Expansion},      {last - 0.5, EngineStroke::Expansion},
-                 {last, EngineStroke::Exhaust}, {1080, EngineStroke::Exhaust}};
+                 {last, EngineStroke::Exhaust},       {1080, EngineStroke::Exhaust}};
     for (const auto& c : cases)
         EXPECT_STREQ(EngineStrokeName(StrokeAt(d, c.shaft)), EngineStrokeName(c.stroke)) << "shaft " << c.shaft;
 
@@ -217,11 +220,9 @@ TEST_F(EngineCycle, PortsStayOpenAsTheTrochoidTimesThem)
     const struct {
         double from1, to1, from2, to2, span1, shared;
     } cases[] = {
-        {100, 300, 200, 400, 200, 100},
-        {1000, 100, 50, 200, 180, 50},    // the first runs round the end
-        {100, 300, 1000, 150, 200, 50},   // the second does
-        {100, 300, 400, 500, 200, 0},
-        {1000, 200, 900, 1070, 280, 70},
+        {100, 300, 200, 400, 200, 100}, {1000, 100, 50, 200, 180, 50},  // the first runs round the end
+        {100, 300, 1000, 150, 200, 50},                                 // the second does
+        {100, 300, 400, 500, 200, 0},   {1000, 200, 900, 1070, 280, 70},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(SpanRoundCycle(c.from1, c.to1), c.span1);

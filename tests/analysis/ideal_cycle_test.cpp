@@ -66,8 +66,8 @@ TEST(IdealCycle, TheOttoCaseGivesTheOttoEfficiency)
         const double epsilon = CompressionRatio(c.engine.dead);
         const double otto = OttoEfficiency(epsilon, kAirGamma);
         const double difference = (cycle->efficiency - otto) / otto;
-        std::printf("%s: epsilon %.4f, work / heat %.6f, 1 - epsilon^(1 - gamma) %.6f, difference %+.5f %%\n", c.engine.name,
-                    epsilon, cycle->efficiency, otto, 100 * difference);
+        std::printf("%s: epsilon %.4f, work / heat %.6f, 1 - epsilon^(1 - gamma) %.6f, difference %+.5f %%\n",
+                    c.engine.name, epsilon, cycle->efficiency, otto, 100 * difference);
         EXPECT_LT(std::fabs(difference), c.tolerance);
     }
 }
@@ -203,7 +203,11 @@ TEST(IdealCycle, ASmallHeatGivesItsOwnWorkOrIsRefused)
         std::optional<double> heat;
         const char* refusal;  // the reason, or nullptr: the Otto efficiency
     } cases[] = {
-        {"the least rise a double holds", cosine, atBottoms, 1 + std::numeric_limits<double>::epsilon(), {},
+        {"the least rise a double holds",
+         cosine,
+         atBottoms,
+         1 + std::numeric_limits<double>::epsilon(),
+         {},
          "the rise is too small: the cycle's work, less what the ports lose, is resolved only above a rise of "
          "1.0000000000026457 (here 1.0000000000000002)"},
         {"the least rise resolved", cosine, atBottoms, 1.0000000000026458, {}, nullptr},
@@ -216,7 +220,11 @@ TEST(IdealCycle, ASmallHeatGivesItsOwnWorkOrIsRefused)
         {"a heat below a normal double", cosine, atBottoms, 3, 1e-310,
          "the heat comes to 1e-310 bar x model units cubed, below the smallest normal double (2.22507e-308): too "
          "small to work with"},
-        {"the least rise with ports off the bottoms", cosine, offBottoms, 1 + std::numeric_limits<double>::epsilon(), {},
+        {"the least rise with ports off the bottoms",
+         cosine,
+         offBottoms,
+         1 + std::numeric_limits<double>::epsilon(),
+         {},
          "the rise is too small: the cycle's work, less what the ports lose, is resolved only above a rise of "
          "1.0015867736009987 (here 1.0000000000000002)"},
     };

@@ -61,10 +61,7 @@ bool Inside(const std::vector<std::pair<double, double>>& c, double s, double x)
 
 class BuiltinPorts : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_engine = new EngineMeasurement(*MeasureBuiltinEngine());
-    }
+    static void SetUpTestSuite() { s_engine = new EngineMeasurement(*MeasureBuiltinEngine()); }
     static void TearDownTestSuite() { delete s_engine; }
     static const EngineMeasurement& Engine() { return *s_engine; }
 

@@ -47,7 +47,9 @@ Result<RotorDesign> Make(const DesignInput& input)
 // curve's polar angle grows with its parameter when K > 3, so bisection finds the one crossing.
 double SurfaceRadius(double R, double e, double phi)
 {
-    const auto polar = [&](double a) { return std::atan2(R * std::sin(a) + e * std::sin(3 * a), R * std::cos(a) + e * std::cos(3 * a)); };
+    const auto polar = [&](double a) {
+        return std::atan2(R * std::sin(a) + e * std::sin(3 * a), R * std::cos(a) + e * std::cos(3 * a));
+    };
     double lo = phi - kPi / 2, hi = phi + kPi / 2;
     for (int i = 0; i < 52; ++i) {
         const double mid = (lo + hi) / 2;
@@ -212,7 +214,8 @@ BorelessHousing MirroredUpperHalf(const MeshDesc& housing)
         for (float side : {1.0f, -1.0f}) {
             const int first = static_cast<int>(out.positions.size() / 3);
             for (int k = 0; k < 3; ++k)
-                out.positions.insert(out.positions.end(), {c[k][0], c[k][1], std::fabs(c[k][2]) < 1e-4f ? 0.0f : side * c[k][2]});
+                out.positions.insert(out.positions.end(),
+                                     {c[k][0], c[k][1], std::fabs(c[k][2]) < 1e-4f ? 0.0f : side * c[k][2]});
             out.indices.insert(out.indices.end(), {first, first + 1, first + 2});
         }
     }
@@ -244,7 +247,8 @@ TEST(TrochoidDesign, TheBuiltInDesignAgreesWithTheMeasuredMeshes)
     const auto meshes = ChamberVolumes::MeasureBuiltin();
     ASSERT_TRUE(meshes) << meshes.Reason();
     const BorelessHousing boreless = MirroredUpperHalf(kBuiltinMeshes[static_cast<int>(PartId::RotorHousing)]);
-    const auto chords = ChamberVolumes::Measure(boreless.Desc(), {}, kBuiltinMeshes[static_cast<int>(PartId::RotorBody)]);
+    const auto chords = ChamberVolumes::Measure(boreless.Desc(), {},
+                                                kBuiltinMeshes[static_cast<int>(PartId::RotorBody)]);
     ASSERT_TRUE(chords) << chords.Reason();
 
     // The design's own figures are those of the meshes' running surface and width.
@@ -267,8 +271,8 @@ TEST(TrochoidDesign, TheBuiltInDesignAgreesWithTheMeasuredMeshes)
     EXPECT_NEAR(chordsAt270, at270, 1e-6 * at270);  // the mirrored half is the housing's own there
 
     std::printf("built-in engine: design against the meshes as --report measures them\n");
-    std::printf("  displacement  design %.3f  meshes %.3f  (%+.3f %%): chords %+.3f, plug bores %+.3f\n", f.displacement,
-                meshSwing, 100 * displacementDiff, chordSwing - f.displacement, meshSwing - chordSwing);
+    std::printf("  displacement  design %.3f  meshes %.3f  (%+.3f %%): chords %+.3f, plug bores %+.3f\n",
+                f.displacement, meshSwing, 100 * displacementDiff, chordSwing - f.displacement, meshSwing - chordSwing);
     std::printf("  smallest at shaft 270  design %.3f  meshes %.3f  (%+.3f %%): chords and recess shape %+.3f, plug "
                 "bores %+.3f\n",
                 designAt270, at270, 100 * minDiff, chordsAt270 - designAt270, at270 - chordsAt270);
@@ -286,6 +290,7 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         const char* name;
         DesignInput input;
         const char* reason;
+        // clang-format off
     } cases[] = {
         {"K exactly 3", {12, 4, 15, 0.4, 0}, "K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
         {"K below 3", {10, 4, 15, 0.4, 0}, "K = R / e = 2.5 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
@@ -308,6 +313,7 @@ TEST(TrochoidDesign, ADesignThatCannotExistIsRefusedWithItsReason)
         {"a recess that swallows the rotor", {27.4, 4, 15, 0.405, 1e300}, "a recess of 1e+300 is no smaller than the rotor behind its flank (7414.090542): it would swallow the rotor"},
         {"a recess as large as the rotor behind its flank", {27.4, 4, 15, 0.405, 7414.1}, "a recess of 7414.1 is no smaller than the rotor behind its flank (7414.090542): it would swallow the rotor"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto d = RotorDesign::Make(c.input);
@@ -338,7 +344,8 @@ TEST(TrochoidDesign, AKTypedAtABoundIsAccepted)
     const struct {
         DesignInput design;
         double bound;
-    } cases[] = {{{9.0003, 3, 3, 0.9, 0}, kMinDesignK}, {{1e30, 1e23, 1e30, ScaledBuiltinFlankInset(1e30), 0}, kMaxDesignK}};
+    } cases[] = {{{9.0003, 3, 3, 0.9, 0}, kMinDesignK},
+                 {{1e30, 1e23, 1e30, ScaledBuiltinFlankInset(1e30), 0}, kMaxDesignK}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bound);
         ASSERT_NE(c.design.generatingRadius / c.design.eccentricity, c.bound);  // past it as computed

@@ -16,8 +16,8 @@ TEST(Units, EachDimensionScalesByItsPowerOfTheScale)
     } cases[] = {
         {Dimension::Length, 2.5, "_mm"},
         {Dimension::Area, 6.25, "_mm2"},
-        {Dimension::Volume, 15.625 / 1000, "_cm3"},  // (2.5 mm)³ = 15.625 mm³
-        {Dimension::Energy, 15.625e-9 * 1e5, "_J"},  // 1 bar on 15.625 mm³
+        {Dimension::Volume, 15.625 / 1000, "_cm3"},         // (2.5 mm)³ = 15.625 mm³
+        {Dimension::Energy, 15.625e-9 * 1e5, "_J"},         // 1 bar on 15.625 mm³
         {Dimension::Power, 15.625e-9 * 1e5 / 1000, "_kW"},  // that energy each second, in kilowatts
         {Dimension::Torque, 15.625e-9 * 1e5, "_N_m"},       // that energy per radian
         {Dimension::Speed, 2.5e-3, "_m_s"},                 // 2.5 mm a second

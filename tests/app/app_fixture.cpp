@@ -48,10 +48,7 @@ CVelkor2View* AppFixture::View() const
     return frame ? dynamic_cast<CVelkor2View*>(frame->GetActiveView()) : nullptr;
 }
 
-CWnd* AppFixture::Frame() const
-{
-    return app ? app->m_pMainWnd : nullptr;
-}
+CWnd* AppFixture::Frame() const { return app ? app->m_pMainWnd : nullptr; }
 
 std::vector<std::string> AppFixture::LinesFrom(std::size_t first) const
 {

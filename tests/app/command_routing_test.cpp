@@ -74,10 +74,8 @@ TEST_F(CommandRouting, CommandsSentToTheFrameReachTheViewsHandlers)
         float speed;
         int accelMode;
     } cases[] = {
-        {"speed up twice", ID_SPEED_UP, 2, 6.0f, 0},
-        {"speed down once", ID_SPEED_DOWN, 1, 3.0f, 0},
-        {"mode toggle", ID_MODE_TOGGLE, 1, 3.0f, 1},
-        {"mode fixed", ID_MODE_FIXED, 1, 3.0f, 0},
+        {"speed up twice", ID_SPEED_UP, 2, 6.0f, 0}, {"speed down once", ID_SPEED_DOWN, 1, 3.0f, 0},
+        {"mode toggle", ID_MODE_TOGGLE, 1, 3.0f, 1}, {"mode fixed", ID_MODE_FIXED, 1, 3.0f, 0},
         {"engine stop", ID_ENGINE_STOP, 1, 0.0f, 0},
     };
     for (const auto& c : cases) {

@@ -16,14 +16,16 @@ struct Args {
     int argc;
     explicit Args(std::vector<std::string> a) : text(std::move(a))
     {
-        for (std::string& s : text) argv.push_back(s.data());
+        for (std::string& s : text)
+            argv.push_back(s.data());
         argv.push_back(nullptr);
         argc = static_cast<int>(text.size());
     }
     std::vector<std::string> Left() const
     {
         std::vector<std::string> left;
-        for (int i = 0; i < argc; ++i) left.push_back(argv[i]);
+        for (int i = 0; i < argc; ++i)
+            left.push_back(argv[i]);
         EXPECT_EQ(argv[argc], nullptr);
         return left;
     }
@@ -36,6 +38,7 @@ TEST(DesignOption, IsTakenOutAndLeavesTheOtherArgumentsAsTheyWere)
         std::vector<std::string> args, left;
         bool designed;
         double flankMiddle;  // the drawn rotor's, at the built-in size; 0: not looked at
+        // clang-format off
     } cases[] = {
         {"no option", {"velkor", "-platform", "xcb", "file.vlk"}, {"velkor", "-platform", "xcb", "file.vlk"}, false, 0},
         {"first", {"velkor", "--design", "27.4,3.0444,15", "-platform", "xcb"}, {"velkor", "-platform", "xcb"}, true, 0},
@@ -47,6 +50,7 @@ TEST(DesignOption, IsTakenOutAndLeavesTheOtherArgumentsAsTheyWere)
         {"a flank at twice the size", {"velkor", "--design", "54.8,8,30", "--flank-inset", "2", "x.vlk"}, {"velkor", "x.vlk"},
          true, 19.4 - 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Args a(c.args);
@@ -95,7 +99,8 @@ TEST(DesignOption, AValueThatIsNoDrawableDesignIsRefusedInOneLine)
         {{"velkor", "--design", "27.4,4,15", "--recess-volume", "1e9"},
          "velkor: --recess-volume 1e+09: a recess of 1e+09 is no smaller than the rotor behind its flank "
          "(7414.090542): it would swallow the rotor"},
-        {{"velkor", "--design", "27.4,4,15", "--recess-volume", "x"}, "velkor: --recess-volume: not a finite number: x"},
+        {{"velkor", "--design", "27.4,4,15", "--recess-volume", "x"},
+         "velkor: --recess-volume: not a finite number: x"},
         {{"velkor", "--design", "27.4,4,15", "--recess-volume"}, "velkor: --recess-volume: needs a value V"},
         {{"velkor", "--design", "27.4,4,15", "--flank-inset", "1", "--flank-inset", "1"},
          "velkor: --flank-inset: given more than once (it takes one value)"},

@@ -37,6 +37,7 @@ Snapshot ReadState()
     const struct {
         const char* name;
         GLenum cap;
+        // clang-format off
     } enables[] = {
         {"LIGHTING", GL_LIGHTING},     {"LIGHT0", GL_LIGHT0},         {"DEPTH_TEST", GL_DEPTH_TEST},
         {"NORMALIZE", GL_NORMALIZE},   {"BLEND", GL_BLEND},           {"CULL_FACE", GL_CULL_FACE},
@@ -45,12 +46,14 @@ Snapshot ReadState()
         {"VERTEX_ARRAY", GL_VERTEX_ARRAY}, {"TEXTURE_COORD_ARRAY", GL_TEXTURE_COORD_ARRAY},
         {"COLOR_ARRAY", GL_COLOR_ARRAY}, {"NORMAL_ARRAY", GL_NORMAL_ARRAY},
     };
+    // clang-format on
     for (const auto& e : enables)
         s[e.name] = {static_cast<double>(glIsEnabled(e.cap))};
     const struct {
         const char* name;
         GLenum pname;
         int count;
+        // clang-format off
     } integers[] = {
         {"BLEND_SRC", GL_BLEND_SRC, 1}, {"BLEND_DST", GL_BLEND_DST, 1}, {"CULL_FACE_MODE", GL_CULL_FACE_MODE, 1},
         {"SHADE_MODEL", GL_SHADE_MODEL, 1}, {"POLYGON_MODE", GL_POLYGON_MODE, 2}, {"DEPTH_FUNC", GL_DEPTH_FUNC, 1},
@@ -61,6 +64,7 @@ Snapshot ReadState()
         {"ACTIVE_TEXTURE", 0x84E0, 1}, {"TEXTURE_BINDING_2D", GL_TEXTURE_BINDING_2D, 1},
         {"UNPACK_ALIGNMENT", GL_UNPACK_ALIGNMENT, 1}, {"PACK_ALIGNMENT", GL_PACK_ALIGNMENT, 1},
     };
+    // clang-format on
     for (const auto& i : integers) {
         GLint v[4] = {};
         f->glGetIntegerv(i.pname, v);

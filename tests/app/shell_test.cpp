@@ -58,8 +58,8 @@ TEST_F(Shell, ToolbarIsCreatedFlatAlongTheTopWithTheButtonsAndTooltipsOf128)
     ASSERT_TRUE(Start());
     NullToolBar* bar = backend.ToolBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->ctrlStyle, 0x0800u);     // flat
-    EXPECT_EQ(bar->style, 0x50402834u);     // child, visible, top, gripper, tooltips, fly-by, dynamic size
+    EXPECT_EQ(bar->ctrlStyle, 0x0800u);  // flat
+    EXPECT_EQ(bar->style, 0x50402834u);  // child, visible, top, gripper, tooltips, fly-by, dynamic size
     EXPECT_EQ(bar->id, 0xE800u);
     const struct {
         const char* name;
@@ -106,7 +106,9 @@ TEST_F(Shell, MenuItemsFollowTheUpdateRulesWhenTheirPopupOpens)
 {
     ASSERT_TRUE(Start());
     ViewState& vs = View()->State();
-    auto item = [&](int popup, int i) { return backend.Frame()->menu[static_cast<std::size_t>(popup)].items[static_cast<std::size_t>(i)]; };
+    auto item = [&](int popup, int i) {
+        return backend.Frame()->menu[static_cast<std::size_t>(popup)].items[static_cast<std::size_t>(i)];
+    };
 
     // Nothing changes on a menu until it opens.
     vs.m_accelMode = 1;
@@ -162,10 +164,10 @@ TEST_F(Shell, ToolbarButtonsFollowTheUpdateRulesWhenTheApplicationIsIdle)
         int index;
         bool enabled, checked;
     } cases[] = {
-        {"speed up disabled", 2, false, false},  {"speed down disabled", 3, false, false},
-        {"stop enabled", 4, true, false},        {"mode toggle pressed", 6, true, true},
+        {"speed up disabled", 2, false, false},     {"speed down disabled", 3, false, false},
+        {"stop enabled", 4, true, false},           {"mode toggle pressed", 6, true, true},
         {"stroke display pressed", 19, true, true}, {"view reset enabled", 21, true, false},
-        {"exit enabled", 0, true, false},        {"about enabled", 23, true, false},
+        {"exit enabled", 0, true, false},           {"about enabled", 23, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

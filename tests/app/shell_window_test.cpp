@@ -58,10 +58,7 @@ void Spin(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-QString Q(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Relative luminance of an sRGB colour, and the contrast ratio of two colours (1 to 21).
 double Luminance(QRgb c)
@@ -281,7 +278,8 @@ TEST_F(ShellWindow, EveryToolbarPictureStandsOutFromItsFaceInEveryState)
             SCOPED_TRACE(state.name);
             button->setAttribute(Qt::WA_UnderMouse, state.hover);
             button->setDown(state.down);
-            const DrawnPicture drawn = FindPicture(button->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+            const DrawnPicture drawn = FindPicture(button->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                                   picture);
             EXPECT_GE(drawn.contrast, kLeastContrast) << "face " << std::hex << drawn.face;
             ++measured;
         }
@@ -346,8 +344,8 @@ TEST_F(ShellWindow, SpeedItemsAreDisabledInAcceleratorModeWhenTheMenuOpens)
 
 TEST_F(ShellWindow, StrokeDisplayItemAndButtonShowCheckedAfterC)
 {
-    QAction* item = Popup(3)->actions()[3];   // 表示(&F)
-    QAction* button = Bar()->actions()[19];   // the flame
+    QAction* item = Popup(3)->actions()[3];  // 表示(&F)
+    QAction* button = Bar()->actions()[19];  // the flame
     OpenAndClose(Popup(3));
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(button->isChecked());
@@ -470,9 +468,9 @@ TEST_F(ShellWindow, TheOpenDialogListsFilesInJapaneseWhateverTheLocale)
         if (list == nullptr || list->model() == nullptr)
             return;
         const QAbstractItemModel* model = list->model();
-        const QModelIndexList found =
-            model->match(list->rootIndex().isValid() ? model->index(0, 0, list->rootIndex()) : QModelIndex(),
-                         Qt::DisplayRole, QStringLiteral("picture.png"), 1, Qt::MatchExactly);
+        const QModelIndexList found = model->match(list->rootIndex().isValid() ? model->index(0, 0, list->rootIndex())
+                                                                               : QModelIndex(),
+                                                   Qt::DisplayRole, QStringLiteral("picture.png"), 1, Qt::MatchExactly);
         if (found.isEmpty())
             return;
         const QModelIndex name = found.front();

@@ -73,9 +73,10 @@ protected:
 std::string Describe(const ViewState& vs)
 {
     char line[512];
-    std::snprintf(line, sizeof line, "rotor %.9g shaft %.9g speed %.9g yaw %.9g pitch %.9g dist %.9g pan %.9g text [%s]",
-                  vs.m_rotorAngle, vs.m_shaftAngle, vs.m_speed, vs.m_viewYaw, vs.m_viewPitch, vs.m_viewDistance,
-                  vs.m_viewPanX, vs.m_speedText);
+    std::snprintf(line, sizeof line,
+                  "rotor %.9g shaft %.9g speed %.9g yaw %.9g pitch %.9g dist %.9g pan %.9g text [%s]", vs.m_rotorAngle,
+                  vs.m_shaftAngle, vs.m_speed, vs.m_viewYaw, vs.m_viewPitch, vs.m_viewDistance, vs.m_viewPanX,
+                  vs.m_speedText);
     return line;
 }
 }  // namespace
@@ -91,11 +92,26 @@ TEST_F(StillFrame, AStillEngineIsDrawnUntilItsPictureSettlesThenOnlyStepped)
         // spray's stored alpha moves after the first frame, so the second differs too.
         {"nothing changed", [](ViewState&) {}, "....."},
         {"stroke display", [](ViewState& vs) { vs.m_showStrokes = 1; }, "xx..."},
-        {"tachometer, translucent", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_housingAlpha = 0.5f; }, "x...."},
+        {"tachometer, translucent",
+         [](ViewState& vs) {
+             vs.m_accelMode = 1;
+             vs.m_housingAlpha = 0.5f;
+         },
+         "x...."},
         {"turning", [](ViewState& vs) { vs.m_speed = 3.0f; }, "xxxxx"},
-        {"spinning", [](ViewState& vs) { vs.m_spinDir = 1; vs.m_spinStep = 2.0f; }, "xxxxx"},
+        {"spinning",
+         [](ViewState& vs) {
+             vs.m_spinDir = 1;
+             vs.m_spinStep = 2.0f;
+         },
+         "xxxxx"},
         // The spin's wrap brings the unclamped default yaw (-65) to 295 in the first frame.
-        {"spin on with step 0", [](ViewState& vs) { vs.m_spinDir = 1; vs.m_spinStep = 0.0f; }, "xx..."},
+        {"spin on with step 0",
+         [](ViewState& vs) {
+             vs.m_spinDir = 1;
+             vs.m_spinStep = 0.0f;
+         },
+         "xx..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,12 +200,14 @@ TEST_F(StillFrame, PicturesAndStatesAreThoseOfDrawingEveryFrame)
     // The shortcut holds only if a frame drawn again from a settled state is the frame on the
     // screen: drawn every time, the settled frames are identical call for call (overlay included),
     // and the states the skipped paints leave are those the drawn ones leave.
+    // clang-format off
     const std::function<void(ViewState&)> views[] = {
         [](ViewState&) {},
         [](ViewState& vs) { vs.m_showStrokes = 1; vs.m_rotorAngle = 30.0f; },
         [](ViewState& vs) { vs.m_accelMode = 1; vs.m_gaugeHighlight = 1; vs.m_housingAlpha = 0.3f; },
         [](ViewState& vs) { vs.m_showAngles = 1; vs.m_rotorAngle = 359.0f; vs.m_spinDir = -1; },
     };
+    // clang-format on
     for (std::size_t v = 0; v < std::size(views); ++v) {
         SCOPED_TRACE("view " + std::to_string(v));
         TearDown();

@@ -75,6 +75,7 @@ TEST_F(ViewEvents, PixelFormatRequestIsFilledFieldByField)
     const struct {
         const char* field;
         unsigned got, want;
+        // clang-format off
     } cases[] = {
         {"nSize", p.nSize, 40}, {"nVersion", p.nVersion, 1}, {"dwFlags", p.dwFlags, 0x25},
         {"iPixelType", p.iPixelType, 0}, {"cColorBits", p.cColorBits, 24}, {"cRedBits", p.cRedBits, 0},
@@ -87,6 +88,7 @@ TEST_F(ViewEvents, PixelFormatRequestIsFilledFieldByField)
         {"bReserved", p.bReserved, 0}, {"dwLayerMask", p.dwLayerMask, 0}, {"dwVisibleMask", p.dwVisibleMask, 0},
         {"dwDamageMask", p.dwDamageMask, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         EXPECT_EQ(c.got, c.want);
@@ -134,7 +136,8 @@ TEST_F(ViewEvents, TicksThatGatherGiveOnePaintAndOneStep)
     backend.PumpMessages();
     Lines expected;
     for (int i = 0; i < 3; ++i)
-        expected.insert(expected.end(), {"WM_TIMER view 1", "InvalidateRect view noerase", "DefWindowProc view WM_TIMER"});
+        expected.insert(expected.end(),
+                        {"WM_TIMER view 1", "InvalidateRect view noerase", "DefWindowProc view WM_TIMER"});
     expected.insert(expected.end(), {
                                         "WM_PAINT view",
                                         "BeginPaint view",
@@ -165,8 +168,8 @@ TEST_F(ViewEvents, KeyChangesStateAtOnceClampsAfterDefaultAndDoesNotInvalidate)
         UINT vk;
         float speed, yaw;
     } cases[] = {
-        {"up arrow", VK_UP, 0.3f, 295.0f},           // a yaw of -65 from the reset wraps at the first key
-        {"unlisted key", 0x59, 0.3f, 295.0f},         // Y: nothing, but the message still passes
+        {"up arrow", VK_UP, 0.3f, 295.0f},     // a yaw of -65 from the reset wraps at the first key
+        {"unlisted key", 0x59, 0.3f, 295.0f},  // Y: nothing, but the message still passes
         {"right arrow", VK_RIGHT, 0.3f, 296.0f},
         {"keypad 0 is not the digit 0", VK_NUMPAD0, 0.3f, 296.0f},
     };
@@ -196,7 +199,8 @@ TEST_F(ViewEvents, MouseMoveDragsThenClampsThenDefaultWithoutInvalidating)
         const char* line;
         float yaw, pitch;
     } cases[] = {
-        {"move without a button stores the position", 0, 100, 100, "WM_MOUSEMOVE view 0x00 100,100", -65.0f + 360.0f, 20.0f},
+        {"move without a button stores the position", 0, 100, 100, "WM_MOUSEMOVE view 0x00 100,100", -65.0f + 360.0f,
+         20.0f},
         {"left drag 10 right 4 down", MK_LBUTTON, 110, 104, "WM_MOUSEMOVE view 0x01 110,104", 300.0f, 22.0f},
         {"left drag with Ctrl", MK_LBUTTON | MK_CONTROL, 150, 150, "WM_MOUSEMOVE view 0x09 150,150", 300.0f, 22.0f},
     };
@@ -305,8 +309,9 @@ TEST_F(ViewEvents, MissingAtlasShowsTheMessageRunsTheDestroyStepsAndExitsWithOne
     Lines lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line.substr(line.find(' ') + 1));  // without the entry number
-    const auto box = std::find(lines.begin(), lines.end(),
-                               "MessageBox owner=view caption=\"velkor2\" text=\"必要なファイルが見つかりません<image.dat>\" type=0");
+    const auto box = std::find(
+        lines.begin(), lines.end(),
+        "MessageBox owner=view caption=\"velkor2\" text=\"必要なファイルが見つかりません<image.dat>\" type=0");
     ASSERT_NE(box, lines.end());
     // The destroy steps called directly: default processing (of the message being handled,
     // WM_CREATE), the timer stop, the deletion of the still current context; then the end.

@@ -84,7 +84,6 @@ public:
 const CRuntimeClass CountingView::classCountingView = {"CountingView", 0xFFFF, &CreateObjectOf<CountingView>,
                                                        &CVelkor2View::classCVelkor2View};
 
-
 class WindowPicture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -161,12 +160,14 @@ TEST_F(WindowPicture, TheOverlayIsThePixelsTheRasterEnginePaints)
     const struct {
         const char* name;
         std::function<void(ViewState&)> set;
+        // clang-format off
     } cases[] = {
         {"tachometer at rest", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_speed = 0.0f; }},
         {"tachometer at idle, highlighted", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_speed = 6.0f; vs.m_gaugeHighlight = 1; }},
         {"tachometer at idle", [](ViewState& vs) { vs.m_accelMode = 1; vs.m_speed = 6.4f; }},
         {"speed text with the angles", [](ViewState& vs) { vs.m_showAngles = 1; vs.m_rotorAngle = 123.0f; }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.set(view->State());
@@ -278,7 +279,9 @@ TEST_F(WindowPicture, AResizeTakesOneFrameStep)
                 ++step;
                 size += QSize(17 * (step % 2 ? 1 : -1), 11);
                 script += QStringLiteral("xdotool windowsize %1 %2 %3 || exit 1\n")
-                              .arg(window->winId()).arg(size.width()).arg(size.height());
+                              .arg(window->winId())
+                              .arg(size.width())
+                              .arg(size.height());
             }
             QProcess resizer;
             resizer.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});

@@ -39,8 +39,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / (std::string("velkor_atlas_") + info->name() + "_" +
-                                             std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() /
+                (std::string("velkor_atlas_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -49,8 +49,8 @@ protected:
     std::string Write(const std::vector<uint8_t>& bytes)
     {
         const fs::path p = m_dir / "image.dat";
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return p.string();
     }
 
@@ -95,9 +95,8 @@ const uint8_t* Texel(const std::vector<uint8_t>& texels, int row, int col)
 {
     if (t[0] == r && t[1] == g && t[2] == b && t[3] == a)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got RGBA (" << int(t[0]) << ", " << int(t[1]) << ", " << int(t[2])
-                                         << ", " << int(t[3]) << "), want (" << r << ", " << g << ", " << b << ", "
-                                         << a << ")";
+    return ::testing::AssertionFailure() << "got RGBA (" << int(t[0]) << ", " << int(t[1]) << ", " << int(t[2]) << ", "
+                                         << int(t[3]) << "), want (" << r << ", " << g << ", " << b << ", " << a << ")";
 }
 
 bool AllWhite(const std::vector<uint8_t>& texels)
@@ -117,9 +116,12 @@ TEST_F(AtlasFile, TripleIsRedBlueGreenWithAlphaFromBlueInTheBand)
         int col;
         int alpha;
     } cases[] = {
-        {"column 0", 0, 255},     {"column 319, just before the band", 319, 255},
-        {"column 320, first of the band", 320, 20}, {"column 352, inside", 352, 20},
-        {"column 384, last of the band", 384, 20},  {"column 385, just after", 385, 255},
+        {"column 0", 0, 255},
+        {"column 319, just before the band", 319, 255},
+        {"column 320, first of the band", 320, 20},
+        {"column 352, inside", 352, 20},
+        {"column 384, last of the band", 384, 20},
+        {"column 385, just after", 385, 255},
         {"column 511", 511, 255},
     };
     for (const auto& c : cases) {

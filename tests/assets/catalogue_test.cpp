@@ -19,6 +19,7 @@ TEST(Catalogue, MaterialsAndAlphaSourcesOfEveryPart)
         uint32_t face;
         float diffuse[3], specular[3], ambient[3], shininess;
         AlphaSource source;
+        // clang-format off
     } rows[] = {
         {PartId::RotorMark, GL_FRONT, {0.2f, 0.2f, 0.2f}, {0.7f, 0.7f, 0.7f}, {0.05f, 0.05f, 0.05f}, 20, AlphaSource::None},
         {PartId::RotorBody, GL_FRONT, {0.85f, 0.85f, 0.9f}, {0.95f, 0.95f, 1}, {0.1f, 0.1f, 0.15f}, 10, AlphaSource::None},
@@ -36,6 +37,7 @@ TEST(Catalogue, MaterialsAndAlphaSourcesOfEveryPart)
         {PartId::IntakeRunners, GL_FRONT, {0.75f, 0.75f, 0.8f}, {0.9f, 0.9f, 0.95f}, {0.1f, 0.1f, 0.15f}, 15, AlphaSource::Intake},
         {PartId::ExhaustManifold, GL_FRONT, {0.5f, 0.45f, 0.45f}, {0.8f, 0.8f, 0.8f}, {0.1f, 0.1f, 0.15f}, 15, AlphaSource::Exhaust},
     };
+    // clang-format on
     ASSERT_EQ(std::size(rows), static_cast<size_t>(kPartCount));
     for (const auto& r : rows) {
         SCOPED_TRACE(PartName(r.id));

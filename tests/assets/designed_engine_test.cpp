@@ -1,9 +1,9 @@
 // A design drives the meshes: the built-in design gives the built-in shape and data bit for bit;
 // a rotor that cannot hold its ring gear, or a design past the drawn range, is refused with its
 // figures; and over a table of designs (K from the smallest whose gear fits to the largest drawn,
-// B/R over the drawn range) the apices ride the running surface, the rotor stays inside it, the gears' pitch circles touch, every part keeps the data
-// set's invariants and stays closed where the built-in one is, and the chambers measured from the
-// meshes agree with the design's own figures.
+// B/R over the drawn range) the apices ride the running surface, the rotor stays inside it, the gears' pitch circles
+// touch, every part keeps the data set's invariants and stays closed where the built-in one is, and the chambers
+// measured from the meshes agree with the design's own figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,7 +197,8 @@ TEST(DesignedEngine, EveryDesignOfTheTableRidesItsSurfaceMeshesItsGearsAndHoldsI
     const double ks[] = {smallestK, 6.0, 6.85, 8.0, 10.0, meshgen::kMaxDrawnK};
     const double widths[] = {meshgen::kMinDrawnWidthRatio, 0.3, 0.55, 1.0, meshgen::kMaxDrawnWidthRatio};
     bool builtinClosed[kPartCount];
-    for (int p = 0; p < kPartCount; ++p) builtinClosed[p] = Closed(kBuiltinMeshes[p]);
+    for (int p = 0; p < kPartCount; ++p)
+        builtinClosed[p] = Closed(kBuiltinMeshes[p]);
 
     for (double k : ks) {
         for (double w : widths) {
@@ -224,17 +225,20 @@ TEST(DesignedEngine, EveryDesignOfTheTableRidesItsSurfaceMeshesItsGearsAndHoldsI
                 const double r = std::hypot(double{q[1]}, double{q[2]});
                 const double apexward = std::fmod(std::atan2(q[2], q[1]) * 180 / kPi + 360 + 60, 120.0) - 60;
                 const bool seal = r > R - 1.5 && std::fabs(r * std::sin(Radians(apexward))) < 0.2;
-                if (!seal && std::fabs(q[0] - shape.bankNear) < 1e-4) flank.push_back({q[1], q[2]});
+                if (!seal && std::fabs(q[0] - shape.bankNear) < 1e-4)
+                    flank.push_back({q[1], q[2]});
             }
             ASSERT_GT(flank.size(), 50u);
             double worstTip = 0, worstOut = -1e9;
             for (int deg = 0; deg < 360; ++deg) {
                 for (int apex = 0; apex < 3; ++apex) {
-                    const PlanePoint tip = Placed(e, R * std::cos(Radians(120.0 * apex)), R * std::sin(Radians(120.0 * apex)), deg);
+                    const PlanePoint tip = Placed(e, R * std::cos(Radians(120.0 * apex)),
+                                                  R * std::sin(Radians(120.0 * apex)), deg);
                     const PlanePoint on = TrochoidPoint(R, e, Radians(ApexAngle(apex, deg)));
                     worstTip = std::max(worstTip, std::hypot(tip.y - on.y, tip.z - on.z));
                 }
-                if (deg % 3 != 0) continue;
+                if (deg % 3 != 0)
+                    continue;
                 for (const PlanePoint& q : flank) {
                     const PlanePoint p = Placed(e, q.y, q.z, deg);
                     worstOut = std::max(worstOut, std::hypot(p.y, p.z) - SurfaceRadiusAt(R, e, std::atan2(p.z, p.y)));
@@ -271,12 +275,14 @@ TEST(DesignedEngine, EveryDesignOfTheTableRidesItsSurfaceMeshesItsGearsAndHoldsI
             // The chambers from the meshes (the plugs seated in their bores) against the design's
             // figures at the drawn size.
             const auto measured = ChamberVolumes::Measure(PartMesh(engine, PartId::RotorHousing),
-                                                          {&PartMesh(engine, PartId::PlugShell), &PartMesh(engine, PartId::PlugElectrode)},
+                                                          {&PartMesh(engine, PartId::PlugShell),
+                                                           &PartMesh(engine, PartId::PlugElectrode)},
                                                           rotor);
             ASSERT_TRUE(measured) << measured.Reason();
             const double s = meshgen::ViewScale(design);
-            const auto drawn = RotorDesign::Make({design.generatingRadius * s, design.eccentricity * s, design.width * s,
-                                                  design.flankInset * s, design.recessVolume * s * s * s});
+            const auto drawn = RotorDesign::Make({design.generatingRadius * s, design.eccentricity * s,
+                                                  design.width * s, design.flankInset * s,
+                                                  design.recessVolume * s * s * s});
             ASSERT_TRUE(drawn) << drawn.Reason();
             double smallest = 0;
             const double swing = Swing(*measured, &smallest);

@@ -25,7 +25,6 @@ double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Len(V3 a) { return std::sqrt(Dot(a, a)); }
 
-
 const MeshDesc& Mesh(PartId id) { return kBuiltinMeshes[static_cast<int>(id)]; }
 V3 Pos(const MeshDesc& m, int i) { return {m.positions[i][0], m.positions[i][1], m.positions[i][2]}; }
 V3 Nrm(const MeshDesc& m, int i) { return {m.normals[i][0], m.normals[i][1], m.normals[i][2]}; }
@@ -69,7 +68,8 @@ PartId AllParts(int i) { return static_cast<PartId>(i); }
 double TrochoidRadiusAt(double angleDeg)
 {
     auto point = [](double a) {
-        return std::pair<double, double>{27.4 * std::cos(a) + 4 * std::cos(3 * a), 27.4 * std::sin(a) + 4 * std::sin(3 * a)};
+        return std::pair<double, double>{27.4 * std::cos(a) + 4 * std::cos(3 * a),
+                                         27.4 * std::sin(a) + 4 * std::sin(3 * a)};
     };
     const double target = angleDeg * kPi / 180;
     double a = target;
@@ -94,19 +94,22 @@ double DistanceToTrochoid(double y, double z)
         }
     }
     double best = 1e9;
-    for (const auto& c : curve) best = std::min(best, std::hypot(c.first - y, c.second - z));
+    for (const auto& c : curve)
+        best = std::min(best, std::hypot(c.first - y, c.second - z));
     return best;
 }
 
 // Groups of vertex angles (degrees, sorted) separated by more than `gapDeg`, counted around.
 int CountAngleClusters(std::vector<double> angles, double gapDeg)
 {
-    if (angles.empty()) return 0;
+    if (angles.empty())
+        return 0;
     std::sort(angles.begin(), angles.end());
     int clusters = 0;
     for (size_t i = 0; i < angles.size(); ++i) {
         const double next = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 360.0;
-        if (next - angles[i] > gapDeg) ++clusters;
+        if (next - angles[i] > gapDeg)
+            ++clusters;
     }
     return std::max(clusters, 1);  // no gap at all: one group all the way round
 }
@@ -179,7 +182,8 @@ TEST(BuiltinMeshes, KeepTheInvariantsOfTheDataSet)
         EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "unused positions";
         int notUnit = 0;
         for (int i = 0; i < m.positionCount; ++i)
-            if (std::fabs(Len(Nrm(m, i)) - 1.0) > 1e-5) ++notUnit;
+            if (std::fabs(Len(Nrm(m, i)) - 1.0) > 1e-5)
+                ++notUnit;
         EXPECT_EQ(notUnit, 0) << "normals of other than unit length";
     }
 }
@@ -195,7 +199,8 @@ TEST(BuiltinMeshes, TrianglesRunCounterClockwiseAroundTheirNormals)
         for (int t = 0; t < m.triangleCount; ++t) {
             const auto& tri = m.positionIndices[t];
             const V3 n = Nrm(m, tri[0]) + Nrm(m, tri[1]) + Nrm(m, tri[2]);
-            if (!(Dot(FaceNormal(m, t), n) > 0)) ++wrong;
+            if (!(Dot(FaceNormal(m, t), n) > 0))
+                ++wrong;
         }
         EXPECT_LE(wrong, std::max(1, m.triangleCount / 1000)) << "of " << m.triangleCount;
     }
@@ -211,24 +216,28 @@ TEST(BuiltinMeshes, NoDirectedEdgeIsUsedTwice)
         const MeshDesc& m = kBuiltinMeshes[p];
         // Weld: positions sorted by x, each joined to the first earlier one within 0.001.
         std::vector<int> order(m.positionCount), weld(m.positionCount);
-        for (int i = 0; i < m.positionCount; ++i) order[i] = i;
+        for (int i = 0; i < m.positionCount; ++i)
+            order[i] = i;
         std::sort(order.begin(), order.end(), [&](int a, int b) { return m.positions[a][0] < m.positions[b][0]; });
         for (int k = 0; k < m.positionCount; ++k) {
             const int i = order[k];
             weld[i] = i;
             for (int j = k - 1; j >= 0 && Pos(m, i).x - Pos(m, order[j]).x <= 1e-3; --j)
-                if (Len(Pos(m, i) - Pos(m, order[j])) <= 1e-3) weld[i] = weld[order[j]];
+                if (Len(Pos(m, i) - Pos(m, order[j])) <= 1e-3)
+                    weld[i] = weld[order[j]];
         }
         std::vector<std::pair<int, int>> edges;
         for (int t = 0; t < m.triangleCount; ++t)
             for (int k = 0; k < 3; ++k) {
                 const int a = weld[m.positionIndices[t][k]], b = weld[m.positionIndices[t][(k + 1) % 3]];
-                if (a != b) edges.push_back({a, b});
+                if (a != b)
+                    edges.push_back({a, b});
             }
         std::sort(edges.begin(), edges.end());
         const auto doubled = std::adjacent_find(edges.begin(), edges.end());
         int count = 0;
-        for (size_t i = 1; i < edges.size(); ++i) count += edges[i] == edges[i - 1];
+        for (size_t i = 1; i < edges.size(); ++i)
+            count += edges[i] == edges[i - 1];
         EXPECT_EQ(count, 0) << "directed edges used twice, the first from "
                             << (doubled == edges.end() ? 0.0 : Pos(m, doubled->first).x) << ", "
                             << (doubled == edges.end() ? 0.0 : Pos(m, doubled->first).y) << ", "
@@ -250,7 +259,8 @@ TEST(BuiltinMeshes, NormalsPointOutOfTheParts)
         for (int t = 0; t < m.triangleCount; t += step) {
             const auto& tri = m.positionIndices[t];
             const V3 face = FaceNormal(m, t);
-            if (Len(face) < 1e-9) continue;
+            if (Len(face) < 1e-9)
+                continue;
             const V3 dir = face * (1.0 / Len(face));
             const V3 origin = (Pos(m, tri[0]) + Pos(m, tri[1]) + Pos(m, tri[2])) * (1.0 / 3) + dir * 1e-4;
             int hits = 0;
@@ -260,7 +270,8 @@ TEST(BuiltinMeshes, NormalsPointOutOfTheParts)
                     ++hits;
             }
             ++rays;
-            if (hits % 2) ++odd;
+            if (hits % 2)
+                ++odd;
         }
         EXPECT_LE(odd, rays / 10) << "rays with an odd count, of " << rays;
     }
@@ -277,7 +288,8 @@ TEST(BuiltinMeshes, HousingRunningSurfaceFollowsTheEpitrochoid)
         const V3 p = Pos(m, i);
         const double a = AngleDeg(p.y, p.z);
         deepest = std::max(deepest, TrochoidRadiusAt(a) - std::hypot(p.y, p.z));
-        if (DistanceToTrochoid(p.y, p.z) <= 0.25) onSurface.push_back(a);
+        if (DistanceToTrochoid(p.y, p.z) <= 0.25)
+            onSurface.push_back(a);
     }
     EXPECT_LE(deepest, 0.25);
     EXPECT_GT(onSurface.size(), 360u);
@@ -331,7 +343,8 @@ struct Loop {
     {
         const double a = std::fmod(angleDeg + 360.0, 360.0);
         size_t i = 0;
-        while (i + 1 < points.size() && points[i + 1].first <= a) ++i;
+        while (i + 1 < points.size() && points[i + 1].first <= a)
+            ++i;
         const auto& p = points[i].second;
         const auto& q = points[(i + 1) % points.size()].second;
         // The ray from the centre along a meets the segment p-q.
@@ -347,7 +360,8 @@ Loop ToothLoop(const MeshDesc& m, double faceX, double r0, double r1)
     for (int i = 0; i < m.positionCount; ++i) {
         const V3 p = Pos(m, i);
         const double r = std::hypot(p.y, p.z);
-        if (std::fabs(p.x - faceX) < 1e-4 && r > r0 && r < r1) loop.points.push_back({AngleDeg(p.y, p.z), {p.y, p.z}});
+        if (std::fabs(p.x - faceX) < 1e-4 && r > r0 && r < r1)
+            loop.points.push_back({AngleDeg(p.y, p.z), {p.y, p.z}});
     }
     std::sort(loop.points.begin(), loop.points.end());
     loop.points.erase(std::unique(loop.points.begin(), loop.points.end()), loop.points.end());
@@ -403,18 +417,22 @@ TEST(BuiltinMeshes, RotorApicesAndFlanks)
     for (int i = 0; i < m.positionCount; ++i) {
         const V3 p = Pos(m, i);
         const double r = std::hypot(p.y, p.z), a = AngleDeg(p.y, p.z);
-        if (r > 27.3) apexAngles.push_back(a);
+        if (r > 27.3)
+            apexAngles.push_back(a);
         for (int k = 0; k < 3; ++k)
-            if (std::fabs(std::remainder(a - (60 + 120 * k), 360.0)) < 0.3) flankMiddle[k] = std::max(flankMiddle[k], r);
+            if (std::fabs(std::remainder(a - (60 + 120 * k), 360.0)) < 0.3)
+                flankMiddle[k] = std::max(flankMiddle[k], r);
     }
     EXPECT_EQ(CountAngleClusters(apexAngles, 10.0), 3);
     for (double a : apexAngles) {
         const double off = std::remainder(a, 120.0);
         EXPECT_LT(std::fabs(off), 1.0) << "apex point at " << a << " degrees";
     }
-    for (double r : flankMiddle) EXPECT_NEAR(r, 19.0, 0.05);
+    for (double r : flankMiddle)
+        EXPECT_NEAR(r, 19.0, 0.05);
     double highest = 0;
-    for (int i = 0; i < m.positionCount; ++i) highest = std::max<double>(highest, m.positions[i][1]);
+    for (int i = 0; i < m.positionCount; ++i)
+        highest = std::max<double>(highest, m.positions[i][1]);
     EXPECT_NEAR(highest, 27.4, 1e-3) << "the first apex lies at +Y";
 }
 
@@ -446,7 +464,8 @@ TEST(BuiltinMeshes, RoundPiecesHaveTheirRadii)
         double lo = 1e9, hi = 0;
         for (int i = 0; i < m.positionCount; ++i) {
             const V3 p = Pos(m, i);
-            if (p.x < c.x0 - 1e-4 || p.x > c.x1 + 1e-4) continue;
+            if (p.x < c.x0 - 1e-4 || p.x > c.x1 + 1e-4)
+                continue;
             const double r = std::hypot(p.y - c.y, p.z - c.z);
             lo = std::min(lo, r);
             hi = std::max(hi, r);
@@ -478,8 +497,10 @@ TEST(BuiltinMeshes, GearsHaveTheirTeeth)
         std::vector<double> tips;
         for (int i = 0; i < m.positionCount; ++i) {
             const V3 p = Pos(m, i);
-            if (p.x < c.x0 - 1e-4 || p.x > c.x1 + 1e-4) continue;
-            if (std::fabs(std::hypot(p.y, p.z) - c.tipR) < 0.01) tips.push_back(AngleDeg(p.y, p.z));
+            if (p.x < c.x0 - 1e-4 || p.x > c.x1 + 1e-4)
+                continue;
+            if (std::fabs(std::hypot(p.y, p.z) - c.tipR) < 0.01)
+                tips.push_back(AngleDeg(p.y, p.z));
         }
         EXPECT_EQ(CountAngleClusters(tips, 0.4 * 360.0 / c.teeth), c.teeth);
     }
@@ -493,11 +514,14 @@ TEST(BuiltinMeshes, GearTeethInterleaveAtTheContact)
         double best = 1e9, r = 0;
         for (int i = 0; i < m.positionCount; ++i) {
             const V3 p = Pos(m, i);
-            if (std::fabs(p.x - x) > 1e-4) continue;
+            if (std::fabs(p.x - x) > 1e-4)
+                continue;
             const double rr = std::hypot(p.y - yc, p.z);
-            if (rr < 7.0 || rr > 13.0) continue;  // the teeth only: not the hub's walls, not the ring
+            if (rr < 7.0 || rr > 13.0)
+                continue;  // the teeth only: not the hub's walls, not the ring
             const double d = std::fabs(std::remainder(AngleDeg(p.y - yc, p.z) - angleDeg, 360.0));
-            if (d < best) best = d, r = rr;
+            if (d < best)
+                best = d, r = rr;
         }
         return r;
     };
@@ -514,7 +538,8 @@ TEST(BuiltinMeshes, InjectorTipsWhereTheSprayStarts)
         for (int i = 0; i < m.positionCount; ++i) {
             const V3 p = Pos(m, i);
             nearest = std::min(nearest, Len(p - V3{x, 9.1, 49.886}));
-            if (std::fabs(p.x - x) < 3) lowest = std::min(lowest, p.z);
+            if (std::fabs(p.x - x) < 3)
+                lowest = std::min(lowest, p.z);
         }
         EXPECT_LT(nearest, 1e-3);
         EXPECT_NEAR(lowest, 49.886, 1e-3) << "the tip is the injector's lowest point";
@@ -529,7 +554,7 @@ TEST(BuiltinMeshes, FlangesSitWhereTheyMount)
         const char* name;
         PartId id;
         V3 faceNormal;
-        double plane;  // the coordinate along the normal's axis
+        double plane;           // the coordinate along the normal's axis
         double a0, a1, b0, b1;  // extent in the other two axes (x, y for z faces; y, z for x faces)
     } cases[] = {
         {"front intake flange", PartId::IntakeRunners, {0, 0, -1}, 32, 5, 18, 0.14, 16.86},
@@ -546,10 +571,13 @@ TEST(BuiltinMeshes, FlangesSitWhereTheyMount)
         int count = 0;
         for (int i = 0; i < m.positionCount; ++i) {
             const V3 p = Pos(m, i);
-            if (Dot(Nrm(m, i), c.faceNormal) < 0.999) continue;
-            if (std::fabs((zFace ? p.z : p.x) - c.plane) > 1e-3) continue;
+            if (Dot(Nrm(m, i), c.faceNormal) < 0.999)
+                continue;
+            if (std::fabs((zFace ? p.z : p.x) - c.plane) > 1e-3)
+                continue;
             const double a = zFace ? p.x : p.y, b = zFace ? p.y : p.z;
-            if (zFace && (a < c.a0 - 1 || a > c.a1 + 1)) continue;  // the other bank's flange
+            if (zFace && (a < c.a0 - 1 || a > c.a1 + 1))
+                continue;  // the other bank's flange
             lo[0] = std::min(lo[0], a), hi[0] = std::max(hi[0], a);
             lo[1] = std::min(lo[1], b), hi[1] = std::max(hi[1], b);
             ++count;
@@ -571,21 +599,21 @@ struct StreamRing {
 // bank (the rear bank's are the same 23 along -X), ring 0 first: from the exhaust ports out, from
 // the plenum into the intake port, from the injector tip down into the port.
 const StreamRing kExhaustFrontStream[] = {
-    {11.5, -12.7, 22.9, 4.1}, {11.5, -9.5, 32.0, 4.4},   {11.5, -7.5, 43.5, 4.5},   {12.2, -6.6, 52.0, 4.3},
-    {11.5, -6.5, 58.5, 4.5},  {10.0, -7.1, 62.5, 4.5},   {7.3, -8.3, 66.3, 4.5},    {4.5, -9.2, 68.5, 4.5},
-    {1.3, -10.1, 69.6, 4.4},  {-1.8, -10.7, 69.9, 4.4},  {-9.5, -12.7, 68.5, 4.5},  {-16.6, -15.4, 66.1, 4.5},
+    {11.5, -12.7, 22.9, 4.1},  {11.5, -9.5, 32.0, 4.4},   {11.5, -7.5, 43.5, 4.5},  {12.2, -6.6, 52.0, 4.3},
+    {11.5, -6.5, 58.5, 4.5},   {10.0, -7.1, 62.5, 4.5},   {7.3, -8.3, 66.3, 4.5},   {4.5, -9.2, 68.5, 4.5},
+    {1.3, -10.1, 69.6, 4.4},   {-1.8, -10.7, 69.9, 4.4},  {-9.5, -12.7, 68.5, 4.5}, {-16.6, -15.4, 66.1, 4.5},
     {-25.0, -19.7, 62.0, 4.5}, {-41.1, -28.5, 52.6, 4.5},
 };
 const StreamRing kExhaustRearStream[] = {
-    {-11.5, -12.7, 22.9, 4.1}, {-11.5, -9.5, 32.0, 4.4}, {-10.1, -8.8, 37.9, 4.5}, {-8.3, -7.4, 43.6, 4.5},
-    {-6.1, -5.4, 48.2, 4.5},   {-3.5, -2.5, 53.5, 4.5},  {-1.6, -0.5, 58.8, 4.4},  {-0.7, 0.5, 64.1, 4.4},
-    {-0.9, 0.5, 67.1, 4.5},    {-2.0, -0.4, 70.4, 4.5},  {-6.7, -4.2, 76.1, 4.4},  {-9.5, -6.5, 77.5, 4.5},
+    {-11.5, -12.7, 22.9, 4.1}, {-11.5, -9.5, 32.0, 4.4},  {-10.1, -8.8, 37.9, 4.5},  {-8.3, -7.4, 43.6, 4.5},
+    {-6.1, -5.4, 48.2, 4.5},   {-3.5, -2.5, 53.5, 4.5},   {-1.6, -0.5, 58.8, 4.4},   {-0.7, 0.5, 64.1, 4.4},
+    {-0.9, 0.5, 67.1, 4.5},    {-2.0, -0.4, 70.4, 4.5},   {-6.7, -4.2, 76.1, 4.4},   {-9.5, -6.5, 77.5, 4.5},
     {-13.1, -9.0, 77.9, 4.4},  {-16.4, -11.8, 77.4, 4.1}, {-26.5, -18.5, 72.5, 4.5}, {-44.5, -28.5, 62.0, 4.5},
 };
 const StreamRing kIntakeStream[] = {
-    {11.5, 36.5, 43.0, 4.5}, {11.5, 27.5, 44.0, 4.5}, {11.5, 20.5, 47.0, 4.5}, {11.4, 15.9, 47.9, 4.3},
-    {11.5, 10.8, 46.6, 4.5}, {11.3, 8.4, 43.3, 4.4},  {11.5, 7.6, 39.0, 4.5},  {11.5, 9.5, 32.0, 4.4},
-    {11.5, 12.7, 22.9, 4.1},
+    {11.5, 36.5, 43.0, 4.5}, {11.5, 27.5, 44.0, 4.5}, {11.5, 20.5, 47.0, 4.5},
+    {11.4, 15.9, 47.9, 4.3}, {11.5, 10.8, 46.6, 4.5}, {11.3, 8.4, 43.3, 4.4},
+    {11.5, 7.6, 39.0, 4.5},  {11.5, 9.5, 32.0, 4.4},  {11.5, 12.7, 22.9, 4.1},
 };
 const StreamRing kIntakeSpray[] = {
     {11.5, 9.1, 50.2, 0.3}, {11.5, 8.2, 44.8, 1.4},  {11.5, 7.4, 39.9, 2.5},  {11.5, 7.5, 36.5, 3.8},
@@ -609,14 +637,18 @@ void AddCrossings(const MeshDesc& m, V3 origin, V3 dir, std::vector<std::pair<do
 double DistanceToOutside(const std::vector<const MeshDesc*>& pieces, V3 origin, V3 dir)
 {
     std::vector<std::pair<double, int>> crossings;
-    for (const MeshDesc* m : pieces) AddCrossings(*m, origin, dir, crossings);
+    for (const MeshDesc* m : pieces)
+        AddCrossings(*m, origin, dir, crossings);
     std::sort(crossings.begin(), crossings.end());
     int depth = 0;
-    for (const auto& c : crossings) depth += c.second;
-    if (depth <= 0) return -1;
+    for (const auto& c : crossings)
+        depth += c.second;
+    if (depth <= 0)
+        return -1;
     for (const auto& c : crossings) {
         depth -= c.second;
-        if (depth <= 0) return c.first;
+        if (depth <= 0)
+            return c.first;
     }
     return -1;
 }
@@ -646,11 +678,13 @@ TEST(BuiltinMeshes, PortStreamsRunInsideTheirPipes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<const MeshDesc*> pieces;
-        for (PartId id : c.parts) pieces.push_back(&Mesh(id));
+        for (PartId id : c.parts)
+            pieces.push_back(&Mesh(id));
         int checked = 0;
         for (int i = 0; i < c.count; ++i) {
             const StreamRing& ring = c.rings[i];
-            if (ring.z <= kHousingTop + 0.5) continue;
+            if (ring.z <= kHousingTop + 0.5)
+                continue;
             SCOPED_TRACE(i);
             const StreamRing& before = c.rings[std::max(i - 1, 0)];
             const StreamRing& after = c.rings[std::min(i + 1, c.count - 1)];
@@ -678,12 +712,14 @@ TEST(BuiltinMeshes, PortStreamsRunInsideTheirPipes)
 // tick allows beside the stroke display.
 TEST(BuiltinMeshes, FrameDrawsAtMost34000Triangles)
 {
-    const PartId twice[] = {PartId::RotorMark,     PartId::RotorBody,     PartId::RotorSealRings,
+    const PartId twice[] = {PartId::RotorMark,     PartId::RotorBody,      PartId::RotorSealRings,
                             PartId::RotorHousing,  PartId::StationaryGear, PartId::PlugShell,
-                            PartId::PlugInsulator, PartId::PlugTerminal,  PartId::PlugElectrode};
+                            PartId::PlugInsulator, PartId::PlugTerminal,   PartId::PlugElectrode};
     long total = 0;
-    for (int p = 0; p < kPartCount; ++p) total += kBuiltinMeshes[p].triangleCount;
-    for (PartId id : twice) total += Mesh(id).triangleCount;
+    for (int p = 0; p < kPartCount; ++p)
+        total += kBuiltinMeshes[p].triangleCount;
+    for (PartId id : twice)
+        total += Mesh(id).triangleCount;
     EXPECT_LE(total, 34000);
 }
 

@@ -38,6 +38,7 @@ TEST(Commands, TableHasEveryIdentifierOnceWithItsName)
     const struct {
         UINT id;
         const char* name;
+        // clang-format off
     } expected[] = {
         {32771, "ID_ENGINE_STOP"}, {32772, "ID_STROKE_SHOW"}, {32774, "ID_SPEED_UP"},
         {32775, "ID_SPEED_DOWN"}, {32777, "ID_SHOW_HOUSING"}, {32781, "ID_SHOW_CENTER_HOUSING"},
@@ -48,6 +49,7 @@ TEST(Commands, TableHasEveryIdentifierOnceWithItsName)
         {32793, "ID_STROKE_INTAKE_FLOW"}, {32795, "ID_STROKE_EXHAUST_FLOW"}, {32798, "ID_MODE_TOGGLE"},
         {32799, "ID_MODE_FIXED"}, {32800, "ID_MODE_ACCEL"}, {32801, "ID_MODEL_TRANSLUCENT"},
     };
+    // clang-format on
     EXPECT_EQ(CommandTable().size(), std::size(expected));
     for (const auto& x : expected) {
         const CommandEntry* byId = FindCommand(x.id);
@@ -113,10 +115,14 @@ TEST(Commands, FlipsAndModes)
         UINT id;
         int32_t ViewState::*field;
     } flips[] = {
-        {ID_STROKE_SHOW, &ViewState::m_showStrokes}, {ID_SHOW_HOUSING, &ViewState::m_showHousing},
-        {ID_SHOW_CENTER_HOUSING, &ViewState::m_showCenterHousing}, {ID_SHOW_EXHAUST, &ViewState::m_showExhaust},
-        {ID_SHOW_INTAKE, &ViewState::m_showIntake}, {ID_STROKE_INTAKE_FLOW, &ViewState::m_showIntakeFlow},
-        {ID_STROKE_EXHAUST_FLOW, &ViewState::m_showExhaustFlow}, {ID_MODE_TOGGLE, &ViewState::m_accelMode},
+        {ID_STROKE_SHOW, &ViewState::m_showStrokes},
+        {ID_SHOW_HOUSING, &ViewState::m_showHousing},
+        {ID_SHOW_CENTER_HOUSING, &ViewState::m_showCenterHousing},
+        {ID_SHOW_EXHAUST, &ViewState::m_showExhaust},
+        {ID_SHOW_INTAKE, &ViewState::m_showIntake},
+        {ID_STROKE_INTAKE_FLOW, &ViewState::m_showIntakeFlow},
+        {ID_STROKE_EXHAUST_FLOW, &ViewState::m_showExhaustFlow},
+        {ID_MODE_TOGGLE, &ViewState::m_accelMode},
     };
     for (const auto& f : flips) {
         SCOPED_TRACE(FindCommand(f.id)->name);

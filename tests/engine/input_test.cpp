@@ -32,11 +32,11 @@ constexpr float ViewState::*kFloatFields[] = {
     &ViewState::m_housingAlpha, &ViewState::m_intakeAlpha, &ViewState::m_exhaustAlpha,
 };
 constexpr int32_t ViewState::*kIntFields[] = {
-    &ViewState::m_clientHeight,   &ViewState::m_lastMouseX,     &ViewState::m_lastMouseY,
-    &ViewState::m_accelMode,      &ViewState::m_showAngles,     &ViewState::m_gaugeHighlight,
-    &ViewState::m_spinDir,        &ViewState::m_showStrokes,    &ViewState::m_showIntakeFlow,
-    &ViewState::m_showExhaustFlow, &ViewState::m_showHousing,   &ViewState::m_showCenterHousing,
-    &ViewState::m_showExhaust,    &ViewState::m_showIntake,
+    &ViewState::m_clientHeight,    &ViewState::m_lastMouseX,  &ViewState::m_lastMouseY,
+    &ViewState::m_accelMode,       &ViewState::m_showAngles,  &ViewState::m_gaugeHighlight,
+    &ViewState::m_spinDir,         &ViewState::m_showStrokes, &ViewState::m_showIntakeFlow,
+    &ViewState::m_showExhaustFlow, &ViewState::m_showHousing, &ViewState::m_showCenterHousing,
+    &ViewState::m_showExhaust,     &ViewState::m_showIntake,
 };
 
 // A starting state anywhere in the ranges, with the bounds and their neighbours often chosen.
@@ -172,8 +172,8 @@ TEST(Keys, AlphaKeys)
         float start, want;
     } cases[] = {
         {'D', &ViewState::m_housingAlpha, 0.32f, 0.3f}, {'F', &ViewState::m_housingAlpha, 0.98f, 1},
-        {'G', &ViewState::m_intakeAlpha, 1, 0.95f},      {'H', &ViewState::m_intakeAlpha, 0.5f, 0.55f},
-        {'A', &ViewState::m_exhaustAlpha, 0.3f, 0.3f},   {'S', &ViewState::m_exhaustAlpha, 1, 1},
+        {'G', &ViewState::m_intakeAlpha, 1, 0.95f},     {'H', &ViewState::m_intakeAlpha, 0.5f, 0.55f},
+        {'A', &ViewState::m_exhaustAlpha, 0.3f, 0.3f},  {'S', &ViewState::m_exhaustAlpha, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<char>(c.key));
@@ -377,7 +377,8 @@ TEST(Keys, StepsAreSinglePrecisionSums)
         SCOPED_TRACE(c.name);
         auto vs = NewViewState();
         for (const auto& [key, times] : c.presses)
-            for (int i = 0; i < times; ++i) Press(*vs, key);
+            for (int i = 0; i < times; ++i)
+                Press(*vs, key);
         EXPECT_EQ((*vs).*c.field, c.want);
     }
 }

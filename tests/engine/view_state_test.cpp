@@ -124,7 +124,8 @@ TEST(ViewState, LongRunsKeepSinglePrecision)
 {
     auto vs = NewViewState();
     vs->m_speed = 0.3f;
-    for (int frame = 0; frame < 1200; ++frame) AdvanceFrame(*vs);
+    for (int frame = 0; frame < 1200; ++frame)
+        AdvanceFrame(*vs);
     EXPECT_EQ(vs->m_rotorAngle, 359.99762f);
     vs->m_rotorAngle = 0.1f;
     DeriveShaftAngle(*vs);

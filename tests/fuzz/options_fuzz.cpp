@@ -30,8 +30,8 @@ void Require(bool ok, const char* what, const std::string& detail)
 
 void CheckAccepted(const RenderOptions& o)
 {
-    Require(o.width >= 1 && o.width <= kMaxImageSide && o.height >= 1 && o.height <= kMaxImageSide,
-            "size out of range", std::to_string(o.width) + " x " + std::to_string(o.height));
+    Require(o.width >= 1 && o.width <= kMaxImageSide && o.height >= 1 && o.height <= kMaxImageSide, "size out of range",
+            std::to_string(o.width) + " x " + std::to_string(o.height));
     Require(o.frames >= 1 && o.frames <= kMaxFrames, "frames out of range", std::to_string(o.frames));
     Require(o.help || o.soak > 0 || !o.out.empty() || !o.outPattern.empty() || !o.reference.empty() || o.report ||
                 !o.plot.empty() || !o.plotPv.empty() || !o.plotPorts.empty() || !o.plotTorque.empty(),
@@ -61,7 +61,8 @@ void CheckAccepted(const RenderOptions& o)
     Require(o.design || (!o.setFlankInset && !o.setRecessVolume), "a flank without a design", "");
     Require(!o.design || (o.soak == 0 && o.out.empty() && o.outPattern.empty() && o.reference.empty()),
             "frames drawn for a design", "");
-    Require(!o.design || (o.plotPv.empty() && o.plotPorts.empty() && o.plotTorque.empty() && !o.setIntakePressure && !o.setExponent && !o.setPressureRise && !o.heatJoules),
+    Require(!o.design || (o.plotPv.empty() && o.plotPorts.empty() && o.plotTorque.empty() && !o.setIntakePressure &&
+                          !o.setExponent && !o.setPressureRise && !o.heatJoules),
             "an ideal cycle for a design", "");
     for (float a : {o.housingAlpha, o.intakeAlpha, o.exhaustAlpha})
         Require(a >= kAlphaFloor && a <= kAlphaCap, "alpha", std::to_string(a));

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 // outside and may use anything, but nothing uses them.
 struct Folder {
     const char* path;
-    bool qt;                            // may include Qt
-    bool gl;                            // may include GL, GLU or EGL
+    bool qt;                             // may include Qt
+    bool gl;                             // may include GL, GLU or EGL
     std::set<std::string> qtFiles = {};  // files of a folder without Qt that may include it, and why
 };
 const Folder kFolders[] = {
@@ -39,12 +39,15 @@ const Folder kFolders[] = {
     {"view", false, false},
     {"offscreen", false, true},
     {"app", false, true, {"main.cpp"}},  // starts the Qt application and the backend
-    {"app/res", false, false, {"write_png.cpp", "icon_design.cpp"}},  // a build tool and its drawing beside the resource data
+    {"app/res",
+     false,
+     false,
+     {"write_png.cpp", "icon_design.cpp"}},  // a build tool and its drawing beside the resource data
     {"analysis", false, false},
     {"export", false, false},
-    {"tools/io", true, false},      // PNG encoding of a QImage
-    {"tools/atlas", true, false},   // make-atlas paints with Qt
-    {"tools/render", true, true},   // the program: the overlay on a QImage, the frames it draws
+    {"tools/io", true, false},               // PNG encoding of a QImage
+    {"tools/atlas", true, false},            // make-atlas paints with Qt
+    {"tools/render", true, true},            // the program: the overlay on a QImage, the frames it draws
     {"tools/render/options", false, false},  // the command line
     {"tools/render/reports", true, false},   // the reports' JSON, the plots and the sheet (Qt's painter)
     {"tools/render/output", true, false},    // frames as images, compared, encoded and written
@@ -93,8 +96,8 @@ const Arrow kArrows[] = {
     {"app", "platform/qt", {}, {"main.cpp"}},  // the application starts on the Qt backend
     {"app", "app/res"},
     {"app", "assets/meshgen", {"designed_engine.h"}, {"design_option.h"}},  // --design: a designed engine
-    {"app", "analysis", {"rotor_design.h"}, {"design_option.cpp"}},  // a design's inputs and refusals
-    {"app", "assets", {"texture_atlas.h"}},  // the atlas's file name
+    {"app", "analysis", {"rotor_design.h"}, {"design_option.cpp"}},         // a design's inputs and refusals
+    {"app", "assets", {"texture_atlas.h"}},                                 // the atlas's file name
     {"app/res", "engine"},
     {"app/res", "platform"},
     {"analysis", "assets"},
@@ -103,7 +106,7 @@ const Arrow kArrows[] = {
     {"export", "assets"},
     {"export", "engine"},
     {"tools/atlas", "tools/io"},
-    {"tools/io", "platform", {"regular_file.h"}},  // pictures are read as the atlas is
+    {"tools/io", "platform", {"regular_file.h"}},    // pictures are read as the atlas is
     {"tools/atlas", "assets", {"texture_atlas.h"}},  // the file format make-atlas writes
     {"tools/render", "tools/io"},
     {"tools/render", "offscreen"},
@@ -120,9 +123,9 @@ const Arrow kArrows[] = {
     {"tools/render/options", "analysis"},
     {"tools/render/options", "engine"},
     {"tools/render/options", "assets/meshgen", {"design_shape.h"}},  // the range a design is drawn in, for --help
-    {"tools/render/options", "assets", {"texture_atlas.h"}},  // the atlas's file name
-    {"tools/render/options", "export", {"part_names.h"}},     // --export-parts' file names
-    {"tools/render/options", "tools/io", {"file_identity.h"}},  // outputs held apart from inputs
+    {"tools/render/options", "assets", {"texture_atlas.h"}},         // the atlas's file name
+    {"tools/render/options", "export", {"part_names.h"}},            // --export-parts' file names
+    {"tools/render/options", "tools/io", {"file_identity.h"}},       // outputs held apart from inputs
     {"tools/render/options", "tools/render/output", {"image_difference.h"}},  // --reference's tolerance
     {"tools/render/reports", "analysis"},
     {"tools/render/reports", "assets", {"engine_dimensions.h"}},
@@ -165,8 +168,7 @@ bool MayInclude(const std::string& file, const std::string& header, std::string*
 
 const Folder& FolderRule(const std::string& folder)
 {
-    return *std::find_if(std::begin(kFolders), std::end(kFolders),
-                         [&](const Folder& f) { return folder == f.path; });
+    return *std::find_if(std::begin(kFolders), std::end(kFolders), [&](const Folder& f) { return folder == f.path; });
 }
 
 // The program's sources, as paths relative to the tree.
@@ -174,7 +176,8 @@ std::vector<std::string> Sources()
 {
     std::vector<std::string> files;
     const fs::path root = VELKOR_SOURCE_DIR;
-    for (const char* top : {"base", "engine", "assets", "render", "overlay", "platform", "view", "offscreen", "app", "analysis", "tools"})
+    for (const char* top :
+         {"base", "engine", "assets", "render", "overlay", "platform", "view", "offscreen", "app", "analysis", "tools"})
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const auto ext = entry.path().extension();
             if (ext == ".h" || ext == ".cpp")
@@ -275,8 +278,8 @@ TEST(Layering, EveryProjectIncludeFollowsAnArrow)
         ASSERT_FALSE(FolderOf(file).empty()) << file << " lies in no folder of the layering table";
         std::string why;
         for (const Include& i : IncludesOf(file)) {
-            EXPECT_NE(i.target.kind, Kind::Unresolved) << file << ":" << i.line << ": includes " << i.target.path
-                                                       << ", which names no file";
+            EXPECT_NE(i.target.kind, Kind::Unresolved)
+                << file << ":" << i.line << ": includes " << i.target.path << ", which names no file";
             if (i.target.kind == Kind::Tree) {
                 EXPECT_TRUE(MayInclude(file, i.target.path, &why)) << file << ":" << i.line << ": " << why;
             }
@@ -344,7 +347,7 @@ TEST(Layering, BackArrowsAreRefused)
     } cases[] = {
         {"render/scene.cpp", "app/velkor2_view.h", false},
         {"engine/input.cpp", "tools/render/options/render_options.h", false},
-        {"engine/input.cpp", "platform/wnd.h", false},        // past the handle types
+        {"engine/input.cpp", "platform/wnd.h", false},  // past the handle types
         {"engine/input.cpp", "platform/win_types.h", true},
         {"platform/wnd.cpp", "platform/qt/qt_backend.h", false},  // the framework never sees its backend
         {"analysis/chamber_volumes.cpp", "render/scene.h", false},
@@ -354,7 +357,7 @@ TEST(Layering, BackArrowsAreRefused)
         {"app/res/menu.cpp", "app/res/resource_ids.h", true},
         {"app/main.cpp", "platform/qt/qt_start.h", true},
         {"app/velkor2_view.cpp", "platform/qt/qt_backend.h", false},  // the view knows only the framework
-        {"engine/input.cpp", "base/result.h", true},  // every folder may use base/
+        {"engine/input.cpp", "base/result.h", true},                  // every folder may use base/
         {"base/result.h", "engine/view_state.h", false},
     };
     for (const auto& c : cases) {

@@ -91,8 +91,8 @@ TEST(SpeedOverlay, FixedModeTextAndPosition)
 
 TEST(SpeedOverlay, NumbersKeepTheirPointInAGermanLocale)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("velkor-locale-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("velkor-locale-" + std::to_string(::getpid()));
     std::string reason;
     ASSERT_TRUE(MakeGermanLocale(folder, &reason)) << reason;
     ::setenv("LOCPATH", folder.c_str(), 1);
@@ -132,7 +132,7 @@ TEST(SpeedOverlay, AcceleratorModeFormatsShortTextButDrawsOnlyTheTachometer)
         const char* text;
         int x, y;
     } expected[] = {
-        {"x100rpm", 55, b + 37}, {"0", 27, b + 33}, {"1", 14, b + 12},  {"2", 14, b - 12},  {"3", 26, b - 34},
+        {"x100rpm", 55, b + 37}, {"0", 27, b + 33}, {"1", 14, b + 12}, {"2", 14, b - 12},  {"3", 26, b - 34},
         {"4", 48, b - 46},       {"5", 72, b - 46}, {"6", 93, b - 34}, {"7", 106, b - 12}, {"8", 106, b + 12},
     };
     const auto texts = OpsOf(dc, DcOp::Text);

@@ -165,7 +165,6 @@ void __wrap_glClear(GLbitfield mask)
     __real_glClear(mask);
 }
 
-
 void __wrap_glFinish()
 {
     const malloc_counter::GLCall call;

@@ -78,7 +78,7 @@ TEST(MemoryGrowthGLTest, TheLaterHalfOfTenThousandPaintsHoldsNoLeak)
     std::printf("%s\n", report.c_str());
     std::sort(growth.begin(), growth.end());
     const long median = growth[growth.size() / 2];
-    EXPECT_LE(median, kAllowedWindowGrowth) << "the median window grew by " << median << " bytes, "
-                                            << median / kWindowPaints << " a paint; " << report;
+    EXPECT_LE(median, kAllowedWindowGrowth)
+        << "the median window grew by " << median << " bytes, " << median / kWindowPaints << " a paint; " << report;
 }
 }  // namespace

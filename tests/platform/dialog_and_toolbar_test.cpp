@@ -48,7 +48,8 @@ TEST(DialogUnits, BaseUnitsAndMulDiv)
     EXPECT_EQ(DialogBaseUnitsOf(338, 13).cy, 13);
     const struct {
         int a, b, c, want;
-    } cases[] = {{7, 6, 4, 11}, {5, 6, 4, 8}, {-7, 6, 4, -11}, {7, -6, 4, -11}, {1, 1, 3, 0}, {2, 1, 3, 1}, {5, 5, 0, -1}};
+    } cases[] = {{7, 6, 4, 11}, {5, 6, 4, 8}, {-7, 6, 4, -11}, {7, -6, 4, -11},
+                 {1, 1, 3, 0},  {2, 1, 3, 1}, {5, 5, 0, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + "*" + std::to_string(c.b) + "/" + std::to_string(c.c));
         EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.want);
@@ -67,7 +68,8 @@ TEST(DialogTexts, PrefixMarksAreDroppedUnlessTheControlSaysNoPrefix)
         {"double ampersand", "R&&D", SS_LEFT, "R&D"},
         {"no prefix", "R&D &x", SS_LEFT | SS_NOPREFIX, "R&D &x"},
         {"trailing ampersand", "A&", SS_LEFT, "A&"},
-        {"spaces and line feed kept", "Velkor\u3000engine\n      Version", SS_LEFT, "Velkor\u3000engine\n      Version"},
+        {"spaces and line feed kept", "Velkor\u3000engine\n      Version", SS_LEFT,
+         "Velkor\u3000engine\n      Version"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,9 +87,14 @@ TEST(CommandStrings, PartsAreSplitAtLineFeeds)
         int index;
         const char* want;
     } cases[] = {
-        {"prompt\ntip", 0, "prompt"}, {"prompt\ntip", 1, "tip"}, {"prompt\ntip", 2, ""},
-        {"only", 1, ""},              {"a\n\nc", 1, ""},         {"a\n\nc", 2, "c"},
-        {nullptr, 0, ""},             {"x", -1, ""},
+        {"prompt\ntip", 0, "prompt"},
+        {"prompt\ntip", 1, "tip"},
+        {"prompt\ntip", 2, ""},
+        {"only", 1, ""},
+        {"a\n\nc", 1, ""},
+        {"a\n\nc", 2, "c"},
+        {nullptr, 0, ""},
+        {"x", -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " #" + std::to_string(c.index));
@@ -107,15 +114,16 @@ TEST(ToolBarImages, EachButtonIsItsColumnWithTheFaceMadeTransparent)
 
     const RgbaBitmap first = ToolBarButtonImage(strip, 2, 2, 0);
     ASSERT_EQ(first.rgba.size(), 16u);
-    EXPECT_EQ(std::vector<std::uint8_t>(first.rgba.begin(), first.rgba.begin() + 4), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(std::vector<std::uint8_t>(first.rgba.begin(), first.rgba.begin() + 4),
+              (std::vector<std::uint8_t>{255, 0, 0, 255}));
     const RgbaBitmap second = ToolBarButtonImage(strip, 2, 2, 1);
     for (std::size_t i = 3; i < second.rgba.size(); i += 4)
         EXPECT_EQ(second.rgba[i], 0) << "pixel " << i / 4;
     const RgbaBitmap third = ToolBarButtonImage(strip, 2, 2, 2);
-    EXPECT_EQ(third.rgba[3], 255);   // white stays
-    EXPECT_EQ(third.rgba[7], 0);     // face goes
-    EXPECT_TRUE(ToolBarButtonImage(strip, 2, 2, 3).rgba.empty());  // past the strip
-    EXPECT_TRUE(ToolBarButtonImage(strip, 2, 3, 0).rgba.empty());  // taller than the strip
+    EXPECT_EQ(third.rgba[3], 255);                                                // white stays
+    EXPECT_EQ(third.rgba[7], 0);                                                  // face goes
+    EXPECT_TRUE(ToolBarButtonImage(strip, 2, 2, 3).rgba.empty());                 // past the strip
+    EXPECT_TRUE(ToolBarButtonImage(strip, 2, 3, 0).rgba.empty());                 // taller than the strip
     EXPECT_TRUE(ToolBarButtonImage(RgbaBitmap{6, 2, {}}, 2, 2, 0).rgba.empty());  // no pixels
 }
 

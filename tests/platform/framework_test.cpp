@@ -188,7 +188,8 @@ TEST_F(Framework, AFrameThatAddsTheDocumentTitleShowsItAfterNewAndOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TitledFrame::drop = c.dropStyle;
-        CSingleDocTemplate docTemplate(128, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TitledFrame), RUNTIME_CLASS(TestView));
+        CSingleDocTemplate docTemplate(128, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TitledFrame),
+                                       RUNTIME_CLASS(TestView));
         ASSERT_NE(docTemplate.OpenDocumentFile("/some/folder/data.bin"), nullptr);
         auto* window = app.m_pMainWnd;
         ASSERT_NE(window, nullptr);

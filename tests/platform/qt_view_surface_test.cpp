@@ -55,10 +55,7 @@ QWindow* NestedGLWindow()
 }
 
 // Whether this run's display offers GL: told by the environment the test was started with.
-bool DisplayHasGL()
-{
-    return qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != QStringLiteral("none");
-}
+bool DisplayHasGL() { return qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != QStringLiteral("none"); }
 
 constexpr COLORREF kTextColour = RGB(255, 255, 0);
 constexpr COLORREF kCellColour = RGB(255, 0, 0);
@@ -265,8 +262,8 @@ TEST_F(QtViewSurfaceTest, KeysMouseMovesWheelTurnsAndTimerTicksBecomeTheViewsMes
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(pointed, &wheel);
     EXPECT_TRUE(wheel.isAccepted());  // the view's alone: not passed on to the frame
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), widget->mapToGlobal(QPointF(30, 40)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pointed, &press);  // a press is no message
     EXPECT_TRUE(press.isAccepted());
     view->SetTimer(7, 20, nullptr);
@@ -288,7 +285,7 @@ TEST_F(QtViewSurfaceTest, ClosingTheFrameEndsTheViewsMessages)
     view->SetTimer(3, 10, nullptr);
     frame->DestroyWindow();
     frame = nullptr;  // it deleted itself
-    Spin(100);  // a tick or a paint after this would reach a deleted view
+    Spin(100);        // a tick or a paint after this would reach a deleted view
     EXPECT_EQ(SurfaceView::last, nullptr);
 }
 

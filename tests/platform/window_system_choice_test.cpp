@@ -14,6 +14,7 @@ TEST(WindowSystemChoice, FromTheEnvironment)
         bool canStart;
         const char* platform;
         std::string note;
+        // clang-format off
     } cases[] = {
         {"the user's own platform is honoured", {"offscreen", "", "", "", false, ""}, true, "", ""},
         {"... even with an unreachable Wayland display", {"xcb", "wayland-9", "", "", false, unreachable},
@@ -44,6 +45,7 @@ TEST(WindowSystemChoice, FromTheEnvironment)
         {"a tty session with no display", {"", "", "tty", "", false, ""}, false, "",
          "cannot open a window: neither WAYLAND_DISPLAY nor DISPLAY is set"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const WindowSystemChoice choice = ChooseWindowSystem(c.facts);

@@ -72,7 +72,7 @@ TEST_F(RenderTool, EveryOptionWithABadValueExitsTwoAndWritesNothing)
         const char* name;
         std::vector<std::string> args;  // --out OUT is appended unless the case is about the output
         bool addOut;
-        const char* option;             // named at the start of the error
+        const char* option;  // named at the start of the error
     } cases[] = {
         {"width zero", {"--width", "0"}, true, "--width"},
         {"width above 8192", {"--width", "8193"}, true, "--width"},
@@ -169,9 +169,9 @@ TEST_F(RenderTool, BrokenImageDat)
         case Device: fs::create_symlink("/dev/zero", atlas); break;
         }
         const fs::path out = dir / "out.png";
-        const ProgramResult r =
-            RunProgram(VELKOR_RENDER, {"--strokes", "--width", "64", "--height", "48", "--out", out.string()},
-                       {"LC_ALL=C"}, dir.string());
+        const ProgramResult r = RunProgram(VELKOR_RENDER,
+                                           {"--strokes", "--width", "64", "--height", "48", "--out", out.string()},
+                                           {"LC_ALL=C"}, dir.string());
         if (!c.reason) {
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_TRUE(r.err.empty()) << r.err;
@@ -235,12 +235,10 @@ TEST_F(RenderTool, ExtremeImageSizesDrawWholeImages)
         SCOPED_TRACE(c.name);
         const fs::path dir = CaseDir();
         const fs::path out = dir / "out.png";
-        const ProgramResult r = RunProgram(
-            VELKOR_RENDER,
-            {"--atlas", VELKOR_ATLAS, "--width", std::to_string(c.width), "--height", std::to_string(c.height),
-             "--out", out.string()},
-            {},
-            dir.string());
+        const ProgramResult r = RunProgram(VELKOR_RENDER,
+                                           {"--atlas", VELKOR_ATLAS, "--width", std::to_string(c.width), "--height",
+                                            std::to_string(c.height), "--out", out.string()},
+                                           {}, dir.string());
         ASSERT_EQ(r.status, 0) << r.err;
         const QImage image(QString::fromStdString(out.string()));
         ASSERT_EQ(image.size(), QSize(c.width, c.height));
@@ -259,14 +257,17 @@ TEST_F(RenderTool, UnwritableOutputExitsOneAndSaysWhy)
         std::vector<std::string> output;
         std::string line;  // the whole of stderr
     } cases[] = {
-        {"a folder that does not exist", {"--out", "no/such/folder/out.png"},
+        {"a folder that does not exist",
+         {"--out", "no/such/folder/out.png"},
          "velkor-render: no/such/folder/out.png: No such file or directory"},
-        {"a pattern into a folder that does not exist", {"--out-pattern", "no/such/folder/%04d.png"},
+        {"a pattern into a folder that does not exist",
+         {"--out-pattern", "no/such/folder/%04d.png"},
          "velkor-render: no/such/folder/0000.png: No such file or directory"},
-        {"the name of a folder", {"--out", "/"}, "velkor-render: --out: the name must end in .png or .webp (in any letter case): /"},
+        {"the name of a folder",
+         {"--out", "/"},
+         "velkor-render: --out: the name must end in .png or .webp (in any letter case): /"},
         {"a folder named as a picture", {"--out", "../folder.png"}, "velkor-render: ../folder.png: Is a directory"},
-        {"a name too long", {"--out", longName + ".png"},
-         "velkor-render: " + longName + ".png: File name too long"},
+        {"a name too long", {"--out", longName + ".png"}, "velkor-render: " + longName + ".png: File name too long"},
         {"a full device", {"--out", "../full.png"}, "velkor-render: ../full.png: No space left on device"},
     };
     for (const auto& c : cases) {
@@ -324,10 +325,14 @@ TEST_F(RenderTool, AFullDiskKeepsTheEarlierFileAndSaysWhy)
         const char* line;
     } cases[] = {
         {"one picture", {"--out", "full/keep.png"}, {"keep.png"}, "velkor-render: full/keep.png: File too large"},
-        {"the first of a sequence", {"--out-pattern", "full/%d.png", "--frames", "3"}, {"0.png", "1.png"},
+        {"the first of a sequence",
+         {"--out-pattern", "full/%d.png", "--frames", "3"},
+         {"0.png", "1.png"},
          "velkor-render: full/0.png: File too large"},
-        {"an animation, written as its frames come", {"--out", "full/keep.webp", "--frames", "3", "--speed", "5"},
-         {"keep.webp"}, "velkor-render: full/keep.webp: File too large"},
+        {"an animation, written as its frames come",
+         {"--out", "full/keep.webp", "--frames", "3", "--speed", "5"},
+         {"keep.webp"},
+         "velkor-render: full/keep.webp: File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,8 +364,8 @@ TEST_F(RenderTool, AFullFileSystemKeepsTheEarlierFileAndSaysWhy)
     if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=88k") != 0)
         GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "); the file-size limit stands in";
     WriteText(full / "keep.png", kEarlier);
-    const ProgramResult r =
-        RunProgram(VELKOR_RENDER, {"--atlas", VELKOR_ATLAS, "--out", "full/keep.png"}, {"LC_ALL=C"}, dir.string());
+    const ProgramResult r = RunProgram(VELKOR_RENDER, {"--atlas", VELKOR_ATLAS, "--out", "full/keep.png"}, {"LC_ALL=C"},
+                                       dir.string());
     const std::vector<std::string> names = Names(full);
     const std::string kept = ReadBytes(full / "keep.png");
     umount(full.c_str());
@@ -378,19 +383,32 @@ TEST_F(RenderTool, ASignalDuringAWriteKeepsTheEarlierFileAndLeavesNoTemporaryFil
         const char* name;
         int signal;
         std::vector<std::string> output;
-        int holdAt;                          // which file's write is held (1: the first)
-        std::vector<std::string> written;    // the files written whole before it
-        std::vector<std::string> earlier;    // files there before the run, all kept
+        int holdAt;                        // which file's write is held (1: the first)
+        std::vector<std::string> written;  // the files written whole before it
+        std::vector<std::string> earlier;  // files there before the run, all kept
     } cases[] = {
         {"SIGTERM, one picture", SIGTERM, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
         {"SIGINT, one picture", SIGINT, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
         {"SIGHUP, one picture", SIGHUP, {"--out", "keep.png"}, 1, {}, {"keep.png"}},
-        {"SIGTERM, the second of a sequence", SIGTERM, {"--out-pattern", "%d.png", "--frames", "3"}, 2, {"0.png"},
+        {"SIGTERM, the second of a sequence",
+         SIGTERM,
+         {"--out-pattern", "%d.png", "--frames", "3"},
+         2,
+         {"0.png"},
          {"1.png", "2.png"}},
-        {"SIGTERM, an animation", SIGTERM, {"--out", "keep.webp", "--frames", "3", "--speed", "5"}, 1, {}, {"keep.webp"}},
+        {"SIGTERM, an animation",
+         SIGTERM,
+         {"--out", "keep.webp", "--frames", "3", "--speed", "5"},
+         1,
+         {},
+         {"keep.webp"}},
         // Two temporary files at once: the animation's, open from its first frame, and a picture's.
-        {"SIGINT, a sequence beside an animation", SIGINT,
-         {"--out-pattern", "%d.png", "--out", "keep.webp", "--frames", "3", "--speed", "5"}, 2, {"0.png"}, {"keep.webp"}},
+        {"SIGINT, a sequence beside an animation",
+         SIGINT,
+         {"--out-pattern", "%d.png", "--out", "keep.webp", "--frames", "3", "--speed", "5"},
+         2,
+         {"0.png"},
+         {"keep.webp"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,8 +451,9 @@ TEST_F(RenderTool, SixRunsIntoOneFileLeaveOneRunsPicture)
     // Each run draws a different rotor angle; the file is exactly one of the six pictures.
     const fs::path dir = CaseDir();
     auto args = [](int run, const std::string& out) {
-        return std::vector<std::string>{"--atlas", VELKOR_ATLAS, "--width", "640", "--height", "480",
-                                        "--rotor", std::to_string(run * 15), "--out", out};
+        return std::vector<std::string>{"--atlas",  VELKOR_ATLAS, "--width", "640",
+                                        "--height", "480",        "--rotor", std::to_string(run * 15),
+                                        "--out",    out};
     };
     std::vector<std::string> pictures;
     for (int run = 0; run < 6; ++run) {
@@ -475,9 +494,10 @@ TEST_F(RenderTool, AnInheritedQtPlatformIsNotUsed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = CaseDir();
-        const ProgramResult r = RunProgram(
-            VELKOR_RENDER, {"--atlas", VELKOR_ATLAS, "--width", "64", "--height", "48", "--out", "out.png"}, c.env,
-            dir.string());
+        const ProgramResult r = RunProgram(VELKOR_RENDER,
+                                           {"--atlas", VELKOR_ATLAS, "--width", "64", "--height", "48", "--out",
+                                            "out.png"},
+                                           c.env, dir.string());
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(r.err.empty()) << r.err;
         EXPECT_EQ(QImage(QString::fromStdString((dir / "out.png").string())).size(), QSize(64, 48));
@@ -514,18 +534,29 @@ TEST_F(RenderTool, StandardOutputThatCannotBeWrittenIsAFailure)
         ProgramSetup::Stdout to;
         const char* line;
     } cases[] = {
-        {"--help to a full device", {"--help"}, ProgramSetup::Full,
+        {"--help to a full device",
+         {"--help"},
+         ProgramSetup::Full,
          "velkor-render: standard output: No space left on device"},
-        {"--help with stdout closed", {"--help"}, ProgramSetup::Closed,
+        {"--help with stdout closed",
+         {"--help"},
+         ProgramSetup::Closed,
          "velkor-render: standard output: Bad file descriptor"},
-        {"the soak's report to a full device", {"--soak", "3", "--width", "32", "--height", "24"}, ProgramSetup::Full,
+        {"the soak's report to a full device",
+         {"--soak", "3", "--width", "32", "--height", "24"},
+         ProgramSetup::Full,
          "velkor-render: standard output: No space left on device"},
         {"the soak's report with stdout closed, and a picture after it",
-         {"--soak", "3", "--width", "32", "--height", "24", "--out", "out.png"}, ProgramSetup::Closed,
+         {"--soak", "3", "--width", "32", "--height", "24", "--out", "out.png"},
+         ProgramSetup::Closed,
          "velkor-render: standard output: Bad file descriptor"},
-        {"the report with stdout closed, and a plot after it", {"--report", "--plot", "pp.png"}, ProgramSetup::Closed,
+        {"the report with stdout closed, and a plot after it",
+         {"--report", "--plot", "pp.png"},
+         ProgramSetup::Closed,
          "velkor-render: standard output: Bad file descriptor"},
-        {"the report to a full device, and a plot after it", {"--report", "--plot", "pp.png"}, ProgramSetup::Full,
+        {"the report to a full device, and a plot after it",
+         {"--report", "--plot", "pp.png"},
+         ProgramSetup::Full,
          "velkor-render: standard output: No space left on device"},
     };
     for (const auto& c : cases) {
@@ -588,17 +619,17 @@ TEST_F(RenderTool, ACommandTheWindowDisablesIsNotCarriedOutAndSaysSo)
         more.insert(more.begin(), size.begin(), size.end());
         return more;
     };
-    const ProgramResult r = RunProgram(
-        VELKOR_RENDER,
-        with({"--accel", "--command", "ID_SPEED_UP", "--command", "ID_MODE_FIXED", "--out", "commands.png"}), {},
-        dir.string());
+    const ProgramResult r = RunProgram(VELKOR_RENDER,
+                                       with({"--accel", "--command", "ID_SPEED_UP", "--command", "ID_MODE_FIXED",
+                                             "--out", "commands.png"}),
+                                       {}, dir.string());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "velkor-render: --command ID_SPEED_UP: disabled in the present state, as in the window; not "
                      "carried out\n");
     ASSERT_EQ(RunProgram(VELKOR_RENDER, with({"--out", "plain.png"}), {}, dir.string()).status, 0);
-    ASSERT_EQ(RunProgram(VELKOR_RENDER, with({"--command", "ID_SPEED_UP", "--out", "stepped.png"}), {}, dir.string())
-                  .status,
-              0);
+    ASSERT_EQ(
+        RunProgram(VELKOR_RENDER, with({"--command", "ID_SPEED_UP", "--out", "stepped.png"}), {}, dir.string()).status,
+        0);
     EXPECT_EQ(ReadBytes(dir / "commands.png"), ReadBytes(dir / "plain.png"));
     EXPECT_NE(ReadBytes(dir / "stepped.png"), ReadBytes(dir / "plain.png")) << "the speed step shows in the picture";
 }
@@ -612,12 +643,21 @@ TEST_F(RenderTool, ProgressShowsOnATerminalOnly)
         int status;
         std::string err;
     } cases[] = {
-        {"a terminal", true, {"--out-pattern", "%d.png"}, 0,
+        {"a terminal",
+         true,
+         {"--out-pattern", "%d.png"},
+         0,
          "\rvelkor-render: frame 1 of 3\rvelkor-render: frame 2 of 3\rvelkor-render: frame 3 of 3\r\033[K"},
-        {"a terminal, one picture at the end", true, {"--out", "out.png"}, 0,
+        {"a terminal, one picture at the end",
+         true,
+         {"--out", "out.png"},
+         0,
          "\rvelkor-render: frame 1 of 3\rvelkor-render: frame 2 of 3\rvelkor-render: frame 3 of 3\r\033[K"},
         // The progress line is ended, so the failure is a line of its own (a terminal shows \n as \r\n).
-        {"a terminal, a failure", true, {"--out-pattern", "no/such/%d.png"}, 1,
+        {"a terminal, a failure",
+         true,
+         {"--out-pattern", "no/such/%d.png"},
+         1,
          "\rvelkor-render: frame 1 of 3\r\nvelkor-render: no/such/0.png: No such file or directory\r\n"},
         {"a file", false, {"--out-pattern", "%d.png"}, 0, ""},
     };
@@ -711,8 +751,8 @@ TEST_F(RenderTool, AReferenceIsReadOnlyFromAWholeRegularPngOfTheFramesSize)
     drawGood.insert(drawGood.end(), {"--out", good.string()});
     ASSERT_EQ(RunProgram(VELKOR_RENDER, drawGood, {}, dir.string()).status, 0);
     const fs::path narrow = dir / "narrow.png";
-    const std::vector<std::string> drawNarrow{"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "48", "--out",
-                                              narrow.string()};
+    const std::vector<std::string> drawNarrow{"--atlas",  VELKOR_ATLAS, "--width", "32",
+                                              "--height", "48",         "--out",   narrow.string()};
     ASSERT_EQ(RunProgram(VELKOR_RENDER, drawNarrow, {}, dir.string()).status, 0);
     std::ifstream in(good, std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), {});
@@ -812,8 +852,8 @@ TEST_F(RenderTool, NoOverlayLeavesTheSceneAlone)
             if (with.pixel(x, y) == without.pixel(x, y))
                 continue;
             ++differing;
-            EXPECT_TRUE(x < with.width() / 2 && y >= with.height() / 2) << "a difference outside the overlay at " << x
-                                                                         << ", " << y;
+            EXPECT_TRUE(x < with.width() / 2 && y >= with.height() / 2)
+                << "a difference outside the overlay at " << x << ", " << y;
         }
     EXPECT_GT(differing, 0) << "the overlay drew nothing";
 }
@@ -829,8 +869,8 @@ TEST_F(RenderTool, OverlayNumbersKeepTheirPointInAGermanLocale)
     ASSERT_EQ(probe.out, "1,5") << probe.err;
 
     // Speed, rotor and shaft angle all shown: every number of the text has its decimals.
-    const std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "400", "--height", "120",
-                                        "--speed", "5.5", "--rotor", "12.5", "--keys", "5"};
+    const std::vector<std::string> args{"--atlas", VELKOR_ATLAS, "--width", "400",  "--height", "120",
+                                        "--speed", "5.5",        "--rotor", "12.5", "--keys",   "5"};
     std::vector<std::string> c = args, de = args;
     c.insert(c.end(), {"--out", (m_dir / "c.png").string()});
     de.insert(de.end(), {"--out", (m_dir / "de.png").string()});

@@ -95,8 +95,8 @@ TEST(SoakCheck, AYawMayStayAsFarOutAsItStarted)
         float start, yaw;
         bool fault;
     } cases[] = {
-        {400, 400, false}, {400, 40, false},  {400, 401, true},  {-1, -1, false},   {-1, -2, true},
-        {-300, 60, false}, {1e6f, 1e6f, false}, {1e6f, 999640, false}, {0, 361, true}, {400, kNaN, true},
+        {400, 400, false}, {400, 40, false},    {400, 401, true},      {-1, -1, false}, {-1, -2, true},
+        {-300, 60, false}, {1e6f, 1e6f, false}, {1e6f, 999640, false}, {0, 361, true},  {400, kNaN, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " -> " + std::to_string(c.yaw));

@@ -58,11 +58,14 @@ TEST(ChamberGas, StrokeOfEachChamberAtThreeRotorAngles)
         float rho;
         Look chambers[6];
     } cases[] = {
-        {"rho 0: angles 0, 240, 120, 180, 60, 300", 0.0f,
+        {"rho 0: angles 0, 240, 120, 180, 60, 300",
+         0.0f,
          {kExhaust, kFresh, kOverlap, kFresh, kExhaust, Combustion(0.32f, 0.4125f)}},
-        {"rho 30: angles 30, 270, 150, 210, 90, 330", 30.0f,
+        {"rho 30: angles 30, 270, 150, 210, 90, 330",
+         30.0f,
          {kExhaust, Combustion(0.26f, 0.35f), kFresh, kFresh, kOverlap, Expansion(0.39f, 0.49f)}},
-        {"rho 120: chamber 1 receives 360, which counts as 0", 120.0f,
+        {"rho 120: chamber 1 receives 360, which counts as 0",
+         120.0f,
          {kOverlap, kExhaust, kFresh, Combustion(0.32f, 0.4125f), kFresh, kExhaust}},
     };
     for (const auto& c : cases) {
@@ -178,7 +181,8 @@ TEST(ChamberGas, EveryCornerOfEverySegment)
         {"wall, front, exhaust", true, 1, 30, kExhaust, 0.083f},
         {"wall, rear, fresh charge", true, -1, 200, kFresh, 0.083f},
         {"wall, front, combustion", true, 1, 300, Combustion(0.32f, 0.4125f), 0.041f},
-        {"wall, rear, expansion", true, -1, 340, Expansion(0.39f - 0.003846154f * 10, 0.49f - 0.004166667f * 10), 0.041f},
+        {"wall, rear, expansion", true, -1, 340, Expansion(0.39f - 0.003846154f * 10, 0.49f - 0.004166667f * 10),
+         0.041f},
         {"side, overlap", false, 1, 100, kOverlap, 0.083f},
         {"side, combustion", false, -1, 300, Combustion(0.32f, 0.4125f), 0.041f},
     };

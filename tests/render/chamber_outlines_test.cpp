@@ -34,7 +34,10 @@ void ComputeAll(ViewState& vs)
     ComputeRearChamberOutline(vs, 240.0f, 3);
 }
 
-YZ Housing(const ViewState& vs, int k, int j) { return {vs.m_chamberHousingPts[k][j][0], vs.m_chamberHousingPts[k][j][1]}; }
+YZ Housing(const ViewState& vs, int k, int j)
+{
+    return {vs.m_chamberHousingPts[k][j][0], vs.m_chamberHousingPts[k][j][1]};
+}
 YZ Flank(const ViewState& vs, int k, int j) { return {vs.m_chamberFlankPts[k][j][0], vs.m_chamberFlankPts[k][j][1]}; }
 
 // P(alpha) = 27 u(alpha) + 4 u(3 alpha), in double precision.
@@ -64,6 +67,7 @@ TEST(ChamberOutlines, WorkedValues)
         float sigma;
         int chamber;
         YZ h0, h6, h12, f0, f6, f12;
+        // clang-format off
     } cases[] = {
         {"rho 0, chamber 0", 0, 0, 0, {-9.5f, 23.383f}, {-31, 0}, {-9.5f, -23.383f},
          {-9.329f, 22.483f}, {-14.312f, -0.241f}, {-9.123f, -22.920f}},
@@ -72,6 +76,7 @@ TEST(ChamberOutlines, WorkedValues)
         {"rho 90, chamber 0", 90, 270, 0, {23.383f, 17.5f}, {0, 23}, {-23.383f, 17.5f},
          {22.483f, 17.329f}, {-0.241f, 22.312f}, {-22.920f, 17.123f}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto vs = AtRotorAngle(c.rho);
@@ -183,9 +188,8 @@ TEST(ChamberOutlines, EachCallWritesOnlyItsChamberAndBadSlotsNothing)
         int slot;
         int written;  // -1: none
     } cases[] = {
-        {"front slot 0", false, 0, 0, -1}, {"front slot 4", false, 0, 4, -1},
-        {"rear slot 0", true, 0, 0, -1},   {"rear slot 4", true, 240, 4, -1},
-        {"front slot 2", false, 120, 2, 1}, {"rear slot 1", true, 0, 1, 3},
+        {"front slot 0", false, 0, 0, -1}, {"front slot 4", false, 0, 4, -1},  {"rear slot 0", true, 0, 0, -1},
+        {"rear slot 4", true, 240, 4, -1}, {"front slot 2", false, 120, 2, 1}, {"rear slot 1", true, 0, 1, 3},
         {"rear slot 3", true, 240, 3, 5},
     };
     for (const auto& c : cases) {

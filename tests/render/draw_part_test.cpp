@@ -23,14 +23,13 @@ TEST(DrawMesh, EmitsNormalThenVertexPerCornerInStoredOrder)
     DrawMesh(kSquare);
     const auto lines = gl_recorder::FormatAll();
     const std::vector<std::string> want = {
-        "glBegin(4)",
-        "glNormal3fv(0, 0, -1)", "glVertex3fv(0, 0, 0)",
-        "glNormal3fv(1, 0, 0)", "glVertex3fv(1, 0, 0)",
-        "glNormal3fv(0, 1, 0)", "glVertex3fv(0, 1, 0)",
-        "glNormal3fv(0, 0, 1)", "glVertex3fv(0, 1, 0)",
-        "glNormal3fv(0, 0, 1)", "glVertex3fv(1, 0, 0)",
-        "glNormal3fv(1, 0, 0)", "glVertex3fv(1, 1, 0)",
-        "glEnd()",
+        "glBegin(4)",           "glNormal3fv(0, 0, -1)",
+        "glVertex3fv(0, 0, 0)", "glNormal3fv(1, 0, 0)",
+        "glVertex3fv(1, 0, 0)", "glNormal3fv(0, 1, 0)",
+        "glVertex3fv(0, 1, 0)", "glNormal3fv(0, 0, 1)",
+        "glVertex3fv(0, 1, 0)", "glNormal3fv(0, 0, 1)",
+        "glVertex3fv(1, 0, 0)", "glNormal3fv(1, 0, 0)",
+        "glVertex3fv(1, 1, 0)", "glEnd()",
     };
     EXPECT_EQ(lines, want);
 
@@ -47,6 +46,7 @@ TEST(DrawPart, BindsTheMaterialInsideALightingBracket)
         FrameAlphas alphas;
         double wantAlpha;
         bool emission;
+        // clang-format off
     } cases[] = {
         {"housing source", {kSquare, {GL_FRONT_AND_BACK, {0.8f, 0.8f, 0.85f, 1}, {1, 1, 1, 1}, {0.1f, 0.1f, 0.1f, 1}, false, {}, 8}, AlphaSource::Housing},
          {0.3f, 1, 1}, 0.3f, false},
@@ -57,6 +57,7 @@ TEST(DrawPart, BindsTheMaterialInsideALightingBracket)
         {"exhaust source with emission", {kSquare, {GL_FRONT, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, true, {0.5f, 0.5f, 0.5f, 1}, 8}, AlphaSource::Exhaust},
          {1, 0.5f, 0.7f}, 0.7f, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gl_recorder::Clear();

@@ -15,17 +15,17 @@ TEST(GLState, InitSetsTheFixedStateInOrder)
     InitGLState();
     const std::vector<std::string> want = {
         "glClearColor(0.100000001, 0.100000001, 0.600000024, 1)",
-        "glLightModelf(2898, 1)",                       // GL_LIGHT_MODEL_TWO_SIDE
+        "glLightModelf(2898, 1)",                          // GL_LIGHT_MODEL_TWO_SIDE
         "glLightfv(16384, 4611, 1, 2, 0.5, 0.800000012)",  // GL_LIGHT0, GL_POSITION
-        "glEnable(16384)",                              // GL_LIGHT0
-        "glEnable(2896)",                               // GL_LIGHTING
-        "glPolygonMode(1028, 6914)",                    // GL_FRONT, GL_FILL
-        "glShadeModel(7425)",                           // GL_SMOOTH
-        "glEnable(2929)",                               // GL_DEPTH_TEST
-        "glEnable(2977)",                               // GL_NORMALIZE
-        "glCullFace(1029)",                             // GL_BACK, culling stays off
+        "glEnable(16384)",                                 // GL_LIGHT0
+        "glEnable(2896)",                                  // GL_LIGHTING
+        "glPolygonMode(1028, 6914)",                       // GL_FRONT, GL_FILL
+        "glShadeModel(7425)",                              // GL_SMOOTH
+        "glEnable(2929)",                                  // GL_DEPTH_TEST
+        "glEnable(2977)",                                  // GL_NORMALIZE
+        "glCullFace(1029)",                                // GL_BACK, culling stays off
         "glBlendFunc(770, 771)",
-        "glEnable(3042)",                               // GL_BLEND
+        "glEnable(3042)",  // GL_BLEND
     };
     EXPECT_EQ(gl_recorder::FormatAll(), want);
 }

@@ -40,8 +40,8 @@ const Routine kRoutines[] = {
     {"intake flow", DrawIntakeFlow, IntakeFlowTube, &IntakeFlowMaterial, 8, true, 0.111111f, 0.0f, 0.031f, 0.031f},
     {"exhaust front", [](const ViewState& vs, float) { DrawExhaustFlowFront(vs); }, ExhaustFrontTube,
      &ExhaustFrontMaterial, 13, false, 0.07f, 0.751f, 0.7815f, 0.0305f},
-    {"exhaust rear", [](const ViewState& vs, float) { DrawExhaustFlowRear(vs); }, ExhaustRearTube,
-     &ExhaustRearMaterial, 15, false, 0.062f, 0.751f, 0.7815f, 0.0305f},
+    {"exhaust rear", [](const ViewState& vs, float) { DrawExhaustFlowRear(vs); }, ExhaustRearTube, &ExhaustRearMaterial,
+     15, false, 0.062f, 0.751f, 0.7815f, 0.0305f},
 };
 
 const Routine& Named(const std::string& name)
@@ -232,8 +232,10 @@ int WrongSprayAlphasOfTheFirstTwoCalls()
         DrawIntakeSpray(*vs, c.phase);
         int row = -1, seen = 0;
         for (const GLCall& call : gl_recorder::Calls()) {
-            if (call.name == "glBegin") ++row;
-            if (call.name != "glMaterialfv" || call.args[1] != GL_DIFFUSE) continue;
+            if (call.name == "glBegin")
+                ++row;
+            if (call.name != "glMaterialfv" || call.args[1] != GL_DIFFUSE)
+                continue;
             const float want = seen++ == 0 ? c.rows[0] : c.rows[row];  // the bracket, then per quad
             if (std::fabs(call.args[5] - want) > 1e-5) {
                 std::fprintf(stderr, "phase %g row %d: alpha %g, want %g\n", c.phase, row, call.args[5], want);

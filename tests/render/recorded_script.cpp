@@ -52,10 +52,14 @@ std::vector<std::string> SceneScript()
     std::vector<std::string> out;
     std::vector<double> diffuse, specular;
     for (const GLCall& c : gl_recorder::Calls()) {
-        if (c.name == "glPushMatrix") out.push_back("push");
-        else if (c.name == "glPopMatrix") out.push_back("pop");
-        else if (c.name == "glTranslatef") out.push_back("translate " + Args(c));
-        else if (c.name == "glRotatef") out.push_back("rotate " + Args(c));
+        if (c.name == "glPushMatrix")
+            out.push_back("push");
+        else if (c.name == "glPopMatrix")
+            out.push_back("pop");
+        else if (c.name == "glTranslatef")
+            out.push_back("translate " + Args(c));
+        else if (c.name == "glRotatef")
+            out.push_back("rotate " + Args(c));
         else if ((c.name == "glEnable" || c.name == "glDisable") && c.args[0] == GL_CULL_FACE)
             out.push_back(c.name == "glEnable" ? "cull on" : "cull off");
         else if (c.name == "glMaterialfv" && c.args[1] == GL_DIFFUSE)

@@ -18,8 +18,14 @@ std::vector<RecordedBatch> RecordedBatches()
             for (int i = 0; i < 4; ++i)
                 colour[i] = static_cast<float>(c.args[i]);
         } else if (c.name == "glVertex3f" || c.name == "glVertex3fv") {
-            RecordedVertex v{static_cast<float>(c.args[0]), static_cast<float>(c.args[1]),
-                             static_cast<float>(c.args[2]), s, t, n[0], n[1], n[2],
+            RecordedVertex v{static_cast<float>(c.args[0]),
+                             static_cast<float>(c.args[1]),
+                             static_cast<float>(c.args[2]),
+                             s,
+                             t,
+                             n[0],
+                             n[1],
+                             n[2],
                              {colour[0], colour[1], colour[2], colour[3]},
                              static_cast<int>(batches.size()) - 1};
             if (!batches.empty())

@@ -28,7 +28,8 @@ std::vector<std::string> ExpectedScene(const std::string& shaftRotate, const std
     for (auto& p : Plugs())
         s.push_back(p);
     s.push_back("pop");
-    for (const char* line : {"push"}) s.push_back(line);
+    for (const char* line : {"push"})
+        s.push_back(line);
     s.push_back(shaftRotate);
     s.insert(s.end(), {"part EccentricShaft", "pop", "push", "part StationaryGear", "rotate 180 0 0 1",
                        "part StationaryGear", "pop"});
@@ -54,7 +55,8 @@ TEST(Scene, PartOrderTransformsAndCullingAtThreeAngles)
         // rho 30: shaft at 90; front centre at (0, -4) towards the plugs, rear at (0, 4).
         {"rho 30", 30, ExpectedScene("rotate -90 1 0 0", "rotate -30 1 0 0", "translate 0 0 -4", "translate 0 0 4")},
         // rho 120: the shaft angle 360 is kept and turns the shaft a full turn; centres back home.
-        {"rho 120", 120, ExpectedScene("rotate -360 1 0 0", "rotate -120 1 0 0", "translate 0 4 0", "translate 0 -4 0")},
+        {"rho 120", 120,
+         ExpectedScene("rotate -360 1 0 0", "rotate -120 1 0 0", "translate 0 4 0", "translate 0 -4 0")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,9 +136,9 @@ TEST(Scene, FrameAlphasFeedOnlyTheirParts)
     for (size_t i = 0; i < parts.size(); ++i) {
         SCOPED_TRACE(parts[i]);
         const std::string& p = parts[i];
-        const double want = (p == "RotorHousing" || p == "CenterHousing") ? 0.3f
+        const double want = (p == "RotorHousing" || p == "CenterHousing")                      ? 0.3f
                             : (p == "IntakePlenum" || p == "FuelRail" || p == "IntakeRunners") ? 0.5f
-                                                                                                : 1.0f;
+                                                                                               : 1.0f;
         EXPECT_FLOAT_EQ(alphas[i], want);
     }
 }

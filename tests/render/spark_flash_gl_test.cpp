@@ -54,8 +54,10 @@ TEST(SparkFlashGLTest, ShowsThroughThePlugBoresWithTheHousingsOpaque)
     int strong = 0;
     for (size_t i = 0; i + 3 < frames[0].size(); i += 4) {
         int d = 0;
-        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(frames[0][i + c] - frames[1][i + c]));
-        if (d >= 64) ++strong;
+        for (int c = 0; c < 3; ++c)
+            d = std::max(d, std::abs(frames[0][i + c] - frames[1][i + c]));
+        if (d >= 64)
+            ++strong;
     }
     EXPECT_GE(strong, 40) << "pixels where the flash changes a channel by 64 levels or more";
 }

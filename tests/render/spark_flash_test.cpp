@@ -63,8 +63,9 @@ TEST(SparkFlash, WindowAndGrowth)
             for (int ch = 0; ch < 4; ++ch)
                 EXPECT_FLOAT_EQ(v[0].colour[ch], 1.0f);
             // Rim: +y corner first, then -x, -y, +x, and the first again.
-            const float want[9][2] = {{0, 1}, {-0.7071f, 0.7071f}, {-1, 0}, {-0.7071f, -0.7071f}, {0, -1},
-                                      {0.7071f, -0.7071f}, {1, 0}, {0.7071f, 0.7071f}, {0, 1}};
+            const float want[9][2] = {{0, 1},  {-0.7071f, 0.7071f}, {-1, 0}, {-0.7071f, -0.7071f},
+                                      {0, -1}, {0.7071f, -0.7071f}, {1, 0},  {0.7071f, 0.7071f},
+                                      {0, 1}};
             for (int n = 1; n <= 9; ++n) {
                 SCOPED_TRACE(n);
                 EXPECT_NEAR(v[n].x - 11.5f, c.radius * want[n - 1][0], 0.0015f);

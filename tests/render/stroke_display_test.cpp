@@ -64,12 +64,17 @@ TEST(StrokeDisplay, OrderOfThePass)
         int intake, exhaust;
         std::vector<std::string> want;
     } cases[] = {
-        {"both flows, front flash", 30.0f, 1, 1,
+        {"both flows, front flash",
+         30.0f,
+         1,
+         1,
          {"spray", "flow8", "push", "translate -23 0 0", "spray", "flow8", "pop", "flow8", "flow8", "flash", "push",
           "translate -23 0 0", "pop", "walls", "sides"}},
-        {"both flows off, rear flash", 90.0f, 0, 0,
-         {"push", "translate -23 0 0", "flash", "pop", "walls", "sides"}},
-        {"intake only, no flash", 0.0f, 1, 0,
+        {"both flows off, rear flash", 90.0f, 0, 0, {"push", "translate -23 0 0", "flash", "pop", "walls", "sides"}},
+        {"intake only, no flash",
+         0.0f,
+         1,
+         0,
          {"spray", "flow8", "push", "translate -23 0 0", "spray", "flow8", "pop", "push", "translate -23 0 0", "pop",
           "walls", "sides"}},
         {"exhaust only", 0.0f, 0, 1, {"flow8", "flow8", "push", "translate -23 0 0", "pop", "walls", "sides"}},
@@ -95,9 +100,13 @@ TEST(StrokeDisplay, FlowsAreTheRightTubesInOrder)
         if (c.name != "glMaterialfv" || c.args[1] != GL_EMISSION)
             continue;
         const double e = c.args[2];
-        seen.push_back(e == double(0.7f) ? "spray" : e == double(0.6f) ? "gas" : e == double(0.5f) ? "exhaust rear" : "em 0.1");
+        seen.push_back(e == double(0.7f)   ? "spray"
+                       : e == double(0.6f) ? "gas"
+                       : e == double(0.5f) ? "exhaust rear"
+                                           : "em 0.1");
     }
-    const std::vector<std::string> want = {"spray", "em 0.1", "spray", "em 0.1", "em 0.1", "exhaust rear", "gas", "gas"};
+    const std::vector<std::string> want = {"spray",  "em 0.1",       "spray", "em 0.1",
+                                           "em 0.1", "exhaust rear", "gas",   "gas"};
     EXPECT_EQ(seen, want);
     // The two 0.1 emitters after the intake pair are the front exhaust (diffuse alpha 0.7), the
     // intake flows have 0.3.

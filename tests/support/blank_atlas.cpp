@@ -9,9 +9,8 @@
 
 namespace {
 struct BlankFile {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("velkor-blank-atlas-" + std::to_string(getpid()) + ".dat"))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("velkor-blank-atlas-" + std::to_string(getpid()) + ".dat")).string();
     BlankFile() { std::ofstream{path, std::ios::binary}; }
     ~BlankFile() { unlink(path.c_str()); }
 };

@@ -34,7 +34,8 @@ void glBegin(GLenum mode)
     if (mode == GL_TRIANGLE_FAN) {
         ++g_fans;
         g_inDroppedFan = g_drop;
-        if (g_inDroppedFan) return;
+        if (g_inDroppedFan)
+            return;
     }
     next(mode);
 }
@@ -50,11 +51,13 @@ void glEnd()
 void glColor4fv(const GLfloat* v)
 {
     static const auto next = Next<void (*)(const GLfloat*)>("glColor4fv");
-    if (!g_inDroppedFan) next(v);
+    if (!g_inDroppedFan)
+        next(v);
 }
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
 {
     static const auto next = Next<void (*)(GLfloat, GLfloat, GLfloat)>("glVertex3f");
-    if (!g_inDroppedFan) next(x, y, z);
+    if (!g_inDroppedFan)
+        next(x, y, z);
 }
 }

@@ -121,7 +121,10 @@ const GLubyte* GLAPIENTRY glGetString(GLenum name)
     static const GLubyte kVersion[] = "2.1 recorder";
     return name == GL_VERSION ? kVersion : reinterpret_cast<const GLubyte*>("");
 }
-void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei w, GLsizei h) { Record("glViewport", {double(x), double(y), double(w), double(h)}); }
+void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+    Record("glViewport", {double(x), double(y), double(w), double(h)});
+}
 void GLAPIENTRY glMatrixMode(GLenum mode) { Record("glMatrixMode", {double(mode)}); }
 void GLAPIENTRY glLoadIdentity() { Record("glLoadIdentity", {}); }
 void GLAPIENTRY glPushMatrix() { Record("glPushMatrix", {}); }
@@ -132,7 +135,10 @@ void GLAPIENTRY glTexParameteri(GLenum target, GLenum pname, GLint param)
 {
     Record("glTexParameteri", {double(target), double(pname), double(param)});
 }
-void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param) { Record("glTexEnvf", {double(target), double(pname), param}); }
+void GLAPIENTRY glTexEnvf(GLenum target, GLenum pname, GLfloat param)
+{
+    Record("glTexEnvf", {double(target), double(pname), param});
+}
 
 void GLAPIENTRY gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar)
 {
@@ -143,8 +149,8 @@ GLint GLAPIENTRY gluBuild2DMipmaps(GLenum target, GLint internalFormat, GLsizei 
 {
     // The first texel is appended so a test can tell which buffer was handed over.
     const auto* bytes = static_cast<const unsigned char*>(data);
-    Record("gluBuild2DMipmaps", {double(target), double(internalFormat), double(width), double(height),
-                                 double(format), double(type), bytes ? double(bytes[0]) : -1.0});
+    Record("gluBuild2DMipmaps", {double(target), double(internalFormat), double(width), double(height), double(format),
+                                 double(type), bytes ? double(bytes[0]) : -1.0});
     return 0;
 }
 }  // extern "C"

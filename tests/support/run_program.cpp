@@ -33,8 +33,7 @@ int TempFile()
 }
 }  // namespace
 
-StartedProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
-                            const ProgramSetup& setup)
+StartedProgram StartProgram(const std::string& program, const std::vector<std::string>& args, const ProgramSetup& setup)
 {
     StartedProgram started;
     started.outFd = TempFile();
@@ -107,8 +106,7 @@ ProgramResult FinishProgram(StartedProgram& started)
     return result;
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const ProgramSetup& setup)
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const ProgramSetup& setup)
 {
     StartedProgram started = StartProgram(program, args, setup);
     return FinishProgram(started);

@@ -10,22 +10,22 @@
 #include <vector>
 
 struct ProgramResult {
-    int status = -1;     // exit status, or 128 + signal number when a signal ended it
-    std::string out;     // standard output
-    std::string err;     // standard error
+    int status = -1;  // exit status, or 128 + signal number when a signal ended it
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
 struct ProgramLimit {
-    int resource;        // RLIMIT_FSIZE, RLIMIT_AS, ...
+    int resource;  // RLIMIT_FSIZE, RLIMIT_AS, ...
     rlim_t value;
 };
 
 struct ProgramSetup {
-    std::vector<std::string> env;       // "NAME=value", added to (or overriding) this environment
-    std::string cwd;                    // empty: this process's
-    std::vector<ProgramLimit> limits;   // set in the child before it starts
+    std::vector<std::string> env;      // "NAME=value", added to (or overriding) this environment
+    std::string cwd;                   // empty: this process's
+    std::vector<ProgramLimit> limits;  // set in the child before it starts
     enum Stdout { Captured, Closed, Full } stdoutTo = Captured;  // Full: /dev/full
-    bool stderrTerminal = false;        // a pseudo-terminal instead of a file (its text is still captured)
+    bool stderrTerminal = false;  // a pseudo-terminal instead of a file (its text is still captured)
 };
 
 // A started child; FinishProgram waits for it and collects what it wrote.
@@ -40,8 +40,7 @@ StartedProgram StartProgram(const std::string& program, const std::vector<std::s
                             const ProgramSetup& setup);
 ProgramResult FinishProgram(StartedProgram& started);
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const ProgramSetup& setup);
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args, const ProgramSetup& setup);
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env = {}, const std::string& cwd = {});
 

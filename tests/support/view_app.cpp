@@ -9,8 +9,8 @@
 
 BOOL ViewApp::InitInstance()
 {
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CVelkor2Doc), RUNTIME_CLASS(CMainFrame),
-                                          m_viewClass));
+    AddDocTemplate(
+        new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CVelkor2Doc), RUNTIME_CLASS(CMainFrame), m_viewClass));
     OnFileNew();
     if (m_pMainWnd == nullptr)
         return FALSE;

@@ -30,7 +30,10 @@ namespace {
 class DesignOutputs : public ScratchFolderTest {
 protected:
     DesignOutputs() : ScratchFolderTest("velkor-design") {}
-    ProgramResult Run(const std::vector<std::string>& args) { return RunProgram(VELKOR_RENDER, args, {}, m_dir.string()); }
+    ProgramResult Run(const std::vector<std::string>& args)
+    {
+        return RunProgram(VELKOR_RENDER, args, {}, m_dir.string());
+    }
     std::string Path(const char* name) const { return (m_dir / name).string(); }
 };
 
@@ -93,7 +96,8 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
     ASSERT_EQ(designDead.keys(), meshDead.keys());
     const auto off = [](double a, double b) { return std::fabs(std::remainder(a - b, 1080.0)); };
     for (const QString& key : meshDead.keys())
-        EXPECT_LE(off(designDead[key].toObject()["shaft_angle"].toDouble(), meshDead[key].toObject()["shaft_angle"].toDouble()),
+        EXPECT_LE(off(designDead[key].toObject()["shaft_angle"].toDouble(),
+                      meshDead[key].toObject()["shaft_angle"].toDouble()),
                   key.startsWith("top") ? 0.0 : 3.0)
             << key.toStdString();
     const QJsonArray designStrokes = design["strokes"].toArray(), meshStrokes = meshes["strokes"].toArray();
@@ -108,7 +112,8 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
         EXPECT_LE(off(d["to"].toDouble(), m["to"].toDouble()), 3.0);
     }
 
-    const double displacement = Percent(Num(design, "chamber_displacement_model"), Num(meshes, "chamber_displacement_model"));
+    const double displacement = Percent(Num(design, "chamber_displacement_model"),
+                                        Num(meshes, "chamber_displacement_model"));
     const double smallest = Percent(designDead["top_overlap"].toObject()["volume"].toDouble(),
                                     meshDead["top_overlap"].toObject()["volume"].toDouble());
     std::printf("design against meshes: displacement %+.3f %%, smallest volume at the overlap dead centre %+.3f %%\n",
@@ -163,7 +168,9 @@ TEST_F(DesignOutputs, TheReportNamesWhatTheBuiltInReportNamesAndAgreesWithTheMes
 TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
 {
     const DesignInput input{50, 5, 20, 0.6, 300};
-    ASSERT_EQ(Run({"--design", "50,5,20", "--flank-inset", "0.6", "--recess-volume", "300", "--plot", Path("k10.png")}).status, 0);
+    ASSERT_EQ(Run({"--design", "50,5,20", "--flank-inset", "0.6", "--recess-volume", "300", "--plot", Path("k10.png")})
+                  .status,
+              0);
     ASSERT_EQ(Run({"--design", "16,4,10", "--plot", Path("k4.png"), "--flank-inset", "0.3"}).status, 0);
     const QImage sheet = QImage(QString::fromStdString(Path("k10.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(sheet.size(), QSize(kSheetWidth, kSheetHeight));
@@ -172,7 +179,9 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     const auto d = RotorDesign::Make(input);
     ASSERT_TRUE(d) << d.Reason();
     const SheetLayout layout = DesignSheetLayout(*d);
-    const auto pixel = [&sheet](QPointF p) { return QColor(sheet.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))); };
+    const auto pixel = [&sheet](QPointF p) {
+        return QColor(sheet.pixel(static_cast<int>(p.x()), static_cast<int>(p.y())));
+    };
     const auto dark = [](QColor c) { return c.red() + c.green() + c.blue() < 3 * 100; };
 
     // The running surface near the top of the waist (off the axis drawn through it), and the wall
@@ -187,8 +196,8 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     // lines drawn over it.
     const double rho = kFiringDeadCentre, a0 = trochoid::Trochoid::ApexParameter(1, rho);
     const Vec2 onHousing = d->Curve().At(a0 + 2 * kPi / 3 * 0.3);
-    const Vec2 onFlank =
-        d->Curve().RotorToHousing(trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.3), Radians(120)), rho);
+    const Vec2 onFlank = d->Curve().RotorToHousing(trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.3), Radians(120)),
+                                                   rho);
     int orange = 0;
     for (int i = 1; i < 40; ++i) {
         const QColor c = pixel(layout.chamber.At(onHousing + (i / 40.0) * (onFlank - onHousing)));
@@ -196,8 +205,9 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     }
     EXPECT_GE(orange, 10);
     // Beyond the flank lies the rotor, not the chamber.
-    const Vec2 inRotor = d->Curve().RotorToHousing(
-        0.8 * trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.5), Radians(120)), rho);
+    const Vec2 inRotor = d->Curve().RotorToHousing(0.8 * trochoid::Rotated(d->FlankPoint(Profile::Flank, 0.5),
+                                                                           Radians(120)),
+                                                   rho);
     EXPECT_EQ(pixel(layout.chamber.At(inRotor)).name().toStdString(), QColor(205, 212, 232).name().toStdString());
 
     // The darkest pixel of a column of the lean graph lies on the lean, the bluest of the volume
@@ -217,13 +227,15 @@ TEST_F(DesignOutputs, TheSheetShowsTheDesignWhereItsLayoutPutsIt)
     for (double angle : {30.0, 100.0, 200.0, 330.0}) {
         SCOPED_TRACE(testing::Message() << "lean at rotor angle " << angle);
         const QPointF at = layout.lean.At(angle, d->Curve().SealLean(angle));
-        const int row = extremeRow(layout.lean.frame, at.x(), [](QColor c) { return -(c.red() + c.green() + c.blue()); });
+        const int row = extremeRow(layout.lean.frame, at.x(),
+                                   [](QColor c) { return -(c.red() + c.green() + c.blue()); });
         EXPECT_NEAR(row, at.y(), 2.5);
     }
     for (double shaft : {45.0, 300.0, 600.0, 990.0}) {  // clear of the key and the marks
         SCOPED_TRACE(testing::Message() << "volume at shaft angle " << shaft);
         const QPointF at = layout.volume.At(shaft, d->Volume(0, shaft / 3, Profile::Flank));
-        const int row = extremeRow(layout.volume.frame, at.x(), [](QColor c) { return c.blue() - c.red() - c.green() / 2.0; });
+        const int row = extremeRow(layout.volume.frame, at.x(),
+                                   [](QColor c) { return c.blue() - c.red() - c.green() / 2.0; });
         EXPECT_NEAR(row, at.y(), 2.5);
     }
 }
@@ -234,14 +246,15 @@ TEST_F(DesignOutputs, AScaleGivesMillimetresAndCubicCentimetresBeside)
 {
     const QJsonObject plain = Report(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--report"}));
     const QJsonObject mm = Report(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "1", "--report"}));
-    const QJsonObject doubled = Report(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "2", "--report"}));
+    const QJsonObject doubled = Report(
+        Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "2", "--report"}));
     EXPECT_FALSE(plain.contains("generating_radius_mm"));
     const struct {
         const char* name;
         int power;  // of the scale: 1 a length, 3 a volume (in cm³, a thousandth of mm³)
-    } figures[] = {{"generating_radius", 1}, {"eccentricity", 1}, {"width", 1}, {"major_semi_axis", 1},
-                   {"flank_inset", 1}, {"chamber_displacement_model", 3}, {"min_chamber_volume", 3},
-                   {"recess_volume", 3}, {"engine_displacement", 3}};
+    } figures[] = {{"generating_radius", 1},  {"eccentricity", 1},  {"width", 1},
+                   {"major_semi_axis", 1},    {"flank_inset", 1},   {"chamber_displacement_model", 3},
+                   {"min_chamber_volume", 3}, {"recess_volume", 3}, {"engine_displacement", 3}};
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
         const std::string scaled = std::string(f.name) + (f.power == 1 ? "_mm" : "_cm3");
@@ -258,7 +271,8 @@ TEST_F(DesignOutputs, AScaleGivesMillimetresAndCubicCentimetresBeside)
     EXPECT_NEAR(row.last().toDouble(), row[1].toDouble() / 1000, 1e-12 * row[1].toDouble());
 
     ASSERT_EQ(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--plot", Path("plain.png")}).status, 0);
-    ASSERT_EQ(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "1", "--plot", Path("mm.png")}).status, 0);
+    ASSERT_EQ(Run({"--design", "105,15,80", "--flank-inset", "1.5", "--scale", "1", "--plot", Path("mm.png")}).status,
+              0);
     EXPECT_NE(QImage(QString::fromStdString(Path("plain.png"))), QImage(QString::fromStdString(Path("mm.png"))));
 }
 
@@ -329,87 +343,113 @@ TEST_F(DesignOutputs, ADesignThatCannotExistExitsTwoWithOneLineAndWritesNothing)
         std::vector<std::string> args;
         const char* line;  // the whole of stderr
     } cases[] = {
-        {"K exactly 3", {"--design", "12,4,15"},
+        {"K exactly 3",
+         {"--design", "12,4,15"},
          "velkor-render: --design 12,4,15: K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
-        {"K below 3", {"--design", "10,4,15"},
+        {"K below 3",
+         {"--design", "10,4,15"},
          "velkor-render: --design 10,4,15: K = R / e = 2.5 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
-        {"no width", {"--design", "27.4,4,0"},
+        {"no width",
+         {"--design", "27.4,4,0"},
          "velkor-render: --design 27.4,4,0: the generating radius, eccentricity and width must be positive: 27.4, 4, 0"},
-        {"negative radius", {"--design", "-27.4,4,15"},
+        {"negative radius",
+         {"--design", "-27.4,4,15"},
          "velkor-render: --design -27.4,4,15: the generating radius, eccentricity and width must be positive: -27.4, 4, 15"},
-        {"flank outside the envelope", {"--design", "27.4,4,15", "--flank-inset", "-0.05"},
+        {"flank outside the envelope",
+         {"--design", "27.4,4,15", "--flank-inset", "-0.05"},
          "velkor-render: --flank-inset -0.05: a flank inset of -0.05 puts the flank's middle outside the rotor's inner envelope: it would cut the running surface"},
-        {"flank behind the centre", {"--design", "27.4,4,15", "--flank-inset", "25"},
+        {"flank behind the centre",
+         {"--design", "27.4,4,15", "--flank-inset", "25"},
          "velkor-render: --flank-inset 25: a flank inset of 25 puts the flank's middle at or behind the rotor centre (the inner envelope's middle lies 19.4 from it)"},
-        {"negative recess", {"--design", "27.4,4,15", "--recess-volume", "-3"},
+        {"negative recess",
+         {"--design", "27.4,4,15", "--recess-volume", "-3"},
          "velkor-render: --recess-volume -3: a recess cannot have a negative volume: -3"},
         // A figure is echoed as it was typed, every digit of it.
-        {"a radius of many digits", {"--design", "-9.8570930038235,1,1"},
+        {"a radius of many digits",
+         {"--design", "-9.8570930038235,1,1"},
          "velkor-render: --design -9.8570930038235,1,1: the generating radius, eccentricity and width must be positive: "
          "-9.8570930038235, 1, 1"},
-        {"a flank of many digits", {"--design", "27.4,4,15", "--flank-inset", "-9.8570930038235"},
+        {"a flank of many digits",
+         {"--design", "27.4,4,15", "--flank-inset", "-9.8570930038235"},
          "velkor-render: --flank-inset -9.8570930038235: a flank inset of -9.8570930038235 puts the flank's middle "
          "outside the rotor's inner envelope: it would cut the running surface"},
-        {"the least normal double as a width", {"--design", "27.4,4,2.2250738585072014e-308"},
+        {"the least normal double as a width",
+         {"--design", "27.4,4,2.2250738585072014e-308"},
          "velkor-render: --design 27.4,4,2.2250738585072014e-308: the generating radius, eccentricity and width must lie "
          "between 1e-30 and 1e+30 model units, where every volume stays a normal double: 2.2250738585072014e-308"},
-        {"NaN", {"--design", "27.4,nan,15"},
-         "velkor-render: --design: not a finite number: nan"},
-        {"infinity", {"--design", "inf,4,15"},
-         "velkor-render: --design: not a finite number: inf"},
-        {"infinite recess", {"--design", "27.4,4,15", "--recess-volume", "1e999"},
+        {"NaN", {"--design", "27.4,nan,15"}, "velkor-render: --design: not a finite number: nan"},
+        {"infinity", {"--design", "inf,4,15"}, "velkor-render: --design: not a finite number: inf"},
+        {"infinite recess",
+         {"--design", "27.4,4,15", "--recess-volume", "1e999"},
          "velkor-render: --recess-volume: too large for a double: 1e999"},
-        {"two figures", {"--design", "27.4,4"},
+        {"two figures",
+         {"--design", "27.4,4"},
          "velkor-render: --design: needs three numbers R,E,B (generating radius, eccentricity, width), e.g. 27.4,4,15: 27.4,4"},
-        {"a flank without a design", {"--flank-inset", "0.4"},
+        {"a flank without a design",
+         {"--flank-inset", "0.4"},
          "velkor-render: --flank-inset: applies only to --out, --out-pattern, --reference, --report, --plot, --export, --export-parts, --export-profile or --soak of a --design"},
-        {"a frame of a rotor that cannot hold its ring gear", {"--design", "27.4,5.48,15", "--out", "frame.png"},
+        {"a frame of a rotor that cannot hold its ring gear",
+         {"--design", "27.4,5.48,15", "--out", "frame.png"},
          "velkor-render: --design 27.4,5.48,15: the rotor cannot hold its ring gear: the gear (pitch radius 3e = 16.44) "
          "with its teeth and rim reaches 18.08 from the rotor centre, past the flank's middle at 16.03; K = R / e = 5 "
          "must be at least 5.38 for this flank"},
-        {"a frame of a design that cannot exist", {"--design", "12,4,15", "--out", "frame.png"},
+        {"a frame of a design that cannot exist",
+         {"--design", "12,4,15", "--out", "frame.png"},
          "velkor-render: --design 12,4,15: K = R / e = 3 is not above 3: the epitrochoid has a cusp (K = 3) or loops (below) and no rotor fits it"},
-        {"a width too thin for a double", {"--design", "27.4,4,1e-300"},
+        {"a width too thin for a double",
+         {"--design", "27.4,4,1e-300"},
          "velkor-render: --design 27.4,4,1e-300: the generating radius, eccentricity and width must lie between 1e-30 "
          "and 1e+30 model units, where every volume stays a normal double: 1e-300"},
-        {"sizes whose cubic centimetres pass a double", {"--design", "1e100,1e99,1e100", "--scale", "1e6"},
+        {"sizes whose cubic centimetres pass a double",
+         {"--design", "1e100,1e99,1e100", "--scale", "1e6"},
          "velkor-render: --design 1e+100,1e+99,1e+100: the generating radius, eccentricity and width must lie between "
          "1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+100"},
         // The sizes are checked before the flank and recess that follow them: a default recess of
         // a size past a double's reach overflows, but the size is the cause.
-        {"a size whose default recess overflows", {"--design", "1e300,1,1"},
+        {"a size whose default recess overflows",
+         {"--design", "1e300,1,1"},
          "velkor-render: --design 1e+300,1,1: the generating radius, eccentricity and width must lie between 1e-30 "
          "and 1e+30 model units, where every volume stays a normal double: 1e+300"},
-        {"sizes past the bound at a K within it", {"--design", "1e200,1e-200,1"},
+        {"sizes past the bound at a K within it",
+         {"--design", "1e200,1e-200,1"},
          "velkor-render: --design 1e+200,1e-200,1: the generating radius, eccentricity and width must lie between "
          "1e-30 and 1e+30 model units, where every volume stays a normal double: 1e+200"},
-        {"K a hair above 3, named as given", {"--design", "3.0000000000001,1,1"},
+        {"K a hair above 3, named as given",
+         {"--design", "3.0000000000001,1,1"},
          "velkor-render: --design 3.0000000000001,1,1: K = R / e = 3.0000000000001 lies outside 3.0001 to 1e+07, "
          "where the figures stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
-        {"K too near 3", {"--design", "3.00001,1,1"},
+        {"K too near 3",
+         {"--design", "3.00001,1,1"},
          "velkor-render: --design 3.00001,1,1: K = R / e = 3.00001 lies outside 3.0001 to 1e+07, where the figures "
          "stop being right (the envelope's ends are too sharp near the cusp of K = 3)"},
-        {"K too large", {"--design", "1e8,1,1"},
+        {"K too large",
+         {"--design", "1e8,1,1"},
          "velkor-render: --design 1e+08,1,1: K = R / e = 1e+08 lies outside 3.0001 to 1e+07, where the figures "
          "stop being right (the chamber at its smallest is too thin beside the rotor for a double)"},
-        {"a recess that swallows the rotor", {"--design", "27.4,4,15", "--recess-volume", "1e300"},
+        {"a recess that swallows the rotor",
+         {"--design", "27.4,4,15", "--recess-volume", "1e300"},
          "velkor-render: --recess-volume 1e+300: a recess of 1e+300 is no smaller than the rotor behind its flank "
          "(7414.090542): it would swallow the rotor"},
-        {"the built-in flank scaled down to a K near 3", {"--design", "12.2,4,15"},
+        {"the built-in flank scaled down to a K near 3",
+         {"--design", "12.2,4,15"},
          "velkor-render: --design 12.2,4,15: the flank reaches 0.0138247238 outside the rotor's inner envelope, "
          "119.3340301 degrees from an apex: it would cut the running surface (a flank inset of 0.1803284672 is too "
          "small); that is the default flank inset at this design's size (the built-in rotor's): give --flank-inset D"},
-        {"a design without an output", {"--design", "27.4,4,15"},
+        {"a design without an output",
+         {"--design", "27.4,4,15"},
          "velkor-render: --out: no output given: use --out FILE.png|FILE.webp, --out-pattern PATTERN, --reference FILE.png, --report, --plot FILE.png, --plot-pv FILE.png, --plot-ports FILE.png, --plot-torque FILE.png, --export FILE, --export-parts FOLDER, --export-profile FILE or --soak N"},
-        {"a design's ideal cycle", {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
+        {"a design's ideal cycle",
+         {"--design", "27.4,4,15", "--plot-pv", "pv.png"},
          "velkor-render: --plot-pv: not with --design: the ideal cycle runs between the built-in engine's ports, which a design does not have"},
-        {"a design's cycle settings", {"--design", "27.4,4,15", "--pressure-rise", "3"},
+        {"a design's cycle settings",
+         {"--design", "27.4,4,15", "--pressure-rise", "3"},
          "velkor-render: --pressure-rise: applies only to --report, --plot-pv or --plot-torque of the built-in engine"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
-        if (c.args.size() > 1 && std::string(c.name).rfind("a frame of", 0) != 0 && std::string(c.name) != "a design without an output")
+        if (c.args.size() > 1 && std::string(c.name).rfind("a frame of", 0) != 0 &&
+            std::string(c.name) != "a design without an output")
             args.insert(args.end(), {"--plot", Path("sheet.png"), "--report"});
         const ProgramResult r = Run(args);
         EXPECT_EQ(r.status, 2);
@@ -492,8 +532,8 @@ TEST(DesignSheetFigures, KShowsHowNearThreeItLies)
         int decimals;
         const char* text;
     } cases[] = {
-        {6.85, 3, "6.850"},         {3.000197095613516, 3, "3.000197"}, {3.0002, 4, "3.000200"},
-        {3.05, 3, "3.0500"},        {3.0000000001, 3, "3.000000000100"}, {3.5, 4, "3.5000"},
+        {6.85, 3, "6.850"},  {3.000197095613516, 3, "3.000197"},  {3.0002, 4, "3.000200"},
+        {3.05, 3, "3.0500"}, {3.0000000001, 3, "3.000000000100"}, {3.5, 4, "3.5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.k);

@@ -54,7 +54,7 @@ TEST(EngineFigures, TheFiguresAtASpeedAreTheClosedFormsOfTheCyclesWork)
     const QJsonObject o = ReportOf({"--report", "--scale", "3.83", "--heat", "1600", "--rpm", "7000"});
     const QJsonObject at = o["at_speed"].toObject(), cycle = o["ideal_cycle"].toObject();
     const double R = Num(o, "generating_radius_mm") / 1000, e = Num(o, "eccentricity_mm") / 1000;  // m
-    const double work = Num(cycle, "indicated_work_J"), shaft = 2 * std::numbers::pi * 7000 / 60;   // J, rad/s
+    const double work = Num(cycle, "indicated_work_J"), shaft = 2 * std::numbers::pi * 7000 / 60;  // J, rad/s
     const struct {
         const char* name;
         double independent;  // the check's figure
@@ -160,11 +160,13 @@ TEST(EngineFigures, EachFigureIsNamedByItsConvention)
     EXPECT_NEAR(Num(cycle, "efficiency"), Num(cycle, "indicated_work") / Num(cycle, "heat_added"), 1e-12);
     EXPECT_NE(cycle["efficiency_definition"].toString().indexOf("all the heat taken in"), -1);
     EXPECT_NE(cycle["fuel_conversion_efficiency_definition"].toString().indexOf("firing"), -1);
-    std::printf("efficiency %.4f, fuel conversion %.4f\n", Num(cycle, "efficiency"), Num(cycle, "fuel_conversion_efficiency"));
+    std::printf("efficiency %.4f, fuel conversion %.4f\n", Num(cycle, "efficiency"),
+                Num(cycle, "fuel_conversion_efficiency"));
     const double n = Num(cycle, "polytropic_exponent");
     const double compression = Num(breathing, "effective_compression_ratio");
     const double expansion = Num(breathing, "effective_expansion_ratio");
-    EXPECT_NEAR(compression, std::pow(Num(cycle, "compression_pressure_bar") / Num(cycle, "intake_pressure_bar"), 1 / n),
+    EXPECT_NEAR(compression,
+                std::pow(Num(cycle, "compression_pressure_bar") / Num(cycle, "intake_pressure_bar"), 1 / n),
                 1e-9 * compression);
     EXPECT_NEAR(expansion, std::pow(Num(cycle, "peak_pressure_bar") / Num(cycle, "blowdown_pressure_bar"), 1 / n),
                 1e-9 * expansion);
@@ -224,8 +226,7 @@ TEST(EngineFigures, ASpeedIsForTheReportAndWithinItsRange)
         std::vector<std::string> args;
         const char* line;
     } cases[] = {
-        {{"--rpm", "7000", "--plot", "v.png"},
-         "velkor-render: --rpm: applies only to --report"},
+        {{"--rpm", "7000", "--plot", "v.png"}, "velkor-render: --rpm: applies only to --report"},
         {{"--rpm", "0", "--report"}, "velkor-render: --rpm: must lie between 1 and 100000: 0"},
         {{"--rpm", "1e6", "--report"}, "velkor-render: --rpm: must lie between 1 and 100000: 1e6"},
         {{"--rpm", "fast", "--report"}, "velkor-render: --rpm: not a number: fast"},

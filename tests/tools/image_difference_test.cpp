@@ -25,9 +25,9 @@ TEST(ImageDifference, MeasuresAndJudgesAtTheToleranceEdges)
 {
     const struct {
         const char* name;
-        int pixels;     // how many pixels, from the first, get `delta` added to their green
+        int pixels;  // how many pixels, from the first, get `delta` added to their green
         int delta;
-        int alpha;      // the alpha every actual pixel gets
+        int alpha;  // the alpha every actual pixel gets
         int max;
         double mean;
         bool within;

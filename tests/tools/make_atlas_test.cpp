@@ -70,8 +70,10 @@ TEST(DefaultAtlas, FileDecodesBackToThePaintedTexels)
 {
     const std::vector<uint8_t> bytes = EncodeAtlasFile(Texels());
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kAtlasFileBytes));
-    const std::string path = std::filesystem::temp_directory_path() / ("velkor_default_atlas_" + std::to_string(getpid()));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::string path = std::filesystem::temp_directory_path() /
+                             ("velkor_default_atlas_" + std::to_string(getpid()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     auto decoded = std::make_unique<uint8_t[]>(kAtlasBytes);
@@ -81,10 +83,7 @@ TEST(DefaultAtlas, FileDecodesBackToThePaintedTexels)
     EXPECT_EQ(0, std::memcmp(decoded.get(), Texels().data(), kAtlasBytes));
 }
 
-TEST(DefaultAtlas, PaintingIsDeterministic)
-{
-    EXPECT_EQ(PaintAtlasTexels(), Texels());
-}
+TEST(DefaultAtlas, PaintingIsDeterministic) { EXPECT_EQ(PaintAtlasTexels(), Texels()); }
 
 TEST(DefaultAtlas, BandColours)
 {
@@ -148,7 +147,7 @@ TEST(DefaultAtlas, FlowBandsRepeatSeamlessly)
 {
     const struct {
         const char* name;
-        int col0, col1;  // the band's columns
+        int col0, col1;    // the band's columns
         int wrapA, wrapB;  // columns that meet where the band goes round its tube
     } cases[] = {
         {"fresh charge", 0, 126, 126, 0},
@@ -212,8 +211,9 @@ TEST_F(MakeAtlasProgram, EveryRefusalIsOneLineNamingTheArgumentAndWritesNothing)
         const char* name;
         std::vector<std::string> args;
         int status;
-        const char* line;  // the whole of stderr ("" for none)
+        const char* line;               // the whole of stderr ("" for none)
         std::vector<const char*> left;  // the folder's names afterwards, besides the ones made above
+        // clang-format off
     } cases[] = {
         {"the preview over the atlas", {"--preview", "image.dat"}, 2,
          "make-atlas: --preview: the name must end in .png (in any letter case): image.dat", {}},
@@ -241,6 +241,7 @@ TEST_F(MakeAtlasProgram, EveryRefusalIsOneLineNamingTheArgumentAndWritesNothing)
         {"atlas and preview", {"a.dat", "--preview", "A.PNG"}, 0, "", {"A.PNG", "a.dat"}},
         {"-h as --help", {"-h", "x.dat"}, 0, "", {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramResult r = RunProgram(MAKE_ATLAS_EXE, c.args, {}, m_dir.string());

@@ -24,7 +24,9 @@ QImage Pattern(int width, int height, QImage::Format format)
             v *= 0x5bd1e995u;
             v ^= v >> 15;
             const auto channel = [v](int shift) { return static_cast<int>((v >> shift) & 0xff); };
-            image.setPixel(x, y, qRgba(channel(0), channel(8), channel(16), format == QImage::Format_RGB32 ? 255 : channel(24)));
+            image.setPixel(x, y,
+                           qRgba(channel(0), channel(8), channel(16),
+                                 format == QImage::Format_RGB32 ? 255 : channel(24)));
         }
     return image;
 }

@@ -33,9 +33,8 @@ TEST(JapaneseOptionHelp, EveryOptionAndSectionOfTheTableHasJapaneseText)
         EXPECT_FALSE(ja->help.ends_with("。")) << row.name << ": the page adds the closing 。 itself";
         const std::string shown = row.shownDefault ? row.shownDefault() : "";
         if (shown.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
-            EXPECT_NE(ja->shownDefault, nullptr)
-                << row.name << "'s default \"" << shown << "\" is in English words: give its Japanese wording in "
-                << kWhere;
+            EXPECT_NE(ja->shownDefault, nullptr) << row.name << "'s default \"" << shown
+                                                 << "\" is in English words: give its Japanese wording in " << kWhere;
         }
         EXPECT_NE(FindJapaneseHeading(row.section), nullptr)
             << "the section \"" << SectionHeading(row.section) << "\" has no Japanese heading: add it to " << kWhere;

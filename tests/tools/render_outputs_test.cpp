@@ -40,7 +40,9 @@ protected:
     // given once, and only where it applies).
     ProgramResult Run(std::vector<std::string> args)
     {
-        const auto has = [&args](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+        const auto has = [&args](const char* option) {
+            return std::find(args.begin(), args.end(), option) != args.end();
+        };
         const bool readsAtlas = has("--out") || has("--out-pattern") || has("--reference") || has("--plot");
         if (readsAtlas && !has("--atlas"))
             args.insert(args.begin(), {"--atlas", VELKOR_ATLAS});
@@ -53,8 +55,8 @@ protected:
 struct Animation {
     int width = 0, height = 0, loops = -1;
     std::vector<int> durations;
-    std::vector<int> formats;  // 1 lossy, 2 lossless, per frame
-    QImage last;               // the canvas after the last frame
+    std::vector<int> formats;      // 1 lossy, 2 lossless, per frame
+    QImage last;                   // the canvas after the last frame
     std::vector<QImage> canvases;  // after each frame
 };
 bool ReadAnimation(const std::string& bytes, Animation* a)
@@ -71,9 +73,8 @@ bool ReadAnimation(const std::string& bytes, Animation* a)
         do {
             a->durations.push_back(it.duration);
             WebPBitstreamFeatures features;
-            a->formats.push_back(WebPGetFeatures(it.fragment.bytes, it.fragment.size, &features) == VP8_STATUS_OK
-                                     ? features.format
-                                     : 0);
+            a->formats.push_back(
+                WebPGetFeatures(it.fragment.bytes, it.fragment.size, &features) == VP8_STATUS_OK ? features.format : 0);
         } while (WebPDemuxNextFrame(&it));
         WebPDemuxReleaseIterator(&it);
     }
@@ -262,7 +263,8 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
                 bool isScaled = false;
                 for (const auto& u : units) {
                     const std::string suffix = u.suffix;
-                    if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                    if (key.size() > suffix.size() &&
+                        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
                         const QString base = QString::fromStdString(key.substr(0, key.size() - suffix.size()));
                         ASSERT_TRUE(withScale[base].isDouble()) << path;
                         EXPECT_NEAR(it.value().toDouble(), withScale[base].toDouble() * u.factor,
@@ -307,8 +309,9 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
         SCOPED_TRACE(converted[c].name);
         const int model = static_cast<int>(plainColumns.toVariantList().indexOf(converted[c].name));
         ASSERT_GE(model, 0);
-        EXPECT_EQ(columns[first + c].toString(),
-                  QString(converted[c].name) + (c == 0 ? "_cm3" : c < 3 ? "_mm2" : "_N_m"));
+        EXPECT_EQ(columns[first + c].toString(), QString(converted[c].name) + (c == 0  ? "_cm3"
+                                                                               : c < 3 ? "_mm2"
+                                                                                       : "_N_m"));
         for (int i = 0; i < plainCurve.size(); i += 97) {
             const QJsonArray row = scaledCurve[i].toArray();
             EXPECT_NEAR(row[first + c].toDouble(), row[model].toDouble() * converted[c].factor,
@@ -337,7 +340,7 @@ TEST_F(RenderOutputs, AScaleGivesMillimetresCubicCentimetresAndJoulesBesideTheMo
 TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
 {
     const std::map<ChamberStroke, QColor> colours = {
-        {ChamberStroke::Exhaust, QColor(200, 40, 40)},    {ChamberStroke::Overlap, QColor(40, 200, 40)},
+        {ChamberStroke::Exhaust, QColor(200, 40, 40)},     {ChamberStroke::Overlap, QColor(40, 200, 40)},
         {ChamberStroke::FreshCharge, QColor(40, 40, 200)}, {ChamberStroke::Combustion, QColor(220, 180, 30)},
         {ChamberStroke::Expansion, QColor(30, 180, 220)},
     };
@@ -364,16 +367,18 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
     const auto m = MeasureBuiltinEngine();
     ASSERT_TRUE(m) << m.Reason();
     const PlotFrame frame = VolumePlotFrame(*m);
-    const auto pixel = [&plot](QPointF p) { return QColor(plot.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()))); };
+    const auto pixel = [&plot](QPointF p) {
+        return QColor(plot.pixel(static_cast<int>(p.x()), static_cast<int>(p.y())));
+    };
 
     const struct {
         int chamber;
         double shaft;
         ChamberStroke stroke;
     } ribbons[] = {
-        {0, 100, ChamberStroke::Exhaust},     {0, 300, ChamberStroke::Overlap},    {0, 500, ChamberStroke::FreshCharge},
-        {0, 900, ChamberStroke::Combustion},  {0, 1030, ChamberStroke::Expansion}, {1, 150, ChamberStroke::Combustion},
-        {1, 450, ChamberStroke::Exhaust},     {2, 30, ChamberStroke::FreshCharge}, {2, 700, ChamberStroke::Expansion},
+        {0, 100, ChamberStroke::Exhaust},    {0, 300, ChamberStroke::Overlap},    {0, 500, ChamberStroke::FreshCharge},
+        {0, 900, ChamberStroke::Combustion}, {0, 1030, ChamberStroke::Expansion}, {1, 150, ChamberStroke::Combustion},
+        {1, 450, ChamberStroke::Exhaust},    {2, 30, ChamberStroke::FreshCharge}, {2, 700, ChamberStroke::Expansion},
     };
     for (const auto& c : ribbons) {
         SCOPED_TRACE(testing::Message() << "chamber " << c.chamber + 1 << " at " << c.shaft);
@@ -387,9 +392,9 @@ TEST_F(RenderOutputs, ThePlotShowsTheVolumesAndTheStrokesInTheAtlasColours)
     const struct {
         double shaft;
         PortPhase phase;
-    } shades[] = {{45, PortPhase::Exhaust},      {200, PortPhase::Overlap},    {350, PortPhase::Overlap},
-                  {430, PortPhase::Intake},      {570, PortPhase::Intake},     {600, PortPhase::Compression},
-                  {860, PortPhase::Expansion},   {1030, PortPhase::Expansion}, {1060, PortPhase::Exhaust}};
+    } shades[] = {{45, PortPhase::Exhaust},    {200, PortPhase::Overlap},    {350, PortPhase::Overlap},
+                  {430, PortPhase::Intake},    {570, PortPhase::Intake},     {600, PortPhase::Compression},
+                  {860, PortPhase::Expansion}, {1030, PortPhase::Expansion}, {1060, PortPhase::Exhaust}};
     for (const auto& c : shades) {
         SCOPED_TRACE(testing::Message() << "shading at " << c.shaft);
         const QColor got = pixel(frame.At(c.shaft, frame.topVolume * 0.03)), full = PhaseColour(c.phase);
@@ -495,7 +500,9 @@ TEST_F(RenderOutputs, ThePvPlotDrawsTheCycleLoopOnBothAxes)
         const double expanded = cycle->peakPressure * std::pow(m->VolumeAt(810) / v, 1.35);
         const QColor inside = plot.pixel(frame.At(v, std::sqrt(compressed * expanded)).toPoint());
         const QColor above = plot.pixel(frame.At(v, expanded * 1.6).toPoint());
-        EXPECT_TRUE(near(inside, QColor(255 + (170 - 255) * 40 / 255, 255 + (30 - 255) * 40 / 255, 255 + (40 - 255) * 40 / 255), 12))
+        EXPECT_TRUE(near(inside,
+                         QColor(255 + (170 - 255) * 40 / 255, 255 + (30 - 255) * 40 / 255, 255 + (40 - 255) * 40 / 255),
+                         12))
             << inside.name().toStdString();
         EXPECT_TRUE(near(above, Qt::white, 12) || near(above, QColor(215, 215, 215), 40)) << above.name().toStdString();
     }
@@ -511,8 +518,8 @@ TEST_F(RenderOutputs, ThePvPlotsTextStaysOnThePageAndOffTheTicks)
     } cases[] = {
         {"the defaults", {}},
         {"a thousandfold rise at a large scale", {"--scale", "1000", "--pressure-rise", "1000"}},
-        {"the largest pressures", {"--pressure-rise", "1000", "--polytropic-exponent", "1", "--intake-pressure", "100",
-                                   "--scale", "1e6"}},
+        {"the largest pressures",
+         {"--pressure-rise", "1000", "--polytropic-exponent", "1", "--intake-pressure", "100", "--scale", "1e6"}},
     };
     // The panels' frames, which no figure of the cycle moves.
     const auto m = MeasureBuiltinEngine();
@@ -537,7 +544,8 @@ TEST_F(RenderOutputs, ThePvPlotsTextStaysOnThePageAndOffTheTicks)
             for (int y = static_cast<int>(area.bottom()) + 6; y < area.bottom() + 24; ++y)
                 for (int x = static_cast<int>(area.left()) - 40; x < area.right() + 40; ++x) {
                     const QColor got = plot.pixel(x, y);
-                    labelOnTicks += std::abs(got.red() - kEventColour.red()) + std::abs(got.green() - kEventColour.green()) +
+                    labelOnTicks += std::abs(got.red() - kEventColour.red()) +
+                                        std::abs(got.green() - kEventColour.green()) +
                                         std::abs(got.blue() - kEventColour.blue()) <
                                     90;
                 }
@@ -549,7 +557,8 @@ TEST_F(RenderOutputs, ThePvPlotsTextStaysOnThePageAndOffTheTicks)
 
 TEST_F(RenderOutputs, AnAnimationHoldsEveryFrameFiftyMillisecondsAndLoops)
 {
-    const std::vector<std::string> scene = {"--speed", "5", "--strokes", "--width", "96", "--height", "72", "--frames", "7"};
+    const std::vector<std::string> scene = {"--speed",  "5",  "--strokes", "--width", "96",
+                                            "--height", "72", "--frames",  "7"};
     auto with = [&scene](std::vector<std::string> more) {
         more.insert(more.begin(), scene.begin(), scene.end());
         return more;
@@ -576,7 +585,9 @@ TEST_F(RenderOutputs, AnAnimationHoldsEveryFrameFiftyMillisecondsAndLoops)
     // A still engine gives frames alike, which the encoder joins: 4 x 50 ms in fewer frames, and
     // when a single one is left the file is that picture as a still WebP (the container holds no
     // animation of one frame).
-    ASSERT_EQ(Run({"--speed", "0", "--width", "32", "--height", "24", "--frames", "4", "--out", Path("still.webp")}).status, 0);
+    ASSERT_EQ(
+        Run({"--speed", "0", "--width", "32", "--height", "24", "--frames", "4", "--out", Path("still.webp")}).status,
+        0);
     const std::string still = ReadBytes(Path("still.webp"));
     WebPBitstreamFeatures features;
     ASSERT_EQ(WebPGetFeatures(reinterpret_cast<const uint8_t*>(still.data()), still.size(), &features), VP8_STATUS_OK);
@@ -602,8 +613,9 @@ TEST_F(RenderOutputs, EveryFrameOfAnAnimationIsTheFrameDrawn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> args = {"--speed", "7", "--strokes", "--width", "120", "--height", "90", "--frames", "9",
-                                         "--keys", "Up", "--out-pattern", Path("f%d.png"), "--out", Path("a.webp")};
+        std::vector<std::string> args = {
+            "--speed", "7",      "--strokes", "--width",       "120",           "--height", "90",          "--frames",
+            "9",       "--keys", "Up",        "--out-pattern", Path("f%d.png"), "--out",    Path("a.webp")};
         args.insert(args.end(), c.coding.begin(), c.coding.end());
         ASSERT_EQ(Run(args).status, 0);
         Animation a;
@@ -638,6 +650,7 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         int status;
         std::string line;  // the whole of stderr's one line
         const char* file;  // must not exist afterwards
+        // clang-format off
     } cases[] = {
         {"quality above 100", {"--quality", "101", "--out", "a.webp"}, 2,
          "velkor-render: --quality: must be a whole number from 0 to 100: 101", "a.webp"},
@@ -720,6 +733,7 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
         {"an escape in a plot's folder", {"--plot", "mi\x1bssing/p.png"}, 1,
          "velkor-render: mi\\x1bssing/p.png: No such file or directory", nullptr},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramResult r = Run(c.args);
@@ -737,11 +751,13 @@ TEST_F(RenderOutputs, BadValuesExitTwoAndUnwritableNamesExitOneWithOneLine)
 // own, empty on success, wherever the cache would go.
 TEST_F(RenderOutputs, ACacheFolderThatCannotBeWrittenLeavesStderrEmpty)
 {
-    for (const char* env : {"XDG_CACHE_HOME=/proc/self/cache", "XDG_CACHE_HOME=/proc/self/a/b", "XDG_CACHE_HOME=",
-                            "XDG_CACHE_HOME=/proc/x", "MESA_SHADER_CACHE_DIR=/proc/x", "MESA_SHADER_CACHE_DIR=/proc/self/a"}) {
+    for (const char* env : {"XDG_CACHE_HOME=/proc/self/cache", "XDG_CACHE_HOME=/proc/self/a/b",
+                            "XDG_CACHE_HOME=", "XDG_CACHE_HOME=/proc/x", "MESA_SHADER_CACHE_DIR=/proc/x",
+                            "MESA_SHADER_CACHE_DIR=/proc/self/a"}) {
         SCOPED_TRACE(env);
         const ProgramResult r = RunProgram(VELKOR_RENDER,
-                                           {"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24", "--out", "a.png"},
+                                           {"--atlas", VELKOR_ATLAS, "--width", "32", "--height", "24", "--out",
+                                            "a.png"},
                                            {env}, m_dir.string());
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
@@ -759,6 +775,7 @@ TEST(PlotNumbers, FiguresAndTicksStayShortAndKeepTheirDigits)
         int decimals;
         double step;  // 0: a figure, else a tick this far from the next
         const char* text;
+        // clang-format off
     } cases[] = {
         {989.6153591816666, 1, 0, "989.6"},    {9.896153591816666e17, 1, 0, "9.8962e+17"},
         {0.0079169, 1, 0, "0.0079169"},        {7.9169e-21, 1, 0, "7.9169e-21"},
@@ -772,6 +789,7 @@ TEST(PlotNumbers, FiguresAndTicksStayShortAndKeepTheirDigits)
         {42.37, 0, 0, "42.4"},                  {123.4, 0, 0, "123"},
         {0.002, 0, 0.002, "0.002"},             {0.3, 0, 0.1, "0.3"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const QString text = c.step != 0 ? PlotTick(c.value, c.step) : PlotFigure(c.value, c.decimals);

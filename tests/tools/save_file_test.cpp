@@ -159,7 +159,8 @@ TEST_F(SaveFile, FilesWrittenFromSeveralThreadsAtOnceAreEachWhole)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(Names(m_dir).size(), 20u) << "a temporary file was left";
     for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(ReadBytes(m_dir / (std::to_string(t) + "-4")), std::string(1000 + t * 100 + 49, static_cast<char>('a' + t)));
+        EXPECT_EQ(ReadBytes(m_dir / (std::to_string(t) + "-4")),
+                  std::string(1000 + t * 100 + 49, static_cast<char>('a' + t)));
 }
 
 // A process killed by SIGKILL cannot remove its temporary file: the next writer into that folder
@@ -178,9 +179,9 @@ TEST_F(SaveFile, TemporaryFilesOfGoneProcessesAreRemovedAndNothingElse)
     } cases[] = {
         {".velkor-" + gone + "-0.tmp", false},
         {".velkor-" + gone + "-17.tmp", false},
-        {".velkor-" + alive + "-0.tmp", true},           // its process runs
+        {".velkor-" + alive + "-0.tmp", true},                       // its process runs
         {".velkor-" + std::to_string(getpid()) + "-900.tmp", true},  // this process's own
-        {".velkor-" + gone + "-0.tmp.png", true},        // not the writer's name
+        {".velkor-" + gone + "-0.tmp.png", true},                    // not the writer's name
         {".velkor-" + gone + ".tmp", true},
         {".velkor--0.tmp", true},
         {"velkor-" + gone + "-0.tmp", true},

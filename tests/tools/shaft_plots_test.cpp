@@ -21,10 +21,7 @@ namespace {
 class ShaftPlots : public ScratchFolderTest {
 protected:
     ShaftPlots() : ScratchFolderTest("velkor-shaft-plots") {}
-    static void SetUpTestSuite()
-    {
-        s_engine = new EngineMeasurement(*MeasureBuiltinEngine());
-    }
+    static void SetUpTestSuite() { s_engine = new EngineMeasurement(*MeasureBuiltinEngine()); }
     static void TearDownTestSuite() { delete s_engine; }
     static const EngineMeasurement& Engine() { return *s_engine; }
     QImage Plot(const std::vector<std::string>& args, const char* name)
@@ -119,7 +116,8 @@ TEST_F(ShaftPlots, TheVolumeAxisIsInCubicCentimetresWithAScale)
     const struct {
         std::vector<std::string> args;
         double unit;  // of the axis, per model unit cubed
-    } cases[] = {{{"--atlas", VELKOR_ATLAS}, 1.0}, {{"--atlas", VELKOR_ATLAS, "--scale", "3.83"}, 3.83 * 3.83 * 3.83 / 1000}};
+    } cases[] = {{{"--atlas", VELKOR_ATLAS}, 1.0},
+                 {{"--atlas", VELKOR_ATLAS, "--scale", "3.83"}, 3.83 * 3.83 * 3.83 / 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         std::vector<std::string> args = c.args;

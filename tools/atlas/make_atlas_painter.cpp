@@ -108,7 +108,10 @@ Rgb Smoke(float u, float v, int cellsX, uint32_t seed)
 {
     const float n = Swirl(u, v, cellsX, 6, 0.7f, seed);
     const float soot = Smooth(0.6f, 0.85f, Fbm(u, v, cellsX * 2, 12, 3, seed + 5u));
-    static const Stop stops[] = {{0.25f, {58, 50, 44}}, {0.5f, {108, 94, 80}}, {0.75f, {160, 146, 126}}, {0.9f, {190, 178, 160}}};
+    static const Stop stops[] = {{0.25f, {58, 50, 44}},
+                                 {0.5f, {108, 94, 80}},
+                                 {0.75f, {160, 146, 126}},
+                                 {0.9f, {190, 178, 160}}};
     return Mix(Ramp(stops, n), {40, 34, 30}, 0.5f * soot);
 }
 
@@ -119,7 +122,7 @@ Rgb Burning(int col, int row)
 {
     const float s = (static_cast<float>(col) + 0.5f) / static_cast<float>(N);
     const float d = std::min(std::fabs(s - 0.375f) / 0.115f, 1.2f);  // 0 at the middle, 1 at the band's edges
-    const float u = d * 0.25f;  // noise mirrored with the picture; never wraps
+    const float u = d * 0.25f;                                       // noise mirrored with the picture; never wraps
     const float v = RowV(row);
     if (row >= N / 2) {
         const float tongues = Swirl(u, v, 16, 8, 0.5f, 23u);
@@ -130,7 +133,10 @@ Rgb Burning(int col, int row)
     }
     const float glow = Swirl(u, v, 16, 8, 0.6f, 29u);
     const float heat = 0.75f * (1.0f - d * d) + 0.4f * (glow - 0.5f);
-    static const Stop stops[] = {{0.0f, {62, 12, 8}}, {0.3f, {118, 26, 12}}, {0.55f, {185, 60, 18}}, {0.8f, {235, 118, 34}}};
+    static const Stop stops[] = {{0.0f, {62, 12, 8}},
+                                 {0.3f, {118, 26, 12}},
+                                 {0.55f, {185, 60, 18}},
+                                 {0.8f, {235, 118, 34}}};
     return Ramp(stops, heat);
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 struct FileIdentity {
-    std::string path;             // absolute, normalised, links followed as far as they exist
-    std::optional<ino_t> inode;   // with the device, for a name that reaches an existing file
+    std::string path;            // absolute, normalised, links followed as far as they exist
+    std::optional<ino_t> inode;  // with the device, for a name that reaches an existing file
     dev_t device = 0;
 };
 

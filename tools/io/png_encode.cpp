@@ -16,10 +16,10 @@
 #include <vector>
 
 namespace {
-constexpr int kDeflateLevel = 6;   // libdeflate's, for a picture in one piece
-constexpr int kZlibLevel = 6;      // zlib's, for one in bands
+constexpr int kDeflateLevel = 6;                // libdeflate's, for a picture in one piece
+constexpr int kZlibLevel = 6;                   // zlib's, for one in bands
 constexpr size_t kBandBytes = size_t{2} << 20;  // the least a band is worth a thread for
-constexpr size_t kIdatChunk = 1 << 20;  // bytes of compressed data a chunk carries at most
+constexpr size_t kIdatChunk = 1 << 20;          // bytes of compressed data a chunk carries at most
 
 void PutU32(std::string* out, uint32_t v)
 {
@@ -99,7 +99,8 @@ bool CompressWhole(const Rows& filtered, std::vector<uint8_t>* compressed)
     size_t size = 0;
     try {
         compressed->resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
-        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed->data(), compressed->size());
+        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed->data(),
+                                        compressed->size());
     } catch (const std::bad_alloc&) {
         size = 0;
     }

@@ -25,9 +25,9 @@
 
 namespace {
 // The temporary files that exist now, for the signal handler: a slot each, its folder (open) and its
-// name there set before the file is created and the slot cleared after the file is renamed or removed; removing a name that
-// is already gone does no harm. A file created on another thread while the handler runs is removed
-// by its writer, which sees g_dying once the file exists.
+// name there set before the file is created and the slot cleared after the file is renamed or removed; removing a name
+// that is already gone does no harm. A file created on another thread while the handler runs is removed by its writer,
+// which sees g_dying once the file exists.
 constexpr int kTemporarySlots = 4;
 constexpr char kTemporaryPrefix[] = ".velkor-";
 constexpr char kTemporarySuffix[] = ".tmp";
@@ -295,8 +295,7 @@ Result<void> WholeFile::WriteAt(size_t offset, const void* bytes, size_t size)
         return Done();
     }
     const bool ok = lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) >= 0 &&
-                    WriteAll(m_fd, static_cast<const char*>(bytes), size) &&
-                    lseek(m_fd, 0, SEEK_END) >= 0;
+                    WriteAll(m_fd, static_cast<const char*>(bytes), size) && lseek(m_fd, 0, SEEK_END) >= 0;
     return ok ? Done() : SystemFailure(errno);
 }
 

@@ -108,11 +108,11 @@ int RunMeasurements(const RenderOptions& options)
         }
         settings.heat = options.scale->EnergyInModelUnits(*options.heatJoules);
     }
-    const Result<IdealCycle> cycle =
-        RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); }, m->IdealCycleEvents(), settings, m->displacement);
+    const Result<IdealCycle> cycle = RunIdealCycle([&m](double shaft) { return m->VolumeAt(shaft); },
+                                                   m->IdealCycleEvents(), settings, m->displacement);
     if (!cycle) {
-        PrintOneLine(stderr, std::string("velkor-render: ") + (options.heatJoules ? "--heat" : "--pressure-rise") + ": " +
-                                 cycle.Reason());
+        PrintOneLine(stderr, std::string("velkor-render: ") + (options.heatJoules ? "--heat" : "--pressure-rise") +
+                                 ": " + cycle.Reason());
         return 2;
     }
     const PortAreas areas = MeasurePortAreas(*m->chambers, m->ports, 0);

@@ -101,16 +101,11 @@ Result<void> ViewStateInRange(const ViewState& vs, float startYaw)
         const char* name;
         int32_t value;
     } flags[] = {
-        {"m_accelMode", vs.m_accelMode},
-        {"m_showAngles", vs.m_showAngles},
-        {"m_gaugeHighlight", vs.m_gaugeHighlight},
-        {"m_showStrokes", vs.m_showStrokes},
-        {"m_showIntakeFlow", vs.m_showIntakeFlow},
-        {"m_showExhaustFlow", vs.m_showExhaustFlow},
-        {"m_showHousing", vs.m_showHousing},
-        {"m_showCenterHousing", vs.m_showCenterHousing},
-        {"m_showExhaust", vs.m_showExhaust},
-        {"m_showIntake", vs.m_showIntake},
+        {"m_accelMode", vs.m_accelMode},           {"m_showAngles", vs.m_showAngles},
+        {"m_gaugeHighlight", vs.m_gaugeHighlight}, {"m_showStrokes", vs.m_showStrokes},
+        {"m_showIntakeFlow", vs.m_showIntakeFlow}, {"m_showExhaustFlow", vs.m_showExhaustFlow},
+        {"m_showHousing", vs.m_showHousing},       {"m_showCenterHousing", vs.m_showCenterHousing},
+        {"m_showExhaust", vs.m_showExhaust},       {"m_showIntake", vs.m_showIntake},
     };
     for (const auto& f : flags)
         if (f.value != 0 && f.value != 1)

@@ -11,10 +11,7 @@
 #include "utf8.h"
 
 namespace {
-const DialogTemplate* About()
-{
-    return res::FindDialog(IDD_ABOUTBOX);
-}
+const DialogTemplate* About() { return res::FindDialog(IDD_ABOUTBOX); }
 }  // namespace
 
 TEST(AboutDialog, FrameCaptionAndFont)
@@ -48,9 +45,11 @@ TEST(AboutDialog, ControlsInTabOrder)
     } cases[] = {
         {"icon", DialogItemKind::staticControl, 7, 7, 20, 20, -1, 0x50000003u, nullptr, 128},
         {"name and version", DialogItemKind::staticControl, 37, 7, 70, 19, -1, 0x50020080u,
-         "Velkor\xE3\x80\x80" "engine\n      Version 2.01a", 0},
-        {"maker's notice", DialogItemKind::staticControl, 27, 32, 79, 16, -1, 0x50020000u,
-         res::kMakersNoticeTwoLines, 0},
+         "Velkor\xE3\x80\x80"
+         "engine\n      Version 2.01a",
+         0},
+        {"maker's notice", DialogItemKind::staticControl, 27, 32, 79, 16, -1, 0x50020000u, res::kMakersNoticeTwoLines,
+         0},
         {"OK", DialogItemKind::button, 39, 56, 50, 14, 1, 0x50030001u, "OK", 0},
     };
     const DialogTemplate* d = About();

@@ -36,8 +36,8 @@ TEST(Menu, PopupsInOrderWithTheirMnemonics)
         char mnemonic;
         std::size_t items;
     } cases[] = {
-        {"ｱﾌﾟﾘｹｰｼｮﾝ(&A)", 'A', 1}, {"回転数(&S)", 'S', 4},   {"回転モード(&M)", 'M', 2},
-        {"工程表示(&V)", 'V', 4},     {"モデル表示(&D)", 'D', 5}, {"ﾍﾙﾌﾟ(&H)", 'H', 1},
+        {"ｱﾌﾟﾘｹｰｼｮﾝ(&A)", 'A', 1}, {"回転数(&S)", 'S', 4},     {"回転モード(&M)", 'M', 2},
+        {"工程表示(&V)", 'V', 4},  {"モデル表示(&D)", 'D', 5}, {"ﾍﾙﾌﾟ(&H)", 'H', 1},
     };
     const auto& popups = MainMenu().popups;
     ASSERT_EQ(popups.size(), std::size(cases));

@@ -23,11 +23,13 @@ constexpr std::uint8_t kBlack = 0, kLightGrey = 7, kDarkGrey = 8, kRed = 9, kYel
 constexpr int kButton = 24;
 
 // The button images in toolbar order, by the name of their XPM file.
+// clang-format off
 const char* const kButtonFiles[] = {
     "exit", "speed_up", "speed_down", "engine_stop", "mode_toggle", "housing_more_transparent",
     "housing_less_transparent", "intake_more_transparent", "intake_less_transparent", "exhaust_more_transparent",
     "exhaust_less_transparent", "model_translucent", "stroke_show", "view_reset", "app_about",
 };
+// clang-format on
 
 res::IndexedImage Strip()
 {
@@ -92,7 +94,8 @@ TEST(ToolbarBitmap, Is360By24InTheStandardPaletteWithNoTransparency)
     EXPECT_EQ(strip.height, 24);
     const auto tb = res::FindToolBar(IDR_MAINFRAME);
     ASSERT_TRUE(tb.has_value());
-    const auto buttons = std::count_if(tb->entries.begin(), tb->entries.end(), [](UINT e) { return e != ID_SEPARATOR; });
+    const auto buttons = std::count_if(tb->entries.begin(), tb->entries.end(),
+                                       [](UINT e) { return e != ID_SEPARATOR; });
     EXPECT_EQ(strip.width, buttons * tb->buttonWidth);
     EXPECT_EQ(strip.height, tb->buttonHeight);
     const auto h = Histogram(strip);
@@ -113,8 +116,8 @@ TEST(ToolbarBitmap, EveryButtonHasTheLightGreyFaceAndAPictureOfItsOwn)
             EXPECT_EQ(b.At(x, y), kLightGrey) << x << "," << y;
         const auto h = Histogram(b);
         const int face = h.count(kLightGrey) ? h.at(kLightGrey) : 0;
-        EXPECT_GE(face, 24 * 24 / 3);              // the face dominates ...
-        EXPECT_GE(24 * 24 - face, 40);             // ... but there is a picture on it
+        EXPECT_GE(face, 24 * 24 / 3);                                  // the face dominates ...
+        EXPECT_GE(24 * 24 - face, 40);                                 // ... but there is a picture on it
         EXPECT_EQ(std::count(seen.begin(), seen.end(), b.pixels), 0);  // and no two buttons look the same
         seen.push_back(b.pixels);
     }

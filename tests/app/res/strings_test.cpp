@@ -107,10 +107,10 @@ TEST(Strings, FrameworkStandardStringsAreThereInJapanese)
         UINT id;
         bool japanese;  // the keyboard indicators are Latin letters, except the kana indicator
     } cases[] = {
-        {57345, true}, {57616, true}, {57653, true}, {57680, true}, {57681, true},
-        {59136, false}, {59137, false}, {59138, false}, {59139, false}, {59140, false}, {59141, false}, {59142, true},
-        {59392, true}, {61184, true}, {61185, true}, {61186, true}, {61187, true}, {61188, true}, {61189, true},
-        {61190, true}, {61202, true}, {61203, true},
+        {57345, true},  {57616, true},  {57653, true},  {57680, true},  {57681, true},  {59136, false},
+        {59137, false}, {59138, false}, {59139, false}, {59140, false}, {59141, false}, {59142, true},
+        {59392, true},  {61184, true},  {61185, true},  {61186, true},  {61187, true},  {61188, true},
+        {61189, true},  {61190, true},  {61202, true},  {61203, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

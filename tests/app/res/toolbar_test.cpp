@@ -59,7 +59,8 @@ TEST(Toolbar, FifteenButtonsOf24PixelsFromBitmap128)
 {
     const auto tb = res::FindToolBar(IDR_MAINFRAME);
     ASSERT_TRUE(tb.has_value());
-    const auto buttons = std::count_if(tb->entries.begin(), tb->entries.end(), [](UINT e) { return e != ID_SEPARATOR; });
+    const auto buttons = std::count_if(tb->entries.begin(), tb->entries.end(),
+                                       [](UINT e) { return e != ID_SEPARATOR; });
     EXPECT_EQ(buttons, 15);
     EXPECT_EQ(static_cast<long>(tb->entries.size()) - buttons, 9);
     EXPECT_EQ(tb->buttonWidth, 24);

@@ -23,7 +23,10 @@ TEST(Xpm, DecodesIndicesAndTransparency)
 TEST(Xpm, KeysOfTwoCharactersAndOtherVisualKeys)
 {
     const char* const xpm[] = {
-        "2 1 2 2", "aa m white c #808080", "ab c #C0C0C0 m black", "abaa",
+        "2 1 2 2",
+        "aa m white c #808080",
+        "ab c #C0C0C0 m black",
+        "abaa",
     };
     const res::ImageResult r = res::DecodeXpm(xpm);
     ASSERT_TRUE(r.ok()) << r.error;

@@ -81,7 +81,8 @@ Result<void> FramesApart(const RenderOptions& o, const std::vector<Named>& other
     const std::string& pattern = o.outPattern;
     const size_t slash = pattern.rfind('/');
     const std::string folderPattern = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
-    if (folderPattern.find('%') != std::string::npos && FrameFileName(folderPattern, 0) != FrameFileName(folderPattern, 1)) {
+    if (folderPattern.find('%') != std::string::npos &&
+        FrameFileName(folderPattern, 0) != FrameFileName(folderPattern, 1)) {
         for (int frame = 0; frame < o.frames; ++frame) {
             const Named n = Identify("--out-pattern", FrameFileName(pattern, frame));
             for (const Named& other : others)
@@ -93,12 +94,15 @@ Result<void> FramesApart(const RenderOptions& o, const std::vector<Named>& other
     const std::string folder = FrameFileName(folderPattern, 0);
     const std::string filePattern = pattern.substr(folderPattern.size());
     const SplitPattern split = Split(filePattern);
-    const std::string folderName = folder.empty() ? "." : folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+    const std::string folderName = folder.empty()      ? "."
+                                   : folder.size() > 1 ? folder.substr(0, folder.size() - 1)
+                                                       : folder;
     const std::string folderPath = IdentifyFile(folderName).path;
     // A name of another option that the pattern writes.
     for (const Named& other : others) {
         const fs::path path(other.id.path);
-        if (path.parent_path().string() == folderPath && FrameIndex(filePattern, split, path.filename().string(), o.frames))
+        if (path.parent_path().string() == folderPath &&
+            FrameIndex(filePattern, split, path.filename().string(), o.frames))
             return Refuse({"--out-pattern", pattern, {}}, folder + path.filename().string(), other);
     }
     // A frame there already that is another name's file (a link or a second name of it).

@@ -34,7 +34,8 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "（1フレーム50 ms、毎秒20フレーム）。名前は .png か .webp で終わる（大文字でも小文字でもよい）",
          nullptr},
         {"--quality", 0x713bc287, "アニメーションを品質 Q の非可逆圧縮にする", [] { return std::string("可逆圧縮"); }},
-        {"--effort", 0xa2da4880, "アニメーションの圧縮の手間。0 がいちばん速く（ファイルはいちばん大きい）、6 でファイルがいちばん小さい",
+        {"--effort", 0xa2da4880,
+         "アニメーションの圧縮の手間。0 がいちばん速く（ファイルはいちばん大きい）、6 でファイルがいちばん小さい",
          nullptr},
         {"--out-pattern", 0x35647fa8,
          "すべてのフレームを PNG に書く。名前には %d の変換をひとつ含める（例 frames/%04d.png）。"
@@ -45,8 +46,9 @@ std::vector<JapaneseOptionHelp> MakeHelps()
         {"--frames", 0x4d24b640, "描く回数。描くたびに最後にフレームを進める", nullptr},
         {"--atlas", 0x22f73384, "テクスチャアトラス",
          [] {
-             return std::string("作業ディレクトリの ") + kAtlasFileName + "、なければインストールされたもの（プログラムの" +
-                    "フォルダから " + kInstalledAtlasFromProgram + "）";
+             return std::string("作業ディレクトリの ") + kAtlasFileName +
+                    "、なければインストールされたもの（プログラムの" + "フォルダから " + kInstalledAtlasFromProgram +
+                    "）";
          }},
         {"--no-overlay", 0xcfdbbdcd, "シーンだけを描く。回転数の文字表示もタコメーターも描かない", nullptr},
         {"--reference", 0x01ee97d7,
@@ -63,8 +65,9 @@ std::vector<JapaneseOptionHelp> MakeHelps()
         {"--pitch", 0x90ebb878, "カメラの上下の角度（度）", nullptr},
         {"--distance", 0xaca5e691, "カメラの距離", nullptr},
         {"--pan", 0x99c92176, "カメラの横のずれ。有限の値ならどれでもよい", nullptr},
-        {"--hide", 0x665584e9, "部品を隠す：housing（ハウジング）、center（センターハウジング）、intake（インテーク）、"
-                   "exhaust（エキゾースト）をコンマで区切って並べる",
+        {"--hide", 0x665584e9,
+         "部品を隠す：housing（ハウジング）、center（センターハウジング）、intake（インテーク）、"
+         "exhaust（エキゾースト）をコンマで区切って並べる",
          nullptr},
         {"--housing-alpha", 0x30d136bc, "ハウジングの不透明度", nullptr},
         {"--intake-alpha", 0xdbc1b1f3, "インテークマニホールドの不透明度", nullptr},
@@ -127,7 +130,8 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "角速度）。--scale を与えると kW、N m、m/s でも。--design と一緒なら速さだけ（設計には理想サイクルがない）",
          nullptr},
         {"--intake-pressure", 0x711c4260, "吸気ポートが閉じるまでの混合気の圧力、および排気の圧力（bar）", nullptr},
-        {"--polytropic-exponent", 0x33e48e88, "圧縮と膨張の p V^n = 一定 の n。1.4（冷たい空気の比熱比）なら断熱", nullptr},
+        {"--polytropic-exponent", 0x33e48e88, "圧縮と膨張の p V^n = 一定 の n。1.4（冷たい空気の比熱比）なら断熱",
+         nullptr},
         {"--pressure-rise", 0x4132f3ae,
          "点火側の上死点で加える熱を、そのあとの圧力とその前の圧力の比で与える。1 より大きく " +
              Shortest(kMaxPressureRise) + " 以下",
@@ -140,20 +144,23 @@ std::vector<JapaneseOptionHelp> MakeHelps()
         {"--design", 0x9e886c98,
          "設計モード：--report と --plot が、創成半径 R、偏心量 E、幅 B（モデルの単位で、それぞれ " +
              Shortest(kMinDesignSize) + " から " + Shortest(kMaxDesignSize) + " まで。K = R/E は " +
-             Shortest(kMinDesignK) + " から " + Shortest(kMaxDesignK) + " まで：この範囲で数値が正しい）"
-         "のエンジンについて、そのトロコイド x = E cos 3a + R cos a, y = E sin 3a + R sin a から計算して答える。"
-         "長軸と短軸の半径、ローターの内包絡線とフランク、K、作動室の排気量（積分したものと 3 sqrt(3) E R B の式"
-         "から）、最小と最大の容積、内包絡線での圧縮比（どのローターでもこれを超えない）とフランクとくぼみでの圧縮比、"
-         "ローター1回転にわたるアペックスシールのハウジング法線に対する傾きとその最大値（arcsin(3E/R) と並べる）、"
-         "容積曲線。--scale を与えると mm と cm3 でも（ポートと理想サイクルは組み込みのエンジンだけのもの）。"
-         "--plot はこれを 1600×1000 の設計図に描く。" +
-             BuiltinDesignText() + " が組み込みのエンジン。フレームの出力（--out、--out-pattern、--reference、--soak）は"
-         "設計のエンジンを、すべての表示の指定どおりに、組み込みのエンジンの大きさで描く（創成半径を 27.4 に、"
-         "すべての長さを同じ比で。実寸はレポートが示す）。ありえない設計は理由を示して終了状態 2 で終わる。"
-         "ローターがリングギアを収められない設計も、描くときだけ同じく終わる：歯とそれと同じ厚さのリムは"
-         "ローター中心から 3.3E に達し、フランクの中央（およそ R - 2E）の内側に収まらなければならない。"
-         "フランクのくぼみ D に対して K は 5.3 R / (R - D) 以上（組み込みの比率ではおよそ 5.38）。"
-         "3D のエンジンが作られない設計も描くときだけ終わる：K は " + Shortest(meshgen::kMaxDrawnK) +
+             Shortest(kMinDesignK) + " から " + Shortest(kMaxDesignK) +
+             " まで：この範囲で数値が正しい）"
+             "のエンジンについて、そのトロコイド x = E cos 3a + R cos a, y = E sin 3a + R sin a から計算して答える。"
+             "長軸と短軸の半径、ローターの内包絡線とフランク、K、作動室の排気量（積分したものと 3 sqrt(3) E R B の式"
+             "から）、最小と最大の容積、内包絡線での圧縮比（どのローターでもこれを超えない）とフランクとくぼみでの圧縮比、"
+             "ローター1回転にわたるアペックスシールのハウジング法線に対する傾きとその最大値（arcsin(3E/R) と並べる）、"
+             "容積曲線。--scale を与えると mm と cm3 でも（ポートと理想サイクルは組み込みのエンジンだけのもの）。"
+             "--plot はこれを 1600×1000 の設計図に描く。" +
+             BuiltinDesignText() +
+             " が組み込みのエンジン。フレームの出力（--out、--out-pattern、--reference、--soak）は"
+             "設計のエンジンを、すべての表示の指定どおりに、組み込みのエンジンの大きさで描く（創成半径を 27.4 に、"
+             "すべての長さを同じ比で。実寸はレポートが示す）。ありえない設計は理由を示して終了状態 2 で終わる。"
+             "ローターがリングギアを収められない設計も、描くときだけ同じく終わる：歯とそれと同じ厚さのリムは"
+             "ローター中心から 3.3E に達し、フランクの中央（およそ R - 2E）の内側に収まらなければならない。"
+             "フランクのくぼみ D に対して K は 5.3 R / (R - D) 以上（組み込みの比率ではおよそ 5.38）。"
+             "3D のエンジンが作られない設計も描くときだけ終わる：K は " +
+             Shortest(meshgen::kMaxDrawnK) +
              " まで（超えるとハウジングのプラグ穴まわりの面がメッシュにならない）、B/R は " +
              Shortest(meshgen::kMinDrawnWidthRatio) + "（これより狭いと吸気ランナーが収まらない）から " +
              Shortest(meshgen::kMaxDrawnWidthRatio) + "（これより広いといちばん近いカメラがエンジンの中に入る）まで",
@@ -170,8 +177,7 @@ std::vector<JapaneseOptionHelp> MakeHelps()
          "各フランクのくぼみの容積（モデルの単位の3乗）。その作動室の容積に加える。フランクの裏のローターより小さいこと",
          [] {
              return Shortest(kBuiltinDesign.recessVolume) + " × (R / " + Shortest(kBuiltinDesign.generatingRadius) +
-                    ")^2 × B / " + Shortest(kBuiltinDesign.width) +
-                    "、組み込みのローターの値を設計の大きさにしたもの";
+                    ")^2 × B / " + Shortest(kBuiltinDesign.width) + "、組み込みのローターの値を設計の大きさにしたもの";
          }},
 
         {"--export", 0xd4a08c8f,

@@ -17,9 +17,9 @@
 std::uint32_t EnglishFingerprint(std::string_view english);
 
 struct JapaneseOptionHelp {
-    const char* name;      // "--width", as in the option table
+    const char* name;       // "--width", as in the option table
     std::uint32_t english;  // EnglishFingerprint of the row's English help it translates
-    std::string help;      // a phrase without the closing "。"; the page adds the range and the default
+    std::string help;       // a phrase without the closing "。"; the page adds the range and the default
     // The default in Japanese where the table's is words ("lossless"); nullptr: the table's own.
     std::string (*shownDefault)();
 };

@@ -33,10 +33,14 @@ std::string Shortest(double v)
 // A key by name: Up, Down, Left, Right, a letter A-Z or a digit 0-9.
 bool ParseKey(std::string_view name, UINT* vk)
 {
-    if (name == "Up") *vk = VK_UP;
-    else if (name == "Down") *vk = VK_DOWN;
-    else if (name == "Left") *vk = VK_LEFT;
-    else if (name == "Right") *vk = VK_RIGHT;
+    if (name == "Up")
+        *vk = VK_UP;
+    else if (name == "Down")
+        *vk = VK_DOWN;
+    else if (name == "Left")
+        *vk = VK_LEFT;
+    else if (name == "Right")
+        *vk = VK_RIGHT;
     else if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
         *vk = static_cast<unsigned char>(name[0]);
     else
@@ -108,7 +112,6 @@ std::vector<std::string_view> Split(std::string_view list)
     return parts;
 }
 
-
 // The built-in design's figures as --design takes them.
 std::string BuiltinDesignText()
 {
@@ -141,7 +144,8 @@ OptionRule Drawing() { return {.appliesTo = kDrawn}; }
 OptionRule Cycle() { return {.appliesTo = kCycleOutputs, .subjects = kBuiltinEngine}; }
 OptionRule Designed()
 {
-    return {.appliesTo = kReportOutput | kPlotOutput | kDrawn | kMeshOutput | kProfileOutput, .subjects = kDesignedEngine};
+    return {.appliesTo = kReportOutput | kPlotOutput | kDrawn | kMeshOutput | kProfileOutput,
+            .subjects = kDesignedEngine};
 }
 // What is drawn and how opaque, which the mesh exports write as the frames draw it.
 OptionRule Placing() { return {.appliesTo = kDrawn | kMeshOutput}; }
@@ -179,6 +183,7 @@ std::vector<RenderOptionRow> MakeTable()
     using A = OptionArgument;
     using O = RenderOptions;
     using V = OptionValue;
+    // clang-format off
     return {
         {"--out", nullptr, A::FileName, "FILE.png|FILE.webp", 0, 0, ".png .webp", false, kOutput,
          "write the last frame as a PNG, or every frame as one looping animated WebP, 50 ms a frame (20 a second); "
@@ -494,6 +499,7 @@ std::vector<RenderOptionRow> MakeTable()
         {"--help", "-h", A::None, nullptr, 0, 0, "", false, kOther, "this text", nullptr,
          [](O& o, const V&) -> Result<void> { o.help = true; return Done(); }, {}},
     };
+    // clang-format on
 }
 }  // namespace
 
@@ -567,7 +573,10 @@ Result<T> ReadFloating(std::string_view text, T (*convert)(const char*, char**),
 }
 }  // namespace
 
-Result<float> ReadNumber(std::string_view text) { return ReadFloating<float>(text, std::strtof, "single-precision number"); }
+Result<float> ReadNumber(std::string_view text)
+{
+    return ReadFloating<float>(text, std::strtof, "single-precision number");
+}
 
 Result<double> ReadReal(std::string_view text) { return ReadFloating<double>(text, std::strtod, "double"); }
 

@@ -14,13 +14,13 @@
 struct RenderOptions;
 
 // The tool's own limits; the view state's come from engine/view_limits.h.
-constexpr int kMaxImageSide = 8192;          // pixels, width and height alike
-constexpr int kMaxFrames = 1000000;          // --frames
-constexpr int kMaxSoakFrames = 100000000;    // --soak
-constexpr int kMaxSeed = 2147483647;         // --seed, a signed 32-bit number
-constexpr int kMaxQuality = 100;             // --quality, libwebp's scale
-constexpr int kMaxEffort = 6;                // --effort, libwebp's methods 0 to 6
-constexpr int kDefaultEffort = 2;            // 1.7 times as fast as libwebp's default of 4, for 1 to 4 % more bytes
+constexpr int kMaxImageSide = 8192;        // pixels, width and height alike
+constexpr int kMaxFrames = 1000000;        // --frames
+constexpr int kMaxSoakFrames = 100000000;  // --soak
+constexpr int kMaxSeed = 2147483647;       // --seed, a signed 32-bit number
+constexpr int kMaxQuality = 100;           // --quality, libwebp's scale
+constexpr int kMaxEffort = 6;              // --effort, libwebp's methods 0 to 6
+constexpr int kDefaultEffort = 2;          // 1.7 times as fast as libwebp's default of 4, for 1 to 4 % more bytes
 
 // How an option's argument is read before its row sets it.
 enum class OptionArgument {
@@ -43,16 +43,16 @@ struct OptionValue {
 // What a run writes. An option that writes nothing of its own applies to some of these, and is
 // refused in a run that asks for none of them.
 enum RenderOutput : unsigned {
-    kFramesOutput = 1,       // pictures of drawn frames (a still, an animation, a sequence)
-    kComparisonOutput = 2,   // a drawn frame against a reference picture
-    kSoakOutput = 4,         // the soak run
-    kReportOutput = 8,       // the report on stdout
-    kPlotOutput = 16,        // the volume plot, or a design's sheet
-    kPvPlotOutput = 32,      // the ideal cycle's p-V plot
-    kPortPlotOutput = 64,    // the ports' open areas against the shaft angle
-    kTorquePlotOutput = 128, // the gas torque against the shaft angle
-    kMeshOutput = 256,       // the parts as drawn, as mesh files
-    kProfileOutput = 512,    // the housing's and rotor's profiles
+    kFramesOutput = 1,        // pictures of drawn frames (a still, an animation, a sequence)
+    kComparisonOutput = 2,    // a drawn frame against a reference picture
+    kSoakOutput = 4,          // the soak run
+    kReportOutput = 8,        // the report on stdout
+    kPlotOutput = 16,         // the volume plot, or a design's sheet
+    kPvPlotOutput = 32,       // the ideal cycle's p-V plot
+    kPortPlotOutput = 64,     // the ports' open areas against the shaft angle
+    kTorquePlotOutput = 128,  // the gas torque against the shaft angle
+    kMeshOutput = 256,        // the parts as drawn, as mesh files
+    kProfileOutput = 512,     // the housing's and rotor's profiles
 };
 // Which engine the outputs describe: the built-in one, or a design given by its figures.
 enum RenderSubject : unsigned {
@@ -68,9 +68,9 @@ struct OptionRelation {
 };
 
 struct OptionRule {
-    unsigned produces = 0;                // the outputs the option asks for (RenderOutput bits)
-    unsigned appliesTo = 0;               // for one that asks for none: the outputs it changes; 0: any run
-    unsigned subjects = kEitherEngine;    // the engines it applies to
+    unsigned produces = 0;                      // the outputs the option asks for (RenderOutput bits)
+    unsigned appliesTo = 0;                     // for one that asks for none: the outputs it changes; 0: any run
+    unsigned subjects = kEitherEngine;          // the engines it applies to
     std::vector<OptionRelation> needs = {};     // options that must be given with it
     std::vector<OptionRelation> excludes = {};  // options that must not
     // A rule on the values of others, checked once all are read: fails with why it is refused.
@@ -80,7 +80,7 @@ struct OptionRule {
     const char* checkRule = nullptr;
     // For a file option: where its name is kept, and whether the run reads it (an input) or writes it.
     // No output may reach the file of an input or of another output.
-    std::string RenderOptions::* file = nullptr;
+    std::string RenderOptions::*file = nullptr;
     bool input = false;
 };
 
@@ -90,15 +90,15 @@ enum class OptionSection { Output, View, Input, Measurement, Cycle, Design, Expo
 const char* SectionHeading(OptionSection section);
 
 struct RenderOptionRow {
-    const char* name;               // "--width"
-    const char* shortName;          // "-h", or nullptr
+    const char* name;       // "--width"
+    const char* shortName;  // "-h", or nullptr
     OptionArgument argument;
-    const char* metavariable;       // "N", "FILE.png"; nullptr for a flag
-    double low, high;               // the range of Whole and Number; for Number, low > high: any
-    const char* suffixes;           // FileName: the endings it must have, e.g. ".png .webp"; "" any
-    bool repeatable;                // may be given more than once (the later adds to the earlier)
-    OptionSection section;          // the heading it is listed under in --help
-    std::string help;               // one paragraph; --help adds the range and the default
+    const char* metavariable;  // "N", "FILE.png"; nullptr for a flag
+    double low, high;          // the range of Whole and Number; for Number, low > high: any
+    const char* suffixes;      // FileName: the endings it must have, e.g. ".png .webp"; "" any
+    bool repeatable;           // may be given more than once (the later adds to the earlier)
+    OptionSection section;     // the heading it is listed under in --help
+    std::string help;          // one paragraph; --help adds the range and the default
     // The default as --help shows it (nullptr: none to show), read from where it is set.
     std::string (*shownDefault)();
     // Sets the option, or fails with why the value is refused.
@@ -123,7 +123,7 @@ std::string RuleText(const OptionRule& rule);
 // why the text is refused ("not a number: x"). A value too small for the type reads as the nearest
 // it holds (a float's 1e-50 is 0); one too large is refused.
 bool PlainNumberText(std::string_view text);
-Failure SpacedNumber(std::string_view text);  // why a number with spaces around it is refused
+Failure SpacedNumber(std::string_view text);      // why a number with spaces around it is refused
 Result<float> ReadNumber(std::string_view text);  // single precision
 Result<double> ReadReal(std::string_view text);   // double precision
 

@@ -34,14 +34,15 @@ Result<void> ReadValue(const RenderOptionRow& row, std::string_view text, Option
     const std::string s(text);
     value->text = text;
     if (s.empty() && row.argument != OptionArgument::None && row.argument != OptionArgument::Text)
-        return Fail(row.argument == OptionArgument::FileName ? "needs a file name" : "needs a value (an empty one was given)");
+        return Fail(row.argument == OptionArgument::FileName ? "needs a file name"
+                                                             : "needs a value (an empty one was given)");
     if ((row.argument == OptionArgument::Whole || row.argument == OptionArgument::Number ||
-         row.argument == OptionArgument::Real) && !PlainNumberText(text))
+         row.argument == OptionArgument::Real) &&
+        !PlainNumberText(text))
         return SpacedNumber(text);
     switch (row.argument) {
     case OptionArgument::None:
-    case OptionArgument::Text:
-        return Done();
+    case OptionArgument::Text: return Done();
     case OptionArgument::Whole:
         if (!ParseWhole(s, row.low, row.high, &value->whole))
             return Fail("must be a whole number from " + RangeText(row.low, row.high) + ": " + s);
@@ -124,7 +125,8 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
 
     // The rows' rules: what each excludes and needs, then what each applies to.
     const auto isGiven = [&given](const char* name) {
-        return std::any_of(given.begin(), given.end(), [name](const RenderOptionRow* r) { return r->name == std::string_view(name); });
+        return std::any_of(given.begin(), given.end(),
+                           [name](const RenderOptionRow* r) { return r->name == std::string_view(name); });
     };
     unsigned asked = 0;
     for (const RenderOptionRow* row : given) {
@@ -135,9 +137,10 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
         for (const OptionRelation& need : row->rule.needs)
             if (!isGiven(need.option)) {
                 const RenderOptionRow* needed = FindRenderOption(need.option);
-                return bad(row->name, std::string("needs ") + need.option +
-                                          (needed && needed->metavariable ? std::string(" ") + needed->metavariable : "") +
-                                          " too: " + need.why);
+                return bad(row->name,
+                           std::string("needs ") + need.option +
+                               (needed && needed->metavariable ? std::string(" ") + needed->metavariable : "") +
+                               " too: " + need.why);
             }
     }
     if (asked == 0) {
@@ -146,7 +149,8 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
         std::vector<std::string> outputs;
         for (const RenderOptionRow& row : RenderOptionTable())
             if (row.rule.produces)
-                outputs.push_back(std::string(row.name) + (row.metavariable ? std::string(" ") + row.metavariable : ""));
+                outputs.push_back(std::string(row.name) +
+                                  (row.metavariable ? std::string(" ") + row.metavariable : ""));
         std::string use;
         for (size_t i = 0; i < outputs.size(); ++i)
             use += (i == 0 ? "" : i + 1 == outputs.size() ? " or " : ", ") + outputs[i];
@@ -167,21 +171,36 @@ Result<RenderOptions> ParseRenderOptions(int argc, const char* const* argv)
 std::vector<std::string> ApplyRenderOptions(const RenderOptions& o, ViewState& vs)
 {
     std::vector<std::string> notCarriedOut;
-    if (o.setRotor) vs.m_rotorAngle = o.rotor;
-    if (o.setSpeed) vs.m_speed = o.speed;
-    if (o.accel) vs.m_accelMode = 1;
-    if (o.setYaw) vs.m_viewYaw = o.yaw;
-    if (o.setPitch) vs.m_viewPitch = o.pitch;
-    if (o.setDistance) vs.m_viewDistance = o.distance;
-    if (o.setPan) vs.m_viewPanX = o.pan;
-    if (o.strokes) vs.m_showStrokes = 1;
-    if (o.hideHousing) vs.m_showHousing = 0;
-    if (o.hideCenter) vs.m_showCenterHousing = 0;
-    if (o.hideIntake) vs.m_showIntake = 0;
-    if (o.hideExhaust) vs.m_showExhaust = 0;
-    if (o.setHousingAlpha) vs.m_housingAlpha = o.housingAlpha;
-    if (o.setIntakeAlpha) vs.m_intakeAlpha = o.intakeAlpha;
-    if (o.setExhaustAlpha) vs.m_exhaustAlpha = o.exhaustAlpha;
+    if (o.setRotor)
+        vs.m_rotorAngle = o.rotor;
+    if (o.setSpeed)
+        vs.m_speed = o.speed;
+    if (o.accel)
+        vs.m_accelMode = 1;
+    if (o.setYaw)
+        vs.m_viewYaw = o.yaw;
+    if (o.setPitch)
+        vs.m_viewPitch = o.pitch;
+    if (o.setDistance)
+        vs.m_viewDistance = o.distance;
+    if (o.setPan)
+        vs.m_viewPanX = o.pan;
+    if (o.strokes)
+        vs.m_showStrokes = 1;
+    if (o.hideHousing)
+        vs.m_showHousing = 0;
+    if (o.hideCenter)
+        vs.m_showCenterHousing = 0;
+    if (o.hideIntake)
+        vs.m_showIntake = 0;
+    if (o.hideExhaust)
+        vs.m_showExhaust = 0;
+    if (o.setHousingAlpha)
+        vs.m_housingAlpha = o.housingAlpha;
+    if (o.setIntakeAlpha)
+        vs.m_intakeAlpha = o.intakeAlpha;
+    if (o.setExhaustAlpha)
+        vs.m_exhaustAlpha = o.exhaustAlpha;
     for (const RenderAction& a : o.actions) {
         if (a.kind == RenderAction::Key) {
             KeyAction(vs, a.code);

@@ -22,36 +22,36 @@ struct RenderOptions {
     int width = 700;
     int height = 540;
     int frames = 1;
-    std::string out;          // one PNG: the last frame; a name ending in .webp: every frame, animated
-    std::string outPattern;   // one PNG per frame, a single %d conversion such as %04d
-    std::string atlas;        // empty: not given, FindDefaultAtlas chooses
-    bool noOverlay = false;   // paint the scene alone
-    std::string reference;    // compare the last frame with this PNG
-    std::string diff;         // with a reference: write the difference mask here
+    std::string out;         // one PNG: the last frame; a name ending in .webp: every frame, animated
+    std::string outPattern;  // one PNG per frame, a single %d conversion such as %04d
+    std::string atlas;       // empty: not given, FindDefaultAtlas chooses
+    bool noOverlay = false;  // paint the scene alone
+    std::string reference;   // compare the last frame with this PNG
+    std::string diff;        // with a reference: write the difference mask here
     bool help = false;
-    bool report = false;      // the engine's measured figures as JSON on stdout
-    std::string plot;         // the chamber volume plot (PNG, 1280 x 720)
-    std::string plotPv;       // the ideal cycle's pressure-volume plot (PNG, 1280 x 720)
-    std::string plotPorts;    // the ports' open areas against the shaft angle (PNG, 1280 x 720)
-    std::string plotTorque;   // the gas torque against the shaft angle (PNG, 1280 x 720)
-    OptionalScale scale;      // millimetres per model unit: physical units beside the model's
+    bool report = false;        // the engine's measured figures as JSON on stdout
+    std::string plot;           // the chamber volume plot (PNG, 1280 x 720)
+    std::string plotPv;         // the ideal cycle's pressure-volume plot (PNG, 1280 x 720)
+    std::string plotPorts;      // the ports' open areas against the shaft angle (PNG, 1280 x 720)
+    std::string plotTorque;     // the gas torque against the shaft angle (PNG, 1280 x 720)
+    OptionalScale scale;        // millimetres per model unit: physical units beside the model's
     std::optional<double> rpm;  // the shaft speed the report's figures at a speed are for
-    CycleSettings cycle;      // the ideal cycle of the report and the p-V plot
+    CycleSettings cycle;        // the ideal cycle of the report and the p-V plot
     bool setIntakePressure = false, setExponent = false, setPressureRise = false;  // given on the command line
     std::optional<double> heatJoules;  // the heat per charge in joules (needs the scale; excludes --pressure-rise)
-    int quality = -1;         // an animation's lossy quality, 0 to 100; -1 lossless
-    int effort = -1;          // an animation's encoding effort, 0 to 6; -1 the default
+    int quality = -1;                  // an animation's lossy quality, 0 to 100; -1 lossless
+    int effort = -1;                   // an animation's encoding effort, 0 to 6; -1 the default
     // Design mode: --report and --plot answer for an engine of these figures, computed from its
     // trochoid; the flank's figures only with a design.
     bool design = false;
     DesignInput designInput = kBuiltinDesign;
     bool setFlankInset = false, setRecessVolume = false;
     // Exports: the parts as drawn at the view state, and the housing's and rotor's profiles.
-    std::string exportMesh;       // one file of every drawn part: .stl, .obj (with .mtl), .gltf (with .bin), .glb
-    std::string exportParts;      // a folder: each drawn part as its own binary STL
-    std::string exportProfile;    // the profiles: .dxf or .svg
-    int soak = 0;                 // frames of the soak run before any output (0: none)
-    unsigned soakSeed = 20261218; // the soak's input order
+    std::string exportMesh;        // one file of every drawn part: .stl, .obj (with .mtl), .gltf (with .bin), .glb
+    std::string exportParts;       // a folder: each drawn part as its own binary STL
+    std::string exportProfile;     // the profiles: .dxf or .svg
+    int soak = 0;                  // frames of the soak run before any output (0: none)
+    unsigned soakSeed = 20261218;  // the soak's input order
 
     // View state settings, applied over the defaults before any key or command.
     bool setRotor = false, setSpeed = false, setYaw = false, setPitch = false, setDistance = false, setPan = false;

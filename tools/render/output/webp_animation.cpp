@@ -81,7 +81,9 @@ Alike AlikeFor(const WebpSettings& settings)
 QRect Changed(const QImage& a, const QImage& b, Alike alike)
 {
     const int width = a.width(), height = a.height();
-    const auto row = [](const QImage& image, int y) { return reinterpret_cast<const uint32_t*>(image.constScanLine(y)); };
+    const auto row = [](const QImage& image, int y) {
+        return reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    };
     const auto differ = [&](int y) {
         const uint32_t *pa = row(a, y), *pb = row(b, y);
         if (std::memcmp(pa, pb, static_cast<size_t>(width) * 4) == 0)
@@ -200,16 +202,17 @@ Result<WebpFrame> EncodeWebpFrame(const QImage& frame, const QImage& previous, c
         WebPMemoryWriterClear(&writer);
         return Fail(code == VP8_ENC_ERROR_OUT_OF_MEMORY ? "out of memory" : "libwebp's error " + std::to_string(code));
     }
-    WebpFrame encodedFrame{false, frame.hasAlphaChannel(), blend, rect.x(), rect.y(), rect.width(), rect.height(),
-                           std::string(reinterpret_cast<const char*>(writer.mem), writer.size)};
+    WebpFrame encodedFrame{false,         frame.hasAlphaChannel(),
+                           blend,         rect.x(),
+                           rect.y(),      rect.width(),
+                           rect.height(), std::string(reinterpret_cast<const char*>(writer.mem), writer.size)};
     WebPMemoryWriterClear(&writer);
     return encodedFrame;
 }
 
 WebpAnimation::WebpAnimation(std::string path, int width, int height)
     : m_path(std::move(path)), m_width(width), m_height(height)
-{
-}
+{}
 
 Result<void> WebpAnimation::Add(WebpFrame&& frame)
 {

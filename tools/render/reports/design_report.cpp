@@ -87,8 +87,9 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
                             : "model units: lengths in model units, volumes in their cubes, angles in degrees";
     if (scale)
         report["scale_mm_per_unit"] = scale->MillimetresPerUnit();
-    report["source"] = "design: computed from the trochoid of the generating radius, eccentricity and width given, with "
-                       "a circular flank through the apices inside the rotor's inner envelope; not from the built-in meshes";
+    report["source"] =
+        "design: computed from the trochoid of the generating radius, eccentricity and width given, with "
+        "a circular flank through the apices inside the rotor's inner envelope; not from the built-in meshes";
     report["not_computed"] = "ports, port_events, breathing, spark_window, ideal_cycle, and at_speed's indicated power "
                              "and torque: they come from the built-in engine's port tubes and spark plugs, which a "
                              "design does not have";
@@ -136,9 +137,12 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
         report["at_speed"] = AtSpeedJson(in.generatingRadius, in.eccentricity, *rpm, std::nullopt, scale);
 
     QJsonObject dead;
-    dead["top_firing"] = DeadCentreJson(d.firingTop, "on the -z side (the built-in engine's plugs): compression ends", scale);
-    dead["top_overlap"] = DeadCentreJson(d.overlapTop, "on the +z side (the built-in engine's ports): exhaust ends, "
-                                                       "intake begins", scale);
+    dead["top_firing"] = DeadCentreJson(d.firingTop, "on the -z side (the built-in engine's plugs): compression ends",
+                                        scale);
+    dead["top_overlap"] = DeadCentreJson(d.overlapTop,
+                                         "on the +z side (the built-in engine's ports): exhaust ends, "
+                                         "intake begins",
+                                         scale);
     dead["bottom_intake"] = DeadCentreJson(d.intakeBottom, "intake ends, compression begins", scale);
     dead["bottom_expansion"] = DeadCentreJson(d.expansionBottom, "expansion ends, exhaust begins", scale);
     report["dead_centres"] = dead;
@@ -164,8 +168,9 @@ std::string DesignReportJson(const RotorDesign& design, const OptionalScale& sca
     QJsonArray surface;
     for (int i = 0; i < kSurfaceSamples; ++i)
         surface.append(Point(design.Curve().At(Radians(360.0 * i / kSurfaceSamples))));
-    report["geometry_frame"] = "(y, z) in model units: the running surface about the shaft axis, y along the major "
-                               "axis; the flanks about the rotor centre, from the apex on +y to the apex at 120 degrees";
+    report["geometry_frame"] =
+        "(y, z) in model units: the running surface about the shaft axis, y along the major "
+        "axis; the flanks about the rotor centre, from the apex on +y to the apex at 120 degrees";
     report["running_surface"] = surface;
     report["inner_envelope"] = ProfilePoints(design, Profile::InnerEnvelope);
     report["flank"] = ProfilePoints(design, Profile::Flank);

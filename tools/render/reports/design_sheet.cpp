@@ -45,7 +45,6 @@ const QColor kFlank(30, 70, 170);
 const QColor kApex(200, 40, 40);
 const QColor kRotorColours[] = {QColor(30, 70, 170), QColor(20, 140, 120), QColor(150, 90, 20), QColor(130, 40, 150)};
 
-
 // A step of 1, 2 or 5 times a power of ten that gives about `ticks` ticks over span.
 double NiceStep(double span, int ticks)
 {
@@ -104,7 +103,8 @@ void Panel(QPainter& p, const QRectF& box, const char* caption)
     p.drawRect(box);
     p.setPen(kInk);
     p.setFont(PlotFont(17, true));
-    p.drawText(QRectF(box.left() + 12, box.top() + 6, box.width() - 24, 24), Qt::AlignLeft | Qt::AlignVCenter, PlotText(caption));
+    p.drawText(QRectF(box.left() + 12, box.top() + 6, box.width() - 24, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               PlotText(caption));
 }
 
 // The housing's wall: everything in the frame outside the running surface.
@@ -178,7 +178,8 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     p.drawPolygon(QPolygonF{tip + 6 * dir, tip - 8 * dir + 6 * side, tip - 8 * dir - 6 * side});
     p.setPen(QPen(kApex, 2.4));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(Surface(s, curve, trochoid::Trochoid::ApexParameter(0, 0), trochoid::Trochoid::ApexParameter(0, 66), false));
+    p.drawPath(
+        Surface(s, curve, trochoid::Trochoid::ApexParameter(0, 0), trochoid::Trochoid::ApexParameter(0, 66), false));
 
     p.setPen(kInk);
     p.setBrush(kInk);
@@ -196,16 +197,20 @@ void DrawHousing(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     }
     LegendLine(p, {x, y}, QPen(kApex, 2.4), PlotText("アペックスの軌跡 / apex path"));
     p.setPen(kInk);
-    p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 40, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("ρ: ローター角 / rotor angle;  破線の円: ローター中心の軌跡 / dashed circle: rotor centre's path"));
+    p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 40, s.frame.width() - 16, 20),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               PlotText(
+                   "ρ: ローター角 / rotor angle;  破線の円: ローター中心の軌跡 / dashed circle: rotor centre's path"));
     p.setPen(gearInk);
-    p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 62, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               gear.Fits() ? PlotText("ρ = %1° の円: リングギアのピッチ円 3e と、点線で歯とリム 3.3e / ring gear: pitch circle "
-                                      "3e, dotted its teeth and rim 3.3e")
-                                 .arg(kSheetRotorAngles[0])
-                           : PlotText("リングギアが収まらない / the ring gear does not fit: 3.3e = %1 > %2, the flank's middle")
-                                 .arg(gear.reach, 0, 'f', 2)
-                                 .arg(gear.flankMiddle, 0, 'f', 2));
+    p.drawText(QRectF(s.frame.left() + 8, s.frame.bottom() - 62, s.frame.width() - 16, 20),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               gear.Fits()
+                   ? PlotText("ρ = %1° の円: リングギアのピッチ円 3e と、点線で歯とリム 3.3e / ring gear: pitch circle "
+                              "3e, dotted its teeth and rim 3.3e")
+                         .arg(kSheetRotorAngles[0])
+                   : PlotText("リングギアが収まらない / the ring gear does not fit: 3.3e = %1 > %2, the flank's middle")
+                         .arg(gear.reach, 0, 'f', 2)
+                         .arg(gear.flankMiddle, 0, 'f', 2));
     const double bar = NiceStep(2 * d.MajorSemiAxis(), 6);
     const QPointF barEnd(s.frame.right() - 12, s.frame.top() + 14);
     p.setPen(QPen(kInk, 2));
@@ -247,7 +252,8 @@ void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     // The parts named where they are: the rotor above its flank, the housing below the waist.
     p.setFont(PlotFont(14));
     p.setPen(kInk);
-    const QPointF rotor = s.At(curve.RotorToHousing(trochoid::Rotated(Vec2{d.FlankMiddle() / 2, 0}, Radians(180)), rho));
+    const QPointF rotor = s.At(
+        curve.RotorToHousing(trochoid::Rotated(Vec2{d.FlankMiddle() / 2, 0}, Radians(180)), rho));
     p.drawText(QRectF(rotor.x() - 100, std::max(rotor.y(), s.frame.top() + 60) - 10, 200, 20), Qt::AlignCenter,
                PlotText("ローター / rotor"));
     const QPointF housing = s.At(curve.At(Radians(-90)));
@@ -259,21 +265,26 @@ void DrawChamber(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     LegendLine(p, {s.frame.left() + 250, y}, QPen(kEnvelope, 1.6, Qt::DashLine), PlotText("内包絡線 / inner envelope"));
     p.fillRect(QRectF(s.frame.left() + 500, y - 8, 30, 16), kChamberFill);
     p.setPen(kInk);
-    p.drawText(QRectF(s.frame.left() + 538, y - 10, 220, 20), Qt::AlignLeft | Qt::AlignVCenter, PlotText("作動室 / chamber"));
+    p.drawText(QRectF(s.frame.left() + 538, y - 10, 220, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               PlotText("作動室 / chamber"));
     const DesignFigures& f = d.Figures();
-    p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 4, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("シャフト角 810°、縦横同縮尺 / shaft angle 810°, one scale both ways;  フランクの逃げ / flank inset %1")
-                   .arg(PlotFigure(d.Input().flankInset, 3)));
-    p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 24, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(
+        QRectF(s.frame.left() + 8, s.frame.top() + 4, s.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        PlotText(
+            "シャフト角 810°、縦横同縮尺 / shaft angle 810°, one scale both ways;  フランクの逃げ / flank inset %1")
+            .arg(PlotFigure(d.Input().flankInset, 3)));
+    p.drawText(QRectF(s.frame.left() + 8, s.frame.top() + 24, s.frame.width() - 16, 20),
+               Qt::AlignLeft | Qt::AlignVCenter,
                PlotText("容積 / volume %1（リセス / recess %2 を含む）;  内包絡線なら / with the envelope %3")
-                   .arg(PlotFigure(f.minVolume, 1), PlotFigure(d.Input().recessVolume, 1), PlotFigure(f.minVolumeEnvelope, 1)));
+                   .arg(PlotFigure(f.minVolume, 1), PlotFigure(d.Input().recessVolume, 1),
+                        PlotFigure(f.minVolumeEnvelope, 1)));
 }
 
 // Axes with a grid: angle ticks every `angleStep`, value ticks by a nice step; titles below and
 // beside.
 // Values are written divided by `unit` (a power of ten the title names) so that they stay short.
-void Axes(QPainter& p, const SheetLayout::Graph& g, double angleStep, const QString& angleTitle, const QString& valueTitle,
-          int decimals, double unit = 1)
+void Axes(QPainter& p, const SheetLayout::Graph& g, double angleStep, const QString& angleTitle,
+          const QString& valueTitle, int decimals, double unit = 1)
 {
     p.setFont(PlotFont(13));
     const double step = NiceStep(g.high - g.low, 5);
@@ -284,7 +295,8 @@ void Axes(QPainter& p, const SheetLayout::Graph& g, double angleStep, const QStr
         p.drawLine(g.At(0, v), g.At(g.angleSpan, v));
         p.setPen(kInk);
         const QPointF left = g.At(0, v);
-        p.drawText(QRectF(left.x() - 66, left.y() - 9, 60, 18), Qt::AlignRight | Qt::AlignVCenter, PlotNumber(v / unit, shown));
+        p.drawText(QRectF(left.x() - 66, left.y() - 9, 60, 18), Qt::AlignRight | Qt::AlignVCenter,
+                   PlotNumber(v / unit, shown));
     }
     for (double a = 0; a <= g.angleSpan + 1e-9; a += angleStep) {
         const QPointF bottom = g.At(a, g.low);
@@ -332,10 +344,12 @@ void DrawLean(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     QString at;
     for (double rho : f.sealLeanMaxAt)
         at += (at.isEmpty() ? "" : ", ") + PlotNumber(rho, 2) + PlotText("°");
-    p.drawText(QRectF(g.frame.left() + 8, g.frame.top() + 4, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)").arg(PlotFigure(f.sealLeanMax, 4), PlotFigure(f.sealLeanFormula, 4)));
-    p.drawText(QRectF(g.frame.left() + 8, g.frame.bottom() - 24, g.frame.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText("ローター角 / at rotor angles %1").arg(at));
+    p.drawText(QRectF(g.frame.left() + 8, g.frame.top() + 4, g.frame.width() - 16, 20),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               PlotText("最大 / largest %1°  (arcsin(3e/R) = %2°, 破線 / dashed)")
+                   .arg(PlotFigure(f.sealLeanMax, 4), PlotFigure(f.sealLeanFormula, 4)));
+    p.drawText(QRectF(g.frame.left() + 8, g.frame.bottom() - 24, g.frame.width() - 16, 20),
+               Qt::AlignLeft | Qt::AlignVCenter, PlotText("ローター角 / at rotor angles %1").arg(at));
 }
 
 void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
@@ -371,25 +385,33 @@ void DrawVolume(QPainter& p, const SheetLayout& l, const RotorDesign& d)
     const struct {
         const DeadCentre& centre;
         const char* label;
-    } marks[] = {{dc.overlapTop, "上死点・オーバーラップ / overlap TDC"}, {dc.intakeBottom, "下死点 / BDC"},
-                 {dc.firingTop, "上死点・点火 / firing TDC"}, {dc.expansionBottom, "下死点 / BDC"}};
+    } marks[] = {{dc.overlapTop, "上死点・オーバーラップ / overlap TDC"},
+                 {dc.intakeBottom, "下死点 / BDC"},
+                 {dc.firingTop, "上死点・点火 / firing TDC"},
+                 {dc.expansionBottom, "下死点 / BDC"}};
     for (const auto& m : marks) {
         // The bottom dead centres along the top, the top ones on a row below; one at the cycle's
         // start is marked at its end too.
         const bool top = m.centre.volume < f.minVolume + 0.5 * f.displacement;
-        for (double shaft : {static_cast<double>(m.centre.shaftAngle), m.centre.shaftAngle + 1.0 * kCycleShaftDegrees}) {
+        for (double shaft :
+             {static_cast<double>(m.centre.shaftAngle), m.centre.shaftAngle + 1.0 * kCycleShaftDegrees}) {
             if (shaft > kCycleShaftDegrees)
                 continue;
             const double x = g.At(shaft, 0).x();
-            const bool first = shaft < 1, last = shaft > kCycleShaftDegrees - 1;
+            const bool first = shaft<1, last = shaft> kCycleShaftDegrees - 1;
             const Qt::Alignment align = first ? Qt::AlignLeft : last ? Qt::AlignRight : Qt::AlignHCenter;
-            const QRectF box(first ? x + 6 : last ? x - 126 : x - 120, labels + (top ? 20 : 0), first || last ? 120 : 240, 20);
+            const QRectF box(first  ? x + 6
+                             : last ? x - 126
+                                    : x - 120,
+                             labels + (top ? 20 : 0), first || last ? 120 : 240, 20);
             p.setPen(kInk);
             p.drawText(box, static_cast<int>(align | Qt::AlignVCenter), PlotText(m.label));
         }
     }
-    LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kFlank, 2.4), PlotText("設計フランクとリセス / design flank and recess"));
-    LegendLine(p, {g.At(100, 0).x(), labels + 72}, QPen(kEnvelope, 1.6, Qt::DashLine), PlotText("内包絡線 / inner envelope"));
+    LegendLine(p, {g.At(100, 0).x(), labels + 52}, QPen(kFlank, 2.4),
+               PlotText("設計フランクとリセス / design flank and recess"));
+    LegendLine(p, {g.At(100, 0).x(), labels + 72}, QPen(kEnvelope, 1.6, Qt::DashLine),
+               PlotText("内包絡線 / inner envelope"));
     const QPointF lowest = g.At(dc.overlapTop.shaftAngle, dc.overlapTop.volume);
     p.setPen(Qt::NoPen);
     p.setBrush(kFlank);
@@ -420,10 +442,10 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
         const char* label;
         QString value;
     } rows[] = {
-        {"創成半径・偏心量・幅 / R, e, B",
-         Figures({in.generatingRadius, in.eccentricity, in.width}, 3, length, scale)},
+        {"創成半径・偏心量・幅 / R, e, B", Figures({in.generatingRadius, in.eccentricity, in.width}, 3, length, scale)},
         {"トロコイド定数 K = R/e / trochoid constant", SheetKFigure(d.Curve().K(), 4)},
-        {"長軸・短軸の半径 / major, minor semi-axis", Figures({d.MajorSemiAxis(), d.MinorSemiAxis()}, 3, length, scale)},
+        {"長軸・短軸の半径 / major, minor semi-axis",
+         Figures({d.MajorSemiAxis(), d.MinorSemiAxis()}, 3, length, scale)},
         {"内包絡線・フランクの中央 / envelope's, flank's middle",
          Figures({d.EnvelopeMiddle(), d.FlankMiddle()}, 3, length, scale)},
         {"行程容積（積分） / displacement (integrated)", Figures({f.displacement}, 2, volume, scale)},
@@ -474,8 +496,8 @@ void DrawFigures(QPainter& p, const SheetLayout& l, const RotorDesign& d, const 
     QString units = PlotText("モデル単位 / model units; 容積はその3乗 / volumes in their cubes");
     if (scale)
         units += PlotText("; 1 単位 = %1 mm / 1 unit = %1 mm").arg(PlotFigure(scale->MillimetresPerUnit(), 3));
-    p.drawText(QRectF(l.figures.left() + 14, l.figures.bottom() - 24, l.figures.width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               units);
+    p.drawText(QRectF(l.figures.left() + 14, l.figures.bottom() - 24, l.figures.width() - 28, 20),
+               Qt::AlignLeft | Qt::AlignVCenter, units);
     if (!notes.empty()) {
         p.setPen(kWarningInk);
         p.drawText(QRectF(l.figures.left() + 14, l.figures.top() + 8, l.figures.width() - 28, 24),
@@ -577,7 +599,8 @@ QImage DrawDesignSheet(const RotorDesign& d, const OptionalScale& scale)
     p.setFont(PlotFont(24, true));
     p.drawText(l.title, Qt::AlignCenter,
                PlotText("トロコイド設計図 / Trochoid design sheet:  R %1, e %2, B %3  (K = %4)")
-                   .arg(PlotFigure(in.generatingRadius, 3), PlotFigure(in.eccentricity, 3), PlotFigure(in.width, 3), SheetKFigure(d.Curve().K(), 3)));
+                   .arg(PlotFigure(in.generatingRadius, 3), PlotFigure(in.eccentricity, 3), PlotFigure(in.width, 3),
+                        SheetKFigure(d.Curve().K(), 3)));
 
     Panel(p, QRectF(20, 60, 780, 560), "ハウジングとローター / Housing and rotor");
     DrawHousing(p, l, d);

@@ -31,7 +31,7 @@ struct SheetLayout {
     // A cross-section in the housing's frame (y right, z up) at a uniform scale.
     struct Section {
         QRectF frame;
-        QPointF centre;   // the pixel of `middle`
+        QPointF centre;  // the pixel of `middle`
         trochoid::Vec2 middle;
         double scale = 1;  // pixels per model unit
         QPointF At(trochoid::Vec2 p) const;

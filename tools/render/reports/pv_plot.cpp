@@ -44,7 +44,8 @@ QString TickText(double value)
     if (value >= 1e5) {
         const int power = static_cast<int>(std::floor(std::log10(value) + 1e-9));
         const double mantissa = value / std::pow(10, power);
-        return PlotNumber(mantissa, std::fabs(mantissa - std::round(mantissa)) < 1e-6 ? 0 : 1) + "e" + QString::number(power);
+        return PlotNumber(mantissa, std::fabs(mantissa - std::round(mantissa)) < 1e-6 ? 0 : 1) + "e" +
+               QString::number(power);
     }
     if (value >= 100 || value == std::floor(value))
         return PlotNumber(value, 0);
@@ -88,7 +89,8 @@ void DrawPanel(QPainter& p, const PvPanel& panel, const IdealCycle& cycle, const
 
     // The events on the loop, with the pressures on both sides of the jumps.
     const CycleEvents e = m.IdealCycleEvents();
-    const double trapped = m.VolumeAt(e.intakeCloses), fired = m.VolumeAt(e.firing), opened = m.VolumeAt(e.exhaustOpens);
+    const double trapped = m.VolumeAt(e.intakeCloses), fired = m.VolumeAt(e.firing),
+                 opened = m.VolumeAt(e.exhaustOpens);
     // Each pair that a small jump brings together keeps one label above and one below.
     const struct {
         double volume, pressure;
@@ -152,7 +154,8 @@ PvPanel PvPlotPanel(const IdealCycle& cycle, int panel)
     return p;
 }
 
-QImage DrawPvPlot(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& s, const OptionalScale& scale)
+QImage DrawPvPlot(const EngineMeasurement& m, const IdealCycle& cycle, const CycleSettings& s,
+                  const OptionalScale& scale)
 {
     QImage image(kPvPlotWidth, kPvPlotHeight, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -25,5 +25,6 @@ void PutEngineDisplacement(QJsonObject& report, double chamberDisplacement, cons
 {
     PutFigure(report, "engine_displacement", kRotors * chamberDisplacement, Dimension::Volume, scale);
     report["engine_displacement_convention"] = QString("one chamber per rotor per shaft turn: %1 rotors x "
-                                                       "chamber_displacement_model").arg(kRotors);
+                                                       "chamber_displacement_model")
+                                                   .arg(kRotors);
 }

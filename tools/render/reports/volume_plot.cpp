@@ -61,10 +61,8 @@ struct PhaseLabel {
     const char* english;
 };
 const PhaseLabel kPhaseLabels[] = {
-    {PortPhase::Exhaust, "排気ポート開", "exhaust open"},
-    {PortPhase::Overlap, "重なり（両方開）", "overlap"},
-    {PortPhase::Intake, "吸気ポート開", "intake open"},
-    {PortPhase::Compression, "閉・圧縮", "shut, compressed"},
+    {PortPhase::Exhaust, "排気ポート開", "exhaust open"},  {PortPhase::Overlap, "重なり（両方開）", "overlap"},
+    {PortPhase::Intake, "吸気ポート開", "intake open"},    {PortPhase::Compression, "閉・圧縮", "shut, compressed"},
     {PortPhase::Expansion, "閉・膨張", "shut, expanding"},
 };
 
@@ -111,8 +109,12 @@ QColor PhaseColour(PortPhase phase)
 
 QColor MeanBandColour(const uint8_t* texels, const AtlasBand& band)
 {
-    const auto first = [](float c) { return std::clamp(static_cast<int>(std::ceil(c * kAtlasSize - 0.5f)), 0, kAtlasSize - 1); };
-    const auto last = [](float c) { return std::clamp(static_cast<int>(std::floor(c * kAtlasSize - 0.5f)), 0, kAtlasSize - 1); };
+    const auto first = [](float c) {
+        return std::clamp(static_cast<int>(std::ceil(c * kAtlasSize - 0.5f)), 0, kAtlasSize - 1);
+    };
+    const auto last = [](float c) {
+        return std::clamp(static_cast<int>(std::floor(c * kAtlasSize - 0.5f)), 0, kAtlasSize - 1);
+    };
     double sum[3] = {};
     long count = 0;
     for (int row = first(band.t0); row <= last(band.t1); ++row)
@@ -210,12 +212,14 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     p.save();
     p.setClipRect(bar);
     for (const StrokeSpan& s : StrokeSpans(d)) {
-        for (double turn : {0.0, -double(kCycleShaftDegrees)}) {  // a stroke that runs round the end shows at the start too
+        for (double turn :
+             {0.0, -double(kCycleShaftDegrees)}) {  // a stroke that runs round the end shows at the start too
             const double x0 = frame.At(s.from + turn, 0).x(), x1 = frame.At(s.to + turn, 0).x();
             const QRectF box(x0, bar.top(), x1 - x0, bar.height());
             p.setPen(QPen(Qt::black, 1));
-            p.setBrush(s.stroke == EngineStroke::Compression || s.stroke == EngineStroke::Exhaust ? QColor(235, 235, 235)
-                                                                                                  : QColor(255, 255, 255));
+            p.setBrush(s.stroke == EngineStroke::Compression || s.stroke == EngineStroke::Exhaust
+                           ? QColor(235, 235, 235)
+                           : QColor(255, 255, 255));
             p.drawRect(box);
             p.drawText(box, Qt::AlignCenter,
                        PlotText(StrokeJapanese(s.stroke)) + " " + PlotText(EngineStrokeName(s.stroke)));
@@ -341,7 +345,8 @@ QImage DrawVolumePlot(const EngineMeasurement& m, const uint8_t* texels, const O
     // The display bands' legend along the bottom.
     const double legendY = frame.Ribbon(2).bottom() + 16;
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, legendY - 3, area.left() - 8, 22), Qt::AlignRight | Qt::AlignVCenter, PlotText("表示帯 bands"));
+    p.drawText(QRectF(0, legendY - 3, area.left() - 8, 22), Qt::AlignRight | Qt::AlignVCenter,
+               PlotText("表示帯 bands"));
     double x = area.left();
     for (const BandLabel& label : kBandLabels) {
         p.fillRect(QRectF(x, legendY, 26, 16), BandColour(texels, label.band));
