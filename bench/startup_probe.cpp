@@ -5,8 +5,11 @@
 //   --exit       return at once from main: the cost of loading the program and its libraries
 //   --phases     the whole first frame as velkor-render draws it (scene, overlay, PNG), printing
 //                how long each step took
+//   --draw W H   create a W x H view with the stroke display on, draw its first scene, exit: a
+//                still's drawing alone, for holding velkor-render's still of that size against
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -72,10 +75,16 @@ int main(int argc, char** argv)
 {
     const char* mode = argc > 1 ? argv[1] : "";
     const bool phases = std::strcmp(mode, "--phases") == 0;
+    const bool draw = std::strcmp(mode, "--draw") == 0 && argc == 4;
     if (std::strcmp(mode, "--exit") == 0)
         return 0;
-    if (*mode && !phases) {
-        std::fprintf(stderr, "usage: velkor-startup-probe [--exit | --phases]\n");
+    int width = kBenchWidth, height = kBenchHeight;
+    if (draw) {
+        width = std::atoi(argv[2]);
+        height = std::atoi(argv[3]);
+    }
+    if ((*mode && !phases && !draw) || width < 1 || height < 1) {
+        std::fprintf(stderr, "usage: velkor-startup-probe [--exit | --phases | --draw WIDTH HEIGHT]\n");
         return 2;
     }
 
@@ -88,11 +97,14 @@ int main(int argc, char** argv)
     timer.Done("GUI application (offscreen)");
 
     const std::unique_ptr<ViewState> vs = NewViewState();
+    vs->m_showStrokes = draw ? 1 : 0;
     OffscreenView view;
     std::string reason;
-    if (!view.Create(*vs, kBenchWidth, kBenchHeight, VELKOR_DEFAULT_ATLAS, &reason))
+    if (!view.Create(*vs, width, height, VELKOR_DEFAULT_ATLAS, &reason))
         return Fail("view", reason);
     timer.Done("view (context, state, atlas)");
+    if (draw)
+        view.PaintScene(*vs);  // RenderFrame ends with glFinish: the frame is drawn
     if (!phases)
         return 0;
 

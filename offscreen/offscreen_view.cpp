@@ -47,5 +47,7 @@ void OffscreenView::Paint(ViewState& vs, PaintTarget& target) { OffscreenGL(*thi
 
 std::vector<uint8_t> OffscreenView::ReadScene() const { return m_context->ReadPixels(); }
 
+void OffscreenView::ReadScene(uint8_t* top, size_t bytesPerLine) const { m_context->ReadPixelsBgra(top, bytesPerLine); }
+
 int OffscreenView::Width() const { return m_context->Width(); }
 int OffscreenView::Height() const { return m_context->Height(); }

@@ -46,6 +46,9 @@ public:
     // The framebuffer, which holds the scene alone (the overlay never draws into it): RGBA bytes,
     // top row first.
     std::vector<uint8_t> ReadScene() const;
+    // The same into Height() rows of `bytesPerLine` bytes at `top`, as 32-bit pixels in blue,
+    // green, red, alpha byte order (a 32-bit RGB picture's own layout), with nothing converted.
+    void ReadScene(uint8_t* top, size_t bytesPerLine) const;
 
     int Width() const;
     int Height() const;

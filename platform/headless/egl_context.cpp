@@ -2,7 +2,7 @@
 // EGL, since the GL 1.1 headers the rest of the program uses do not declare them.
 #include "platform/headless/egl_context.h"
 
-#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include <EGL/egl.h>
@@ -140,6 +140,13 @@ bool HeadlessGLContext::Create(int width, int height, std::string* reason)
             throw std::bad_alloc();
         return Fail(reason, "the framebuffer object is incomplete");
     }
+    // Mesa hands the rows over top first as it reads them back (every driver of it has done so
+    // for twenty years); the pictures made from them start at the top.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || std::strstr(extensions, "GL_MESA_pack_invert") == nullptr) {
+        Destroy();
+        return Fail(reason, "this OpenGL cannot read its rows back top first (no GL_MESA_pack_invert)");
+    }
     m_width = width;
     m_height = height;
     return true;
@@ -147,18 +154,28 @@ bool HeadlessGLContext::Create(int width, int height, std::string* reason)
 
 std::vector<uint8_t> HeadlessGLContext::ReadPixels() const
 {
-    std::vector<uint8_t> rows(static_cast<size_t>(m_width) * m_height * 4);
-    if (rows.empty())
-        return rows;
+    std::vector<uint8_t> image(static_cast<size_t>(m_width) * m_height * 4);
+    if (!image.empty())
+        ReadTopDown(GL_RGBA, image.data(), static_cast<size_t>(m_width) * 4);
+    return image;
+}
+
+void HeadlessGLContext::ReadPixelsBgra(uint8_t* top, size_t bytesPerLine) const
+{
+    ReadTopDown(GL_BGRA, top, bytesPerLine);
+}
+
+void HeadlessGLContext::ReadTopDown(unsigned format, uint8_t* top, size_t bytesPerLine) const
+{
+    if (m_width < 1 || m_height < 1)
+        return;
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // GL's first row is the bottom one; images start at the top.
-    std::vector<uint8_t> image(rows.size());
-    const size_t stride = static_cast<size_t>(m_width) * 4;
-    for (int y = 0; y < m_height; ++y)
-        std::copy_n(rows.data() + (m_height - 1 - y) * stride, stride, image.data() + y * stride);
-    return image;
+    glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(bytesPerLine / 4));
+    glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);  // GL's first row is the bottom one
+    glReadPixels(0, 0, m_width, m_height, format, GL_UNSIGNED_BYTE, top);
+    glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 void HeadlessGLContext::Destroy()

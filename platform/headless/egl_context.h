@@ -20,12 +20,18 @@ public:
     bool Create(int width, int height, std::string* reason);
     // The framebuffer as RGBA bytes, top row first (as an image file stores it).
     std::vector<uint8_t> ReadPixels() const;
+    // The framebuffer as 32-bit pixels, blue, green, red and alpha bytes in that order, top row
+    // first, into Height() rows of `bytesPerLine` bytes at `top`: the layout of a 32-bit RGB
+    // picture on this little-endian machine, so nothing is converted on the way.
+    void ReadPixelsBgra(uint8_t* top, size_t bytesPerLine) const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
 private:
     void Destroy();
+    // Reads the framebuffer in `format` into rows of `bytesPerLine` bytes, top row first.
+    void ReadTopDown(unsigned format, uint8_t* top, size_t bytesPerLine) const;
 
     void* m_display = nullptr;
     void* m_context = nullptr;

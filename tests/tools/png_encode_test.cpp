@@ -55,7 +55,8 @@ TEST(PngEncode, EveryPictureDecodesToItsOwnPixels)
         // Compressed data past one IDAT chunk: 700 x 600 of noise stays above 1 MiB.
         {"two chunks", Pattern(700, 600, QImage::Format_RGB32), false, 1},
         {"too small for bands", Pattern(300, 200, QImage::Format_RGB32), false, 8},
-        // 9.6 MB of rows: four bands of 2 MiB or more, joined into one stream.
+        // 9.6 MB of rows: eighteen bands of 512 KiB shared out among four threads, joined into one
+        // stream.
         {"four bands", Pattern(2000, 1200, QImage::Format_ARGB32), true, 4},
         {"bands of a flat picture, each primed with the one before", Flat(1600, 1500), false, 3},
     };

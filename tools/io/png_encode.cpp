@@ -1,13 +1,15 @@
 // PNG encoding in memory: the rows filtered with the "sub" filter and compressed in one piece by
 // libdeflate at level 6, which gives about the bytes zlib's default gives in a third of its time,
-// or for a large picture given threads, in bands by zlib, one a thread, joined into one stream;
-// then the chunks laid out around them. Throws nothing: a failed allocation is the reason.
+// or for a large picture given threads, in bands by zlib, shared out among the threads as they
+// come free, joined into one stream; then the chunks laid out around them. Throws nothing: a failed allocation is the
+// reason.
 #include "tools/io/png_encode.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -16,10 +18,11 @@
 #include <vector>
 
 namespace {
-constexpr int kDeflateLevel = 6;                // libdeflate's, for a picture in one piece
-constexpr int kZlibLevel = 6;                   // zlib's, for one in bands
-constexpr size_t kBandBytes = size_t{2} << 20;  // the least a band is worth a thread for
-constexpr size_t kIdatChunk = 1 << 20;          // bytes of compressed data a chunk carries at most
+constexpr int kDeflateLevel = 6;                  // libdeflate's, for a picture in one piece
+constexpr int kZlibLevel = 6;                     // zlib's, for one in bands
+constexpr size_t kSplitBytes = size_t{4} << 20;   // the least picture worth compressing on threads
+constexpr size_t kBandBytes = size_t{512} << 10;  // a band's size: many more bands than threads
+constexpr size_t kIdatChunk = 1 << 20;            // bytes of compressed data a chunk carries at most
 
 void PutU32(std::string* out, uint32_t v)
 {
@@ -38,22 +41,28 @@ void PutChunk(std::string* out, const char type[4], const uint8_t* data, size_t 
     PutU32(out, libdeflate_crc32(0, out->data() + start, size + 4));
 }
 
-// Runs job(0) to job(count - 1) at once, job(0) on this thread; where no thread can be had, the
-// job runs here.
+// Runs job(0) to job(count - 1) on up to `threads` threads, this one among them, each taking the
+// next job as it comes free: a picture's detail lies mostly in its middle, so equal shares of rows
+// would leave most threads waiting for the one that got the engine. Where no thread can be had,
+// the jobs run here.
 template <typename Job>
-void RunAtOnce(size_t count, const Job& job)
+void ShareOut(size_t count, size_t threads, const Job& job)
 {
-    std::vector<std::thread> threads;
-    for (size_t i = 1; i < count; ++i) {
-        try {
-            threads.emplace_back(job, i);
-        } catch (const std::system_error&) {
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < count; i = next++)
             job(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < std::min(threads, count); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
         }
     }
-    if (count > 0)
-        job(0);
-    for (std::thread& thread : threads)
+    work();
+    for (std::thread& thread : helpers)
         thread.join();
 }
 
@@ -90,23 +99,31 @@ struct Rows {
     size_t size() const { return bytes; }
 };
 
+// Compressed bytes in a buffer sized for the worst case and left unset: only what the compressor
+// writes is ever touched, a small part of it.
+struct Compressed {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    const uint8_t* data() const { return bytes.get(); }
+};
+
 // The filtered rows as one zlib stream by libdeflate, in one piece.
-bool CompressWhole(const Rows& filtered, std::vector<uint8_t>* compressed)
+bool CompressWhole(const Rows& filtered, Compressed* compressed)
 {
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(kDeflateLevel);
     if (!compressor)
         return false;
-    size_t size = 0;
+    compressed->size = 0;
     try {
-        compressed->resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
-        size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), compressed->data(),
-                                        compressed->size());
+        const size_t bound = libdeflate_zlib_compress_bound(compressor, filtered.size());
+        compressed->bytes.reset(new uint8_t[bound]);
+        compressed->size = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
+                                                    compressed->bytes.get(), bound);
     } catch (const std::bad_alloc&) {
-        size = 0;
+        compressed->size = 0;
     }
     libdeflate_free_compressor(compressor);
-    compressed->resize(size);
-    return size > 0;
+    return compressed->size > 0;
 }
 
 // One band of the rows as raw deflate blocks, primed with the 32 KiB before it so that it
@@ -114,7 +131,7 @@ bool CompressWhole(const Rows& filtered, std::vector<uint8_t>* compressed)
 // block) unless it is the last band. Its Adler-32 comes with it.
 struct Band {
     size_t start, size;
-    std::vector<uint8_t> out;
+    Compressed out;
     uLong adler = 0;
     bool ok = false;
 };
@@ -127,36 +144,37 @@ void CompressBand(const Rows& filtered, bool last, Band* band)
     const size_t primed = std::min<size_t>(band->start, 32768);
     bool ok = primed == 0 ||
               deflateSetDictionary(&z, filtered.data() + band->start - primed, static_cast<uInt>(primed)) == Z_OK;
+    const size_t bound = deflateBound(&z, band->size) + 16;
     try {
-        band->out.resize(deflateBound(&z, band->size) + 16);
+        band->out.bytes.reset(new uint8_t[bound]);
     } catch (const std::bad_alloc&) {
         ok = false;
     }
     if (ok) {
         z.next_in = const_cast<Bytef*>(filtered.data() + band->start);
         z.avail_in = static_cast<uInt>(band->size);
-        z.next_out = band->out.data();
-        z.avail_out = static_cast<uInt>(band->out.size());
+        z.next_out = band->out.bytes.get();
+        z.avail_out = static_cast<uInt>(bound);
         ok = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH) == (last ? Z_STREAM_END : Z_OK) && z.avail_in == 0;
-        band->out.resize(band->out.size() - z.avail_out);
+        band->out.size = bound - z.avail_out;
     }
     deflateEnd(&z);
     band->adler = adler32(1, filtered.data() + band->start, static_cast<uInt>(band->size));
     band->ok = ok;
 }
 
-// The filtered rows as one zlib stream made of bands compressed on `threads` threads at once.
-bool CompressInBands(const Rows& filtered, size_t stride, int threads, std::vector<uint8_t>* compressed)
+// The filtered rows as one zlib stream made of bands of whole rows, compressed on `threads` threads.
+bool CompressInBands(const Rows& filtered, size_t stride, size_t threads, Compressed* compressed)
 {
     const size_t rows = filtered.size() / stride;
-    const size_t bands = std::min<size_t>(static_cast<size_t>(threads), rows);
+    const size_t bands = std::clamp<size_t>(filtered.size() / kBandBytes, 1, rows);
     std::vector<Band> parts(bands);
     for (size_t i = 0; i < bands; ++i) {
         const size_t first = rows * i / bands, end = rows * (i + 1) / bands;
         parts[i].start = first * stride;
         parts[i].size = (end - first) * stride;
     }
-    RunAtOnce(bands, [&](size_t i) { CompressBand(filtered, i + 1 == bands, &parts[i]); });
+    ShareOut(bands, threads, [&](size_t i) { CompressBand(filtered, i + 1 == bands, &parts[i]); });
     uLong adler = parts[0].adler;
     size_t size = 2 + 4;
     for (size_t i = 0; i < bands; ++i) {
@@ -164,16 +182,17 @@ bool CompressInBands(const Rows& filtered, size_t stride, int threads, std::vect
             return false;
         if (i > 0)
             adler = adler32_combine(adler, parts[i].adler, static_cast<z_off_t>(parts[i].size));
-        size += parts[i].out.size();
+        size += parts[i].out.size;
     }
-    compressed->clear();
-    compressed->reserve(size);
-    compressed->push_back(0x78);  // deflate, a 32 KiB window
-    compressed->push_back(0x9c);  // the default level; the check bits make the pair a multiple of 31
+    compressed->bytes.reset(new uint8_t[size]);
+    uint8_t* out = compressed->bytes.get();
+    *out++ = 0x78;  // deflate, a 32 KiB window
+    *out++ = 0x9c;  // the default level; the check bits make the pair a multiple of 31
     for (const Band& part : parts)
-        compressed->insert(compressed->end(), part.out.begin(), part.out.end());
+        out = std::copy_n(part.out.data(), part.out.size, out);
     for (int shift = 24; shift >= 0; shift -= 8)
-        compressed->push_back(static_cast<uint8_t>(adler >> shift));
+        *out++ = static_cast<uint8_t>(adler >> shift);
+    compressed->size = size;
     return true;
 }
 
@@ -186,21 +205,21 @@ bool Encode(const QImage& image, bool alpha, int threads, std::string* png)
     const Rows filtered{bytes.get(), stride * rows};
     // A picture worth splitting is filtered and compressed in bands on the threads given; every
     // other in one piece.
-    const size_t bands = std::min({static_cast<size_t>(std::max(1, threads)), filtered.size() / kBandBytes, rows});
-    std::vector<uint8_t> compressed;
-    if (bands > 1) {
-        RunAtOnce(bands, [&](size_t i) {
-            FilterRows(image, alpha, static_cast<int>(rows * i / bands), static_cast<int>(rows * (i + 1) / bands),
+    Compressed compressed;
+    if (threads > 1 && filtered.size() >= kSplitBytes && rows > 1) {
+        const size_t workers = static_cast<size_t>(threads), parts = std::min(workers, rows);
+        ShareOut(parts, workers, [&](size_t i) {
+            FilterRows(image, alpha, static_cast<int>(rows * i / parts), static_cast<int>(rows * (i + 1) / parts),
                        bytes.get());
         });
-        if (!CompressInBands(filtered, stride, static_cast<int>(bands), &compressed))
+        if (!CompressInBands(filtered, stride, workers, &compressed))
             return false;
     } else {
         FilterRows(image, alpha, 0, image.height(), bytes.get());
         if (!CompressWhole(filtered, &compressed))
             return false;
     }
-    const size_t size = compressed.size();
+    const size_t size = compressed.size;
 
     static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     png->reserve(size + size / kIdatChunk * 12 + 64);

@@ -10,5 +10,5 @@
 
 // Encodes `image` (any format; 8-bit RGB or RGBA in the file, as the picture has alpha or not)
 // into PNG bytes. Fails with a one-phrase reason ("out of memory", "the picture is empty"). A large
-// picture is compressed on up to `threads` threads at once (a band of at least 2 MiB of rows each).
+// picture (4 MiB of rows or more) is compressed on up to `threads` threads at once.
 Result<std::string> EncodePng(const QImage& image, int threads = 1);

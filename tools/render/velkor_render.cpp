@@ -263,7 +263,9 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
         else
             view.Paint(v, target);
     };
-    const auto painted = [&]() -> QImage { return options.noOverlay ? SceneImage(view) : target.Image(); };
+    const auto painted = [&]() -> QImage {
+        return options.noOverlay ? SceneImage(view, target.TakeAhead()) : target.Image();
+    };
 
     if (options.soak > 0) {
         const bool clean = RunSoak(*vs, options.soak, options.soakSeed, paint, stdout);
@@ -295,6 +297,7 @@ int Render(const RenderOptions& options, char** argv, Progress& progress)
             view.PaintScene(*vs);  // a frame nobody sees: its overlay would change nothing
             continue;
         }
+        target.Ahead(options.width, options.height);
         paint(*vs);
         const QImage image = painted();
         std::vector<FrameOutput> outputs;
