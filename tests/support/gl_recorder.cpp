@@ -119,6 +119,9 @@ GLenum GLAPIENTRY glGetError() { return GL_NO_ERROR; }
 const GLubyte* GLAPIENTRY glGetString(GLenum name)
 {
     static const GLubyte kVersion[] = "2.1 recorder";
+    static const GLubyte kExtensions[] = "GL_MESA_pack_invert";  // what the headless context asks for
+    if (name == GL_EXTENSIONS)
+        return kExtensions;
     return name == GL_VERSION ? kVersion : reinterpret_cast<const GLubyte*>("");
 }
 void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
