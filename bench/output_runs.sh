@@ -2,7 +2,7 @@
 # velkor-render's outputs, two builds side by side: frames a second for each kind of output
 # (the frames drawn alone, a PNG sequence, an animated WebP with and without the stroke display)
 # at 700 x 540 and 1920 x 1080, on two pinned cores and on all; a 3840 x 2160 still against its
-# drawing; the peak resident size of a 3,000-frame animation; --report; and the bytes written.
+# drawing alone (velkor-startup-probe --draw, beside AFTER); the peak resident size of a 3,000-frame animation; --report; and the bytes written.
 # Every run is a process of its own, the builds alternating, which goes first alternating too;
 # each figure is the median of the rounds. Frames a second come from a run of N frames less a
 # run of one, so start-up is left out. Writes a Markdown section to OUT and prints it.
@@ -86,35 +86,59 @@ for pin in two all; do
   done
 done
 
-# A 3840 x 2160 still: its cost beyond start-up (a run at 1 x 1) against its drawing (the frames
-# drawn before it in a run of five, the scene alone, a frame's share).
+# A 3840 x 2160 still (the stroke display on) against its drawing. Written: velkor-render's run
+# less its run of a 1 x 1 still (start-up). Drawn: velkor-startup-probe --draw, the same program's
+# view made at that size and its first scene drawn, less the same at 1 x 1; the drawing code is
+# the same in both builds, so it is measured with this one. Also a later frame's drawing (the
+# frames before the last in a run of five, a frame's share) and the whole runs, start-up and all.
+probe=$(dirname "$after")/velkor-startup-probe
+still_rounds=$((rounds * 3))
 {
-  echo "| 3840 x 2160 still, on all cores | before | after |"
+  echo "| 3840 x 2160 still, stroke display, on all cores, medians of $still_rounds rounds | before | after |"
   echo "|---|---|---|"
 } >"$work/still.md"
-declare -A cost=() draw=() size=()
-for build in before after; do cost[$build]="" draw[$build]=""; done
-for ((round = 0; round < rounds; ++round)); do
+declare -A cost=() later=() whole=() size=()
+for build in before after; do cost[$build]="" later[$build]="" whole[$build]=""; done
+drawn="" drawn_whole=""
+for ((round = 0; round < still_rounds; ++round)); do
+  read -r p0 _ <<<"$(measure "$probe" --draw 1 1)"
+  read -r p1 _ <<<"$(measure "$probe" --draw 3840 2160)"
+  drawn+="$(awk -v a="$p0" -v b="$p1" 'BEGIN { print (b - a) * 1000 }') "
+  drawn_whole+="$(awk -v b="$p1" 'BEGIN { print b * 1000 }') "
   for build in before after; do
     bin=$before
     [ "$build" = after ] && bin=$after
     read -r t0 _ <<<"$(measure "$bin" --atlas "$atlas" --width 1 --height 1 --strokes --out tiny.png)"
     read -r t1 _ <<<"$(measure "$bin" --atlas "$atlas" --width 3840 --height 2160 --strokes --out big.png)"
-    read -r t2 _ <<<"$(measure "$bin" --atlas "$atlas" --width 3840 --height 2160 --strokes --frames 5 --out big.png)"
-    cost[$build]+="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) * 1000 }') "
-    draw[$build]+="$(awk -v a="$t1" -v b="$t2" 'BEGIN { print (b - a) * 1000 / 4 }') "
     size[$build]=$(wc -c <big.png)
+    cost[$build]+="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) * 1000 }') "
+    whole[$build]+="$(awk -v b="$t1" 'BEGIN { print b * 1000 }') "
+    if ((round < rounds)); then
+      read -r t2 _ <<<"$(measure "$bin" --atlas "$atlas" --width 3840 --height 2160 --strokes --frames 5 --out big.png)"
+      later[$build]+="$(awk -v a="$t1" -v b="$t2" 'BEGIN { print (b - a) * 1000 / 4 }') "
+    fi
   done
 done
+mid() { tr ' ' '\n' <<<"$1" | grep . | median; }
+d=$(mid "$drawn") dw=$(mid "$drawn_whole")
 row() {  # LABEL ARRAY-NAME
-  local label=$1 name=$2 b a
+  local label=$1 name=$2
   local -n values=$name
-  b=$(tr ' ' '\n' <<<"${values[before]}" | grep . | median)
-  a=$(tr ' ' '\n' <<<"${values[after]}" | grep . | median)
-  printf '| %s | %.0f | %.0f |\n' "$label" "$b" "$a" >>"$work/still.md"
+  printf '| %s | %.0f | %.0f |\n' "$label" "$(mid "${values[before]}")" "$(mid "${values[after]}")" >>"$work/still.md"
+}
+ratio() {  # LABEL ARRAY-NAME DRAWN
+  local label=$1 name=$2 drawn=$3
+  local -n values=$name
+  printf '| %s | %.2f | %.2f |\n' "$label" "$(awk -v a="$(mid "${values[before]}")" -v d="$drawn" 'BEGIN { print a / d }')" \
+    "$(awk -v a="$(mid "${values[after]}")" -v d="$drawn" 'BEGIN { print a / d }')" >>"$work/still.md"
 }
 row "the still written, less start-up (ms)" cost
-row "a frame's drawing, the scene alone (ms)" draw
+printf '| the still drawn alone, less start-up (ms) | %.0f | %.0f |\n' "$d" "$d" >>"$work/still.md"
+ratio "written / drawn, less start-up" cost "$d"
+row "the whole run writing the still (ms)" whole
+printf '| the whole run drawing it alone (ms) | %.0f | %.0f |\n' "$dw" "$dw" >>"$work/still.md"
+ratio "written / drawn, whole runs" whole "$dw"
+row "a later frame's drawing, the scene alone (ms)" later
 printf '| bytes | %s | %s |\n' "${size[before]}" "${size[after]}" >>"$work/still.md"
 
 # A long animation's memory: the peak resident size of 3,000 frames at 400 x 308, once each.
