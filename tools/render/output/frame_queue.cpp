@@ -3,6 +3,7 @@
 // that frame and drops the frames after it; steps run outside the lock.
 #include "tools/render/output/frame_queue.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void FrameQueue::Stop(const std::string& failure)
 
 void FrameQueue::Work()
 {
+    pthread_setname_np(pthread_self(), "encoder");  // as profilers and top -H show it
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_stopping || !m_toEncode.empty(); });
@@ -115,6 +117,7 @@ void FrameQueue::Work()
 
 void FrameQueue::WriteInOrder()
 {
+    pthread_setname_np(pthread_self(), "writer");
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         const auto ready = [this] {

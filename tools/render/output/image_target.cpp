@@ -1,6 +1,7 @@
 // Frames as velkor-render writes them: RGB32 images, the overlay painted on the image itself.
 #include "tools/render/output/image_target.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@ void PictureAhead::Start(int width, int height)
         return;
     try {
         m_thread = std::thread([this, width, height] {
+            pthread_setname_np(pthread_self(), "picture");
             QImage picture(width, height, QImage::Format_RGB32);
             if (picture.isNull())
                 return;  // no memory: the read-back makes its own, and says so
