@@ -1,6 +1,6 @@
 // The GL view window: its pixel format and context, the gathering of invalidations into one
 // paint, exposure and resizing, and the presentation of a frame (overlay into the back buffer,
-// then the swap).
+// then the swap; a tick's frame at its pace's time, shown first whenever anything else comes).
 #include "platform/qt/qt_gl_view_surface.h"
 
 #include <QApplication>
@@ -49,6 +49,9 @@ QtGLViewSurface::QtGLViewSurface(CWnd& view) : QtViewSurface(view)
     m_container->setFocusPolicy(Qt::StrongFocus);
     m_container->setMinimumSize(1, 1);
     m_container->installEventFilter(this);
+    m_presentTimer.setSingleShot(true);
+    m_presentTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_presentTimer, &QTimer::timeout, this, [this] { Present(); });
 }
 
 QtGLViewSurface::~QtGLViewSurface()
@@ -135,6 +138,7 @@ BOOL QtGLViewSurface::MakeCurrent(bool current)
     }
     if (!m_contextLive)
         return FALSE;
+    PresentHeld();  // the held frame is in the back buffer the view is about to use
     return m_context->makeCurrent(this) ? TRUE : FALSE;
 }
 
@@ -142,6 +146,8 @@ void QtGLViewSurface::DeleteContext()
 {
     if (m_context && QOpenGLContext::currentContext() == m_context.get())
         m_context->doneCurrent();
+    m_presentTimer.stop();  // a frame held goes with its context
+    m_swapRequested = false;
     m_context.reset();
     m_contextLive = false;
     m_frontIntact = false;
@@ -167,6 +173,10 @@ QPaintDevice* QtGLViewSurface::OverlayDevice()
 
 void QtGLViewSurface::RequestPaint()
 {
+    if (!m_invalid) {
+        m_lastRequestAt = m_requestedAt;
+        m_requestedAt = Clock::now();
+    }
     m_invalid = true;
     PostPaint();
 }
@@ -193,7 +203,7 @@ bool QtGLViewSurface::event(QEvent* event)
         // frame at its size: as with a window system's own paint message, nothing is left to do.
         m_paintPosted = false;
         if (m_invalid)
-            Paint();
+            Paint(false, true);
         else if (m_showAgain)
             Paint(true);
         return true;
@@ -228,6 +238,7 @@ void QtGLViewSurface::ForwardKey(QKeyEvent* event)
 
 void QtGLViewSurface::exposeEvent(QExposeEvent* event)
 {
+    PresentHeld();
     if (!isExposed()) {
         // On Wayland this window loses its exposure when the compositor sends no frame callback
         // for its last frame within 100 ms, and it may not have shown that frame at all: weston
@@ -256,6 +267,7 @@ void QtGLViewSurface::exposeEvent(QExposeEvent* event)
 
 void QtGLViewSurface::resizeEvent(QResizeEvent* event)
 {
+    PresentHeld();
     m_frontIntact = false;
     // A size a paint has told the view already (it drew at it): the window system's resize came
     // after that paint, and the last frame is shown once more, without a step of its own.
@@ -297,8 +309,9 @@ void QtGLViewSurface::mousePressEvent(QMouseEvent* event)
         m_container->setFocus(Qt::MouseFocusReason);
 }
 
-void QtGLViewSurface::Paint(bool again)
+void QtGLViewSurface::Paint(bool again, bool paced)
 {
+    PresentHeld();
     if (!FrameExposed())
         return;
     // A new geometry is this window's at once, its resize event comes later: the view learns the
@@ -314,13 +327,16 @@ void QtGLViewSurface::Paint(bool again)
     m_showAgain = false;
     m_swapRequested = false;
     m_overlayArea = QRect();
+    const Clock::time_point requested = m_requestedAt, previous = m_lastRequestAt;
     QPointer<QWidget> alive(m_container);
     m_showingAgain = again;
     PaintMessage();
     if (!alive)
         return;
     m_showingAgain = false;
-    if (m_swapRequested)
+    if (m_swapRequested && paced && !forResize)
+        PresentInPace(requested, previous);
+    else if (m_swapRequested)
         Present();
     // Size messages that came together (a burst of resizes) take a paint each.
     if (m_sizesUnpainted > 0)
@@ -336,8 +352,36 @@ bool QtGLViewSurface::FrameExposed() const
     return frame != nullptr && frame->isExposed();
 }
 
+void QtGLViewSurface::PresentInPace(Clock::time_point requested, Clock::time_point requestBefore)
+{
+    // Shown a steady time after the invalidation (the tick) that asked for it rather than as soon
+    // as drawn: a frame drawn a little slower than those before comes at the same point of its
+    // period, and the drawing's variations stay off the screen.
+    const auto since = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration_cast<PresentPace::Duration>(to - from);
+    };
+    const Clock::time_point now = Clock::now();
+    const PresentPace::Duration period = requestBefore == Clock::time_point{} ? PresentPace::Duration::zero()
+                                                                              : since(requestBefore, requested);
+    const PresentPace::Duration due = m_pace.Due(since(requested, now), period);
+    const auto wait = std::chrono::round<std::chrono::milliseconds>(due - since(requested, now));
+    if (wait <= std::chrono::milliseconds::zero()) {
+        Present();
+        return;
+    }
+    m_frontIntact = false;  // the window shows the frame before until the timer presents this one
+    m_presentTimer.start(wait);
+}
+
+void QtGLViewSurface::PresentHeld()
+{
+    if (m_presentTimer.isActive())
+        Present();
+}
+
 void QtGLViewSurface::Present()
 {
+    m_presentTimer.stop();
     m_swapRequested = false;
     if (!m_contextLive || !m_context->makeCurrent(this))
         return;

@@ -1,8 +1,9 @@
 // The view's surface where the platform has GL: a native GL window of its own (a QWindow with its
 // own QOpenGLContext, 2.1 compatibility for the fixed-function pipeline) inside a window container
 // in the frame. A swap is a real buffer swap: the overlay, painted by the raster engine into an
-// image, is drawn into the back buffer first, inside the GL state bracket. Only for a platform
-// that can show GL windows; between messages no context is current.
+// image, is drawn into the back buffer first, inside the GL state bracket; a frame the ticks ask
+// for is swapped at its pace's time (PresentPace), any other at once. Only for a platform that
+// can show GL windows; between messages no context is current.
 #pragma once
 
 #include <QImage>
@@ -12,9 +13,12 @@
 #include <QRegion>
 #include <QSize>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <memory>
 
+#include "platform/present_pace.h"
 #include "platform/qt/qt_view_surface.h"
 
 class QtGLViewSurface : public QWindow, public QtViewSurface {
@@ -63,9 +67,12 @@ protected:
     bool HasSize() const override { return m_sized; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     // One paint: the view's message, then (when the view swapped) the overlay and the real swap.
-    // `again`: only to show the last frame once more.
-    void Paint(bool again = false);
+    // `again`: only to show the last frame once more. `paced`: the paint the view's invalidations
+    // asked for, whose frame is shown at its pace's time rather than at once.
+    void Paint(bool again = false, bool paced = false);
     // One paint soon, for the view's invalidations and the frame to be shown again alike.
     void PostPaint();
     // A key this window got from the window system, to where the frame's window sends its own.
@@ -77,6 +84,12 @@ private:
     // The window's size in device pixels, as the window system has it.
     QSize DeviceSize() const { return size() * devicePixelRatio(); }
     void Present();
+    // Presents the frame just drawn at its pace's time after `requested`, the invalidation that
+    // asked for it (`requestBefore`: the one before, or no time).
+    void PresentInPace(Clock::time_point requested, Clock::time_point requestBefore);
+    // Shows the frame drawn and not shown yet, if there is one: before anything else uses the
+    // window or its context.
+    void PresentHeld();
     void DrawOverlayIntoBackBuffer();
 
     QPointer<QWidget> m_container;  // owns this window; the frame owns the container
@@ -99,4 +112,10 @@ private:
     bool m_frontIntact = false;    // the window shows the last swapped frame, untouched since
     QImage m_overlay;              // device pixels, transparent but for what the overlay painted
     QRect m_overlayArea;           // what the overlay painted this paint, in the window's units
+
+    // When the frame is shown.
+    Clock::time_point m_requestedAt;    // the first invalidation the coming paint gathers
+    Clock::time_point m_lastRequestAt;  // and the one before
+    PresentPace m_pace;
+    QTimer m_presentTimer;  // runs while a drawn frame waits for its time (single shot)
 };

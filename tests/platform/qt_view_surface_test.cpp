@@ -15,8 +15,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <GL/gl.h>
 
 #include "platform/create_context.h"
 #include "platform/frame_wnd.h"
@@ -57,6 +61,14 @@ QWindow* NestedGLWindow()
 // Whether this run's display offers GL: told by the environment the test was started with.
 bool DisplayHasGL() { return qEnvironmentVariable("QT_XCB_GL_INTEGRATION") != QStringLiteral("none"); }
 
+// The current context's back buffer all `colour`.
+void ClearTo(QRgb colour)
+{
+    glClearColor(static_cast<float>(qRed(colour)) / 255.0f, static_cast<float>(qGreen(colour)) / 255.0f,
+                 static_cast<float>(qBlue(colour)) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 constexpr COLORREF kTextColour = RGB(255, 255, 0);
 constexpr COLORREF kCellColour = RGB(255, 0, 0);
 
@@ -74,6 +86,19 @@ public:
     std::vector<BOOL> swapped, textOut;
     std::vector<std::string> log;  // size, key, move and timer messages in arrival order
     int cx = -1, cy = -1;
+    QRgb paintColour = 0;              // what a paint clears the back buffer to, when not 0
+    bool drawsNothing = false;         // a paint that leaves the picture as it is (a still engine's)
+    std::function<void()> afterPaint;  // once, first thing after the next paint
+
+    // The context outside a paint, as the engine view's resize uses it: the back buffer cleared
+    // to `colour`, no swap.
+    void ClearWithoutSwap(QRgb colour)
+    {
+        CClientDC dc(this);
+        wglMakeCurrent(dc.m_hDC, context);
+        ClearTo(colour);
+        wglMakeCurrent(dc.m_hDC, nullptr);
+    }
 
     SurfaceView() { last = this; }
     ~SurfaceView() override
@@ -83,13 +108,19 @@ public:
     }
     void OnDraw(CDC* pDC) override
     {
+        if (drawsNothing)
+            return;
         wglMakeCurrent(pDC->m_hDC, context);
         currentAtPaint.push_back(wglGetCurrentContext() != nullptr);
+        if (paintColour != 0)
+            ClearTo(paintColour);
         swapped.push_back(::SwapBuffers(pDC->m_hDC));
         wglMakeCurrent(pDC->m_hDC, nullptr);
         pDC->SetTextColor(kTextColour);
         pDC->SetBkColor(kCellColour);
         textOut.push_back(pDC->TextOut(10, 10, "1234 rpm", 8));
+        if (afterPaint)  // next in the event loop, before any timer
+            QMetaObject::invokeMethod(qApp, std::exchange(afterPaint, nullptr), Qt::QueuedConnection);
     }
 
 protected:
@@ -239,6 +270,48 @@ TEST_F(QtViewSurfaceTest, EveryPaintDrawsTheOverlayThroughThePaintContext)
     if (!DisplayHasGL()) {
         // No picture: the background is the colour the GL view clears to.
         EXPECT_EQ(shown.pixel(shown.width() - 5, shown.height() - 5), qRgb(26, 26, 153));
+    }
+}
+
+TEST_F(QtViewSurfaceTest, APaintsFrameIsShownWholeWhateverComesRightAfterIt)
+{
+    if (!DisplayHasGL())
+        GTEST_SKIP() << "no GL, no picture";
+    // A drawn frame may wait for its time to be shown; what comes in the meantime must neither
+    // draw into it nor take its overlay away.
+    constexpr QRgb kPainted = qRgb(0, 255, 0);
+    const struct {
+        const char* name;
+        std::function<void(SurfaceView&)> after;
+    } cases[] = {
+        {"the context used outside a paint (a resize's projection)",
+         [](SurfaceView& v) { v.ClearWithoutSwap(qRgb(0, 0, 255)); }},
+        {"a paint that draws nothing (a still engine's)",
+         [](SurfaceView& v) {
+             v.drawsNothing = true;
+             v.InvalidateRect(nullptr, FALSE);
+             v.UpdateWindow();
+             v.drawsNothing = false;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool done = false;
+        view->paintColour = kPainted;
+        view->afterPaint = [&] {
+            c.after(*view);
+            done = true;
+        };
+        view->InvalidateRect(nullptr, FALSE);
+        ASSERT_TRUE(SpinUntil([&] { return done; }));
+        Spin(200);  // time for a frame that waits to be shown
+        const QImage shown = ViewPixels();
+        EXPECT_EQ(shown.pixel(shown.width() - 5, shown.height() - 5), kPainted);
+        int text = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x)
+                text += shown.pixel(x, y) == qRgb(255, 255, 0);
+        EXPECT_GT(text, 20) << "the overlay";
     }
 }
 
