@@ -7,15 +7,17 @@
 # (LP_NUM_THREADS=2, one a core) against the program's choice, alternating. One Xvfb per run,
 # large enough for the largest window. Used by scripts/bench; runs the bench programs it is given.
 #   bench/window_runs.sh BIN_DIR [SECONDS]     (BIN_DIR holds velkor-window-bench and image.dat)
+#   VELKOR_BENCH_CORES=4,5 bench/window_runs.sh ...   the pinned runs on those two cores instead of 0,1
 set -euo pipefail
 bin=$1 seconds=${2:-10}
+cores=${VELKOR_BENCH_CORES:-0,1}
 cd "$bin"
 sizes=(700x600 1280x1024 1920x1140 2560x1440)
 run() {  # PIN(yes/no) ARGS...: one line of figures
   local pin=$1; shift
   local cmd=(xvfb-run -a -s "-screen 0 2600x1600x24 -noreset" ./velkor-window-bench --seconds "$seconds" "$@")
   if [ "$pin" = yes ]; then
-    taskset -c 0,1 "${cmd[@]}" 2>/dev/null
+    taskset -c "$cores" "${cmd[@]}" 2>/dev/null
   else
     "${cmd[@]}" 2>/dev/null
   fi
@@ -42,7 +44,7 @@ done
 paced() {  # THREADS(a number, or "program") SECONDS
   local threads=$1 env=()
   [ "$threads" != program ] && env=(env LP_NUM_THREADS="$threads")
-  taskset -c 0,1 "${env[@]}" xvfb-run -a -s "-screen 0 2600x1600x24 -noreset" sh -c \
+  taskset -c "$cores" "${env[@]}" xvfb-run -a -s "-screen 0 2600x1600x24 -noreset" sh -c \
     "./velkor-window-bench --seconds $(( $2 + 2 )) --size 1920x1140 --strokes >/dev/null &
      ./velkor-present-counter --warm-up 3 --seconds $2; wait" 2>/dev/null
 }
@@ -53,7 +55,7 @@ for round in 1 2 3; do
 done
 echo "a still engine, pinned, llvmpipe's default against the program's choice:"
 for size in 700x600 1920x1140; do
-  printf '  2 threads: %s\n' "$(taskset -c 0,1 env LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 2600x1600x24 -noreset" \
+  printf '  2 threads: %s\n' "$(taskset -c "$cores" env LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 2600x1600x24 -noreset" \
     ./velkor-window-bench --seconds "$seconds" --size "$size" --still --strokes 2>/dev/null)"
   printf '  program:   %s\n' "$(run yes --size "$size" --still --strokes)"
 done

@@ -118,11 +118,13 @@ protected:
         SpinUntil([] { return CountingView::last == nullptr; });
         app.reset();
     }
-    // Lets `n` more paints come.
+    // Lets `n` more paints come, and the window show the last frame drawn (a tick's frame waits
+    // for its time).
     void Paints(int n)
     {
         const int target = view->paints + n;
         ASSERT_TRUE(SpinUntil([&] { return view->paints >= target; }));
+        ASSERT_TRUE(SpinUntil([this] { return view->Settled(); }));
     }
     // The view's pixels on the screen now.
     QImage Shown() const

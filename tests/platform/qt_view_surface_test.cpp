@@ -100,6 +100,13 @@ public:
         wglMakeCurrent(dc.m_hDC, nullptr);
     }
 
+    // With GL: whether the window shows the last frame swapped (a frame may wait for its time).
+    bool FrameShown()
+    {
+        CClientDC dc(this);
+        return FrontBufferIntact(dc.m_hDC) == TRUE;
+    }
+
     SurfaceView() { last = this; }
     ~SurfaceView() override
     {
@@ -256,6 +263,9 @@ TEST_F(QtViewSurfaceTest, EveryPaintDrawsTheOverlayThroughThePaintContext)
     const std::size_t before = view->textOut.size();
     view->InvalidateRect(nullptr, FALSE);
     EXPECT_TRUE(SpinUntil([&] { return view->textOut.size() > before; }));
+    if (DisplayHasGL()) {
+        EXPECT_TRUE(SpinUntil([this] { return view->FrameShown(); }));
+    }
 
     const QImage shown = ViewPixels();
     int cell = 0, text = 0;
@@ -303,8 +313,7 @@ TEST_F(QtViewSurfaceTest, APaintsFrameIsShownWholeWhateverComesRightAfterIt)
             done = true;
         };
         view->InvalidateRect(nullptr, FALSE);
-        ASSERT_TRUE(SpinUntil([&] { return done; }));
-        Spin(200);  // time for a frame that waits to be shown
+        ASSERT_TRUE(SpinUntil([&] { return done && view->FrameShown(); }));
         const QImage shown = ViewPixels();
         EXPECT_EQ(shown.pixel(shown.width() - 5, shown.height() - 5), kPainted);
         int text = 0;
