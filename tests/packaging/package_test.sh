@@ -17,7 +17,7 @@ set -uo pipefail
 build=$1 reference_render=$2 lint=1
 [ "${3:-}" = --sanitized ] && lint=
 programs=(velkor velkor-render make-atlas)
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-package.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-package.XXXXXX") || exit 1  # mktemp says why
 pid=
 fail() { echo "FAIL [package]: $*  (files in $work)"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }
 [ -n "${DISPLAY:-}" ] || fail "needs an X display (xvfb-run)"

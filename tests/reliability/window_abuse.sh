@@ -5,7 +5,7 @@
 # Screenshots are kept in the story's scratch folder on failure.
 set -uo pipefail
 story=$1 velkor=$2 reference=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-abuse-$story.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-abuse-$story.XXXXXX") || exit 1  # mktemp says why; never work in the folder we were started in
 cd "$work" || exit 1
 pid=
 fail() { echo "FAIL [$story]: $*  (pictures in $work)"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; exit 1; }

@@ -5,7 +5,7 @@
 #   builtin_design_pictures.sh VELKOR_RENDER GOLDEN_STATES
 set -uo pipefail
 render=$1 states=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-builtin-design.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-builtin-design.XXXXXX") || exit 1  # mktemp says why
 status=0
 while read -r name options; do
   case "$name" in ''|'#'*) continue ;; esac

@@ -7,7 +7,7 @@
 set -uo pipefail
 story=$1 velkor=$2
 render=$(dirname "$velkor")/velkor-render
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-design-$story.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-design-$story.XXXXXX") || exit 1  # mktemp says why; never work in the folder we were started in
 cd "$work" || exit 1
 fail() {
   echo "FAIL [$story]: $*  (pictures in $work)"

@@ -17,7 +17,7 @@ if { [ "$story" = frame-wm ] || [ -n "$scale" ]; } && [ -z "${VELKOR_E2E_OWN_DIS
   size=1280x1024; [ -n "$scale" ] && size=2400x2100
   VELKOR_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" "$@"
 fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-e2e-$story.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-e2e-$story.XXXXXX") || exit 1  # mktemp says why; never work in the folder we were started in
 cd "$work" || exit 1
 # A home of the story's own: nothing the program (or Qt for it) might write there reaches the real
 # one, and the open story sees whether anything was.

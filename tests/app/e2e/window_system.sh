@@ -30,7 +30,7 @@
 # VELKOR_E2E_KEEP is set (to look at them).
 set -uo pipefail
 story=$1 velkor=$2 atlas=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-ws-$story.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkor-ws-$story.XXXXXX") || exit 1  # mktemp says why; never work in the folder we were started in
 cd "$work" || exit 1
 cp "$atlas" image.dat || exit 1
 pids=()
